@@ -22,13 +22,15 @@ using engine::Vector3;
 
 namespace {
 
-bool IsZero(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+bool BulletHelperIsZero(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-void Despawn(engine::GameObject* o, float duration) {
+void BulletHelperDespawn(engine::GameObject* o, float duration) {
   if (auto* d = o->GetComponent<AutoDespawn>()) d->SetDespawnTime(duration);
 }
 
-void Yaw(engine::GameObject* o, float rotate) { o->transform()->SetLocalRotation(engine::Quaternion::Yaw(rotate)); }
+void BulletHelperYaw(engine::GameObject* o, float rotate) {
+  o->transform()->SetLocalRotation(engine::Quaternion::Yaw(rotate));
+}
 
 }  // namespace
 
@@ -48,7 +50,7 @@ engine::GameObject* BulletHelper::CreateTipRedCircle(EntityBase* entityBase, Vec
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   o->transform()->SetLocalScale(Vector3::One() * radius);
-  if (duration != 0.8f) Despawn(o, duration);
+  if (duration != 0.8f) BulletHelperDespawn(o, duration);
   return o;
 }
 
@@ -58,8 +60,8 @@ engine::GameObject* BulletHelper::CreateTipRedQuad(EntityBase* entityBase, Vecto
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   o->transform()->SetLocalScale({x, 1, z});
-  Yaw(o, rotate);
-  Despawn(o, duration);
+  BulletHelperYaw(o, rotate);
+  BulletHelperDespawn(o, duration);
   return o;
 }
 
@@ -70,7 +72,7 @@ engine::GameObject* BulletHelper::CreateTipRedAdjustableFan(EntityBase* entityBa
   o->transform()->SetPosition(startPos);
   if (auto* ring = o->GetComponentInChildren<TargetTipRing>(true)) ring->UpdateFill(angle);
   o->transform()->SetLocalScale(Vector3::One() * radius);
-  Yaw(o, rotate);
+  BulletHelperYaw(o, rotate);
   return o;
 }
 
@@ -80,8 +82,8 @@ engine::GameObject* BulletHelper::CreateTipRedLine(EntityBase* entityBase, Vecto
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   o->transform()->SetLocalScale({3, 1, distance});
-  Yaw(o, rotate);
-  Despawn(o, duration);
+  BulletHelperYaw(o, rotate);
+  BulletHelperDespawn(o, duration);
   return o;
 }
 
@@ -91,8 +93,8 @@ engine::GameObject* BulletHelper::CreateTipRedAdjustableLine(EntityBase* entityB
   engine::GameObject* o = Play(entityBase, kRedAdjustableLine);
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
-  Yaw(o, rotate);
-  Despawn(o, totalDuration);
+  BulletHelperYaw(o, rotate);
+  BulletHelperDespawn(o, totalDuration);
   if (auto* line = o->GetComponentInChildren<TargetAdjustableLine>(true))
     line->UpdateLineInfo(distance, changeDuration, width, startDis);
   return o;
@@ -104,7 +106,7 @@ engine::GameObject* BulletHelper::CreateBulletFx(EntityBase* entityBase, int32_t
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   if (parent != nullptr) o->transform()->SetParent(parent, true);
-  if (!IsZero(lookPoint)) o->transform()->LookAt(lookPoint);
+  if (!BulletHelperIsZero(lookPoint)) o->transform()->LookAt(lookPoint);
   return o;
 }
 
@@ -126,7 +128,7 @@ engine::GameObject* BulletHelper::CreateBulletFxByNameWithLookPoint(const std::s
   engine::GameObject* o = CreateBulletFX(fxId);
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
-  if (!IsZero(lookPoint)) o->transform()->LookAt(lookPoint);
+  if (!BulletHelperIsZero(lookPoint)) o->transform()->LookAt(lookPoint);
   return o;
 }
 

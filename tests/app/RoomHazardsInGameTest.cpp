@@ -24,7 +24,7 @@ namespace {
 
 class RoomHazardsInGameTest : public InGameFixture {};
 
-bool Parked(const BulletBase* b) {
+bool RoomHazardsInGameParked(const BulletBase* b) {
   const engine::Vector3 p = b->transform()->position();
   return p.x == RoomHazardBullet::kParked && p.y == RoomHazardBullet::kParked && p.z == RoomHazardBullet::kParked;
 }
@@ -93,7 +93,7 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
     EXPECT_EQ(b->state, 2);
     EXPECT_EQ(b->go.Get(), nullptr);
   }
-  EXPECT_FALSE(Parked(cloud));
+  EXPECT_FALSE(RoomHazardsInGameParked(cloud));
   // A ball rolls across the room to x = -25, through its walls.
   ASSERT_TRUE(StepUntil([&] { return balls[0]->transform()->position().x <= -25; }, 600));
   for (Bullet1020009* b : balls) EXPECT_TRUE(b->GetInit());
@@ -101,7 +101,7 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
   for (BulletBase* t : tornadoes) {
     EXPECT_TRUE(t->GetInit());
-    EXPECT_FALSE(Parked(t));
+    EXPECT_FALSE(RoomHazardsInGameParked(t));
   }
   for (EntityMonsterBase* m : monsters) {
     if (m == nullptr || !m->m_EntityData || m->GetIsDead()) continue;
@@ -110,10 +110,10 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   }
   ASSERT_TRUE(StepUntil([&] { return room->CanOpenDoorToBool(); }, 600));
   Step(2);
-  EXPECT_TRUE(Parked(cloud));
-  for (BulletBase* t : tornadoes) EXPECT_TRUE(Parked(t));
+  EXPECT_TRUE(RoomHazardsInGameParked(cloud));
+  for (BulletBase* t : tornadoes) EXPECT_TRUE(RoomHazardsInGameParked(t));
   for (Bullet1020009* b : balls) {
-    EXPECT_TRUE(Parked(b));
+    EXPECT_TRUE(RoomHazardsInGameParked(b));
     EXPECT_EQ(b->go.Get(), nullptr);
   }
   // Parked, they keep their state but run it no more.
@@ -135,7 +135,7 @@ class ChallengeHazardsInGameTest : public InGameFixture {
   static std::vector<T*> Live() {
     std::vector<T*> out;
     for (T* b : engine::FindObjectsOfType<T>())
-      if (b->GetInit() && !Parked(b)) out.push_back(b);
+      if (b->GetInit() && !RoomHazardsInGameParked(b)) out.push_back(b);
     return out;
   }
 };
