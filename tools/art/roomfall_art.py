@@ -424,12 +424,14 @@ ORDER_WARNING = 1
 
 # The red ground decals the effect table names for the warnings of an
 # attack: path -> (drawing, world size, seconds before the decal returns
-# itself to the effect pool). The circle is one unit in radius and the
-# rectangle one unit square: the attack scales them to its radius or size,
-# and may set a time of its own.
+# itself to the effect pool, how far ahead of its origin it lies). The
+# circle is one unit in radius, the rectangle one unit square about its
+# origin and the line one unit square ahead of it: the attack scales them to
+# its radius, size or length, and may set a time of its own.
 TIP_DECALS = {
-    "Game/Effect/TipRedCircle": (sp.warn_disc, 2.0, 0.8),
-    "Game/Effect/TipRedQuad": (sp.warn_quad, 1.0, 1.0),
+    "Game/Effect/TipRedCircle": (sp.warn_disc, 2.0, 0.8, 0),
+    "Game/Effect/TipRedQuad": (sp.warn_quad, 1.0, 1.0, 0),
+    "Game/Effect/TipRedLine": (sp.warn_quad, 1.0, 0.5, 0.5),
 }
 
 # Room tiles, also single sprites for the goods and the room's walls.
@@ -1048,11 +1050,13 @@ def effects(out, fx_rows, preload_rows):
     for path in sorted(named):
         if path not in EFFECTS and path not in TIP_DECALS and path != LIGHTNING_LINK:
             raise ArtError("no effect drawn for %s (named by the effect tables)" % path)
-    for path, (fn, size, seconds) in sorted(TIP_DECALS.items()):
+    for path, (fn, size, seconds, ahead) in sorted(TIP_DECALS.items()):
         name = path.rsplit("/", 1)[1]
         picture = "Game/Sprites/Warning/" + name
         out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
-        doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_WARNING, lift=0.01)],
+        node = flat_sprite(picture, sprite_scale(BODY, size), ORDER_WARNING, lift=0.01)
+        node["position"][2] = ahead
+        doc = {"name": name, "children": [node],
                "components": [{"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}]}
         out.put(path + ".json", dumps(doc))
     for path, (fn, size, seconds) in sorted(EFFECTS.items()):
