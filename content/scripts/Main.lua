@@ -443,9 +443,40 @@ function OnHubOpened()
   CheckPower()
 end
 
+-- A challenge's enemy skills, its elites and the strength of its monsters
+-- come from its row of the challenge table (keyed by the challenge's id).
+-- The rooms and the monsters read them from the encrypted preferences as
+-- they are made: the skill ids joined by "|" (the room hazards among them),
+-- the elite ids by "," and the monster attributes by ",". A challenge
+-- without a row clears them, so that nothing of an earlier one is left.
+-- It answers whether the challenge has a row.
+local CHALLENGE_ENTRY_SOURCE = 4
+local function SetUpChallengeSkills(id)
+  local skills, elites, attributes = "", "", ""
+  local row = LocalModelManager.Stage_Challenge():GetBeanById(id)
+  if row ~= nil then
+    skills = table.concat(row.ChallengeBuffs or {}, "|")
+    elites = row.EliteMonster or ""
+    attributes = table.concat(row.MonsterAttributes or {}, ",")
+  end
+  PlayerPrefsEncrypt.SetString("udkey_challenge_enemySkillList", skills)
+  PlayerPrefsEncrypt.SetString("udkey_challenge_EliteMonster", elites)
+  PlayerPrefsEncrypt.SetString("udkey_challenge_MonsterAttributes", attributes)
+  if skills ~= "" then
+    Log("challenge " .. id .. " enemy skills " .. skills)
+  end
+  return row ~= nil
+end
+
 -- {"funcid":62}: a challenge's run has opened the battle window.
 SetMessageHandler(62, function(message)
   Log("start challenge")
+  -- A challenge with a row of the challenge table is entered as a challenge
+  -- entry, whose rooms and monsters take its enemy skills.
+  local battle = HoldManager.BattleData()
+  if SetUpChallengeSkills(battle.ActiveID) then
+    battle:SetBattleSource(CHALLENGE_ENTRY_SOURCE)
+  end
   if not ShowBattleScreen() then
     Framework.LogWarning("[script] the battle window did not open")
   end

@@ -3,6 +3,7 @@
 #include "weapons/BulletHelper.h"
 
 #include "battle/GameLogic.h"
+#include "battle/GameNode.h"
 #include "entities/EntityBase.h"
 #include "framework/pools/AutoTimers.h"
 #include "framework/resources/ResourceManager1.h"
@@ -21,19 +22,26 @@ using engine::Vector3;
 
 namespace {
 
-bool IsZero(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+bool BulletHelperIsZero(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-void Despawn(engine::GameObject* o, float duration) {
+void BulletHelperDespawn(engine::GameObject* o, float duration) {
   if (auto* d = o->GetComponent<AutoDespawn>()) d->SetDespawnTime(duration);
 }
 
-void Yaw(engine::GameObject* o, float rotate) { o->transform()->SetLocalRotation(engine::Quaternion::Yaw(rotate)); }
+void BulletHelperYaw(engine::GameObject* o, float rotate) {
+  o->transform()->SetLocalRotation(engine::Quaternion::Yaw(rotate));
+}
 
 }  // namespace
 
 engine::GameObject* BulletHelper::Play(EntityBase* entityBase, int32_t fxId) {
-  if (entityBase == nullptr) return nullptr;
-  return entityBase->PlayEffect(fxId, Vector3{}, engine::Quaternion(), HitType::Normal, true).Get();
+  if (entityBase != nullptr)
+    return entityBase->PlayEffect(fxId, Vector3{}, engine::Quaternion(), HitType::Normal, true).Get();
+  engine::GameObject* o = GameLogic::PlayEffectWithRet(fxId, Vector3{});
+  if (o == nullptr) return nullptr;
+  if (engine::GameObject* pool = GameNode::m_PoolParent()) o->transform()->SetParent(pool->transform());
+  o->transform()->SetRotation(engine::Quaternion());
+  return o;
 }
 
 engine::GameObject* BulletHelper::CreateTipRedCircle(EntityBase* entityBase, Vector3 startPos, float radius,
@@ -42,7 +50,7 @@ engine::GameObject* BulletHelper::CreateTipRedCircle(EntityBase* entityBase, Vec
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   o->transform()->SetLocalScale(Vector3::One() * radius);
-  if (duration != 0.8f) Despawn(o, duration);
+  if (duration != 0.8f) BulletHelperDespawn(o, duration);
   return o;
 }
 
@@ -52,8 +60,8 @@ engine::GameObject* BulletHelper::CreateTipRedQuad(EntityBase* entityBase, Vecto
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   o->transform()->SetLocalScale({x, 1, z});
-  Yaw(o, rotate);
-  Despawn(o, duration);
+  BulletHelperYaw(o, rotate);
+  BulletHelperDespawn(o, duration);
   return o;
 }
 
@@ -64,7 +72,7 @@ engine::GameObject* BulletHelper::CreateTipRedAdjustableFan(EntityBase* entityBa
   o->transform()->SetPosition(startPos);
   if (auto* ring = o->GetComponentInChildren<TargetTipRing>(true)) ring->UpdateFill(angle);
   o->transform()->SetLocalScale(Vector3::One() * radius);
-  Yaw(o, rotate);
+  BulletHelperYaw(o, rotate);
   return o;
 }
 
@@ -74,8 +82,8 @@ engine::GameObject* BulletHelper::CreateTipRedLine(EntityBase* entityBase, Vecto
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   o->transform()->SetLocalScale({3, 1, distance});
-  Yaw(o, rotate);
-  Despawn(o, duration);
+  BulletHelperYaw(o, rotate);
+  BulletHelperDespawn(o, duration);
   return o;
 }
 
@@ -85,8 +93,8 @@ engine::GameObject* BulletHelper::CreateTipRedAdjustableLine(EntityBase* entityB
   engine::GameObject* o = Play(entityBase, kRedAdjustableLine);
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
-  Yaw(o, rotate);
-  Despawn(o, totalDuration);
+  BulletHelperYaw(o, rotate);
+  BulletHelperDespawn(o, totalDuration);
   if (auto* line = o->GetComponentInChildren<TargetAdjustableLine>(true))
     line->UpdateLineInfo(distance, changeDuration, width, startDis);
   return o;
@@ -98,7 +106,7 @@ engine::GameObject* BulletHelper::CreateBulletFx(EntityBase* entityBase, int32_t
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
   if (parent != nullptr) o->transform()->SetParent(parent, true);
-  if (!IsZero(lookPoint)) o->transform()->LookAt(lookPoint);
+  if (!BulletHelperIsZero(lookPoint)) o->transform()->LookAt(lookPoint);
   return o;
 }
 
@@ -120,7 +128,7 @@ engine::GameObject* BulletHelper::CreateBulletFxByNameWithLookPoint(const std::s
   engine::GameObject* o = CreateBulletFX(fxId);
   if (o == nullptr) return nullptr;
   o->transform()->SetPosition(startPos);
-  if (!IsZero(lookPoint)) o->transform()->LookAt(lookPoint);
+  if (!BulletHelperIsZero(lookPoint)) o->transform()->LookAt(lookPoint);
   return o;
 }
 

@@ -65,6 +65,8 @@ class BulletHelper {
   static void ClearTrails(engine::GameObject* o);
 
  private:
-  // The effect of the id at the origin, played for the entity.
+  // The effect of the id at the origin, played for the entity; without an
+  // entity (a room hazard has no shooter) the same look from the room's
+  // effect pool, under the pool node.
   static engine::GameObject* Play(EntityBase* entityBase, int32_t fxId);
 };

@@ -1,8 +1,9 @@
 // The room hazards in a running chapter: the room sequencer's creators make
 // the tornado, the thunder cloud and the fire balls from the content pack's
-// rows and templates; they run their cycles in the live room, and the
-// moment the room may open its door they park out of reach and the balls'
-// warning strips go.
+// rows and templates; they run their cycles in the live room, the cloud and
+// the balls showing their red warnings, and the moment the room may open its
+// door they park out of reach and the balls' warning strips go. A challenge
+// whose row names hazards brings them into every room the hero walks into.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,6 +16,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
+#include "framework/pools/AutoTimers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 class RoomHazardsInGameTest : public InGameFixture {};
 
-bool Parked(const BulletBase* b) {
+bool RoomHazardsInGameParked(const BulletBase* b) {
   const engine::Vector3 p = b->transform()->position();
   return p.x == RoomHazardBullet::kParked && p.y == RoomHazardBullet::kParked && p.z == RoomHazardBullet::kParked;
 }
@@ -68,14 +70,30 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   // a level-up meanwhile), while the cloud still rests; then they roll and
   // the cloud hunts.
   ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
-  for (Bullet1020009* b : balls) EXPECT_EQ(b->state, 1);
+  for (Bullet1020009* b : balls) {
+    EXPECT_EQ(b->state, 1);
+    // The warning strip lies across the room on the ball's row.
+    engine::GameObject* strip = b->go.Get();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->activeInHierarchy());
+    EXPECT_FLOAT_EQ(strip->transform()->position().z, b->startPos.z);
+    EXPECT_FLOAT_EQ(strip->transform()->localScale().x, 30);
+  }
   EXPECT_EQ(cloud->state, 3);
+  // The cloud jumps under the hero behind a red circle of radius 2.
+  ASSERT_TRUE(StepUntil([&] { return cloud->state == 1; }, 600));
+  bool circle = false;
+  for (AutoDespawn* d : engine::FindObjectsOfType<AutoDespawn>()) {
+    engine::GameObject* o = d->gameObject();
+    if (o->name().find("TipRedCircle") != std::string::npos && o->transform()->localScale().x == 2) circle = true;
+  }
+  EXPECT_TRUE(circle);
   ASSERT_TRUE(StepUntil([&] { return cloud->state == 2; }, 600));
   for (Bullet1020009* b : balls) {
     EXPECT_EQ(b->state, 2);
     EXPECT_EQ(b->go.Get(), nullptr);
   }
-  EXPECT_FALSE(Parked(cloud));
+  EXPECT_FALSE(RoomHazardsInGameParked(cloud));
   // A ball rolls across the room to x = -25, through its walls.
   ASSERT_TRUE(StepUntil([&] { return balls[0]->transform()->position().x <= -25; }, 600));
   for (Bullet1020009* b : balls) EXPECT_TRUE(b->GetInit());
@@ -83,7 +101,7 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   ASSERT_TRUE(StepUntil([&] { return balls[0]->state == 1; }, 600));
   for (BulletBase* t : tornadoes) {
     EXPECT_TRUE(t->GetInit());
-    EXPECT_FALSE(Parked(t));
+    EXPECT_FALSE(RoomHazardsInGameParked(t));
   }
   for (EntityMonsterBase* m : monsters) {
     if (m == nullptr || !m->m_EntityData || m->GetIsDead()) continue;
@@ -92,10 +110,10 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   }
   ASSERT_TRUE(StepUntil([&] { return room->CanOpenDoorToBool(); }, 600));
   Step(2);
-  EXPECT_TRUE(Parked(cloud));
-  for (BulletBase* t : tornadoes) EXPECT_TRUE(Parked(t));
+  EXPECT_TRUE(RoomHazardsInGameParked(cloud));
+  for (BulletBase* t : tornadoes) EXPECT_TRUE(RoomHazardsInGameParked(t));
   for (Bullet1020009* b : balls) {
-    EXPECT_TRUE(Parked(b));
+    EXPECT_TRUE(RoomHazardsInGameParked(b));
     EXPECT_EQ(b->go.Get(), nullptr);
   }
   // Parked, they keep their state but run it no more.
@@ -106,6 +124,58 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
   EXPECT_EQ(cloud->waitTimer, timer);
   EXPECT_EQ(Problems("Bullet10200"), 0);
   Hero()->m_EntityData->Modify_Invincible(false);
+}
+
+// The second trial's row names the tornadoes, the third's the cloud and the
+// balls and the seventh's all three: every room the hero walks into has them.
+class ChallengeHazardsInGameTest : public InGameFixture {
+ protected:
+  void SetUp() override {}
+  template <class T>
+  static std::vector<T*> Live() {
+    std::vector<T*> out;
+    for (T* b : engine::FindObjectsOfType<T>())
+      if (b->GetInit() && !RoomHazardsInGameParked(b)) out.push_back(b);
+    return out;
+  }
+};
+
+TEST_F(ChallengeHazardsInGameTest, AChallengeWhoseRowNamesHazardsBringsThemIntoTheNextRoom) {
+  struct Case {
+    const char* challenge;
+    size_t minTornadoes, clouds, balls;
+  };
+  for (const Case& c : {Case{"2102", 3, 0, 0}, Case{"2103", 0, 1, 5}, Case{"2107", 3, 1, 5}}) {
+    SCOPED_TRACE(c.challenge);
+    ASSERT_NO_FATAL_FAILURE(StartGame({"--mode", "challenge", "--challenge", c.challenge}));
+    ASSERT_TRUE(StepUntil([] { return Hero() != nullptr; }));
+    RoomGenerateBase* room = GameLogic::RoomSequencer();
+    ASSERT_NE(room, nullptr);
+    // The room the hero walks into has them, and so has the next.
+    auto expectHazards = [&c] {
+      size_t clouds = 0, balls = 0;
+      for (Bullet1020008* b : Live<Bullet1020008>()) (dynamic_cast<Bullet1020009*>(b) != nullptr ? balls : clouds) += 1;
+      const size_t tornadoes = Live<Bullet1020006>().size();
+      EXPECT_GE(tornadoes, c.minTornadoes);
+      EXPECT_LE(tornadoes, c.minTornadoes == 0 ? 0u : 5u);
+      EXPECT_EQ(clouds, c.clouds);
+      EXPECT_EQ(balls, c.balls);
+    };
+    const int32_t first = room->GetCurrentRoomID();
+    ASSERT_TRUE(StepUntil([&] { return !Live<RoomHazardBullet>().empty(); }, 600));
+    Step(2);
+    expectHazards();
+    // Cleared, the room's hazards park; the next room brings its own.
+    ASSERT_TRUE(StepUntil([&] { return room->GetCurrentRoomID() != first; }, 12000));
+    ASSERT_TRUE(StepUntil([&] { return Live<RoomHazardBullet>().empty(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !Live<RoomHazardBullet>().empty(); }, 3000));
+    Step(2);
+    expectHazards();
+    // The monsters carry the challenge's skills without a complaint.
+    EXPECT_EQ(Problems("AddSkill"), 0);
+    EXPECT_EQ(Problems("Bullet10200"), 0);
+    TearDown();
+  }
 }
 
 }  // namespace

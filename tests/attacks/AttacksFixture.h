@@ -130,6 +130,11 @@ inline std::vector<std::string> WeaponRows() {
   row(5462, "1,,1,1,1,0,0,9,0,8000,0,0,,1,0,,");
   row(5463, "1,,1,1,10,0,0,9,0,400,0,0,,1,0,,");
   for (int id : {5448, 5464, 5466, 5401, 5402, 5407, 5408, 5422, 5461, 5470, 5524, 6003}) row(id, slow);
+  // The late boss steps: the lunges' bullets, the feather that stands until
+  // it blasts (and the blast), the reflected beams.
+  for (int id : {5372, 53722, 5468, 5482}) row(id, slow);
+  row(5469, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
+  row(90300801, "4,,1,1,40,0,0,0,0,0,0,0,,1,0,,");
   // The room hazards: the field and the tornadoes slow what they touch, the
   // cloud and the balls strike with each other's attack.
   for (int id : {1020005, 1020006, 1020007}) row(id, "42,,1,1,0,0,0,9,0,0,0,0,,1,0,,,1010");

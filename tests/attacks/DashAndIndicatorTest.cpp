@@ -83,5 +83,28 @@ TEST_F(DashAndIndicatorTest, TheIndicatorReachesTheFirstWall) {
   }
 }
 
+// The warned dash: a red line 3 wide from the shooter to a unit past the
+// target, then 0.4 s later a dash of 20 at 14 a second toward where the
+// target stood when the attack began, with its bullet.
+TEST_F(DashAndIndicatorTest, TheWarnedDashShowsItsLineThenDashesAtWhereTheTargetWas) {
+  EntityBase* e = Shooter();
+  Arm(e, 1323)->Attack();
+  Run(1);
+  engine::Transform* line = nullptr;
+  for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+    if (t->gameObject()->name().find("RedLine") != std::string::npos) line = t;
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->position(), Vector3(0, 0, 0));
+  EXPECT_EQ(line->localScale(), Vector3(3, 1, 21));
+  EXPECT_NEAR(Wrap(line->localEulerAngles().y - 180), 0, 1e-2f);
+  hero->SetPosition({20, 0, -20});  // the dash keeps the first aim
+  Run(20);
+  EXPECT_EQ(e->position(), Vector3(0, 0, 0));
+  Run(120);
+  ASSERT_EQ(Fired(1323).size(), 1u);
+  EXPECT_NEAR(e->position().x, 0, 1e-3f);
+  EXPECT_NEAR(e->position().z, -20, 0.05f);
+}
+
 }  // namespace
 }  // namespace attackstest

@@ -62,7 +62,7 @@ TEST_F(RoomHazardsTest, TheTornadoRestsDriftsAndComesBackUnseenAfterLeavingTheRo
   EXPECT_GT(f.x * to.x + f.z * to.z, 0);
 }
 
-TEST_F(RoomHazardsTest, TheFieldDebuffsMonstersOnceTheTornadoLeavesThemAlone) {
+TEST_F(RoomHazardsTest, TheFieldDebuffsAnyoneItTouchesAndTheTornadoOnlyTheHeroOncePerUse) {
   struct Case {
     int32_t id;
     bool monster;  // a monster walking in is slowed
@@ -76,10 +76,20 @@ TEST_F(RoomHazardsTest, TheFieldDebuffsMonstersOnceTheTornadoLeavesThemAlone) {
     entities->Add(monster);
     Steps(10);
     EXPECT_EQ(Slowed(monster), c.monster);
-    // Once per use: the hit list keeps it from being debuffed again.
-    EXPECT_EQ(b->mHitList.size(), c.monster ? 1u : 0u);
-    b->BulletDestroy();
     monster->SetPosition({60, 0, 60});
+    Steps(2);
+    // The hero walking in is slowed by both.
+    hero->SetPosition({0.3f, 0, -15});
+    Steps(10);
+    EXPECT_TRUE(Slowed(hero));
+    // Once per use: the hit list keeps each from being debuffed again, so
+    // the slow of the hero standing in it runs out (1.5 s).
+    EXPECT_EQ(b->mHitList.size(), c.monster ? 2u : 1u);
+    Steps(100);
+    EXPECT_FALSE(Slowed(hero));
+    b->BulletDestroy();
+    hero->SetPosition({0, 0, -20});
+    Steps(2);
   }
 }
 
@@ -92,6 +102,7 @@ TEST_F(RoomHazardsTest, TheThunderCloudHurtsOnlyWhileItHunts) {
   bool hurtOutsideHunt = false;
   int64_t hp = full;
   int32_t before = cloud->state;
+  bool circleAtHero = false;
   for (int f = 0; f < 60 * 16; ++f) {
     Steps(1);
     if (states.empty() || states.back().second != cloud->state)
@@ -99,9 +110,16 @@ TEST_F(RoomHazardsTest, TheThunderCloudHurtsOnlyWhileItHunts) {
     // A hit of a step comes before the step's state change.
     if (hero->m_EntityData->CurrentHP < hp && before != 2) hurtOutsideHunt = true;
     hp = hero->m_EntityData->CurrentHP;
+    if (before == 3 && cloud->state == 1)
+      for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+        if (t->gameObject()->name().find("RedCircle") != std::string::npos &&
+            t->localScale() == engine::Vector3(2, 2, 2) && (t->position() - hero->position()).Magnitude() < 1e-3f)
+          circleAtHero = true;
     before = cloud->state;
   }
   ASSERT_GE(states.size(), 5u);
+  // Its jump under the hero was warned by a red circle of radius 2 there.
+  EXPECT_TRUE(circleAtHero);
   EXPECT_EQ(states[0].second, 3);
   EXPECT_EQ(states[1].second, 1);
   EXPECT_NEAR(states[1].first, 5, 0.05f);  // rests 5 s, then jumps under the hero
@@ -123,8 +141,14 @@ TEST_F(RoomHazardsTest, AFireBallWarnsForASecondThenRollsToTheFarSide) {
   Steps(60 * 4 + 3);
   EXPECT_EQ(ball->state, 1);
   EXPECT_TRUE(ChildShown(ball));
+  // Its warning strip, though it has no shooter: across the room on its row.
+  engine::GameObject* strip = ball->go.Get();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->transform()->position(), engine::Vector3(0, 0, -2));
+  EXPECT_EQ(strip->transform()->localScale(), engine::Vector3(30, 1, 1));
   Steps(62);
   EXPECT_EQ(ball->state, 2);
+  EXPECT_EQ(ball->go.Get(), nullptr);
   Steps(60 * 4 + 5);
   // It stops at x = -25 and starts over from its row.
   EXPECT_LE(ball->transform()->position().x, -25);

@@ -296,6 +296,11 @@ BULLET_DECORATIONS = {"5486": "BulletDecorate5486"}
 BULLET_CLASSES["1081"] = "BulletCallBase"
 # The flying sword grows in and waits before it flies.
 BULLET_CLASSES["3018"] = "Bullet3018"
+# Boss 5011's feather stands where it fell until it blasts; boss 5024's
+# reflected laser is a beam like the boss's own.
+BULLET_CLASSES["5469"] = "Bullet5469"
+BULLET_RADIUS["5469"] = 0.05
+BULLET_CLASSES["5482"] = "Bullet5482"
 # The room hazards; their creators size their capsules.
 for w in ("1020005", "1020006", "1020007", "1020008", "1020009"):
     BULLET_CLASSES[w] = "Bullet" + w
@@ -429,6 +434,14 @@ EFFECTS.update({
     "Game/Effect/ShockBurst": (sp.burst("#e0f4ff"), 3.0, 0.3),
     "Game/Effect/MuzzleFlame": (sp.aura("#ff8a3a"), 0.7, None),
 })
+# Boss 5021's lunge flashes at its throwing points, and boss 5011's feather
+# falling on its point and the blast it leaves there (3 in radius).
+EFFECTS.update({
+    "Game/Effect/LungeFlash": (sp.burst("#ffe0a0"), 1.0, 0.3),
+    "Game/Effect/LungeFlashRed": (sp.burst("#ff9a80"), 1.0, 0.3),
+    "Game/Effect/FeatherFall": (sp.aura("#f0f4ff"), 1.0, 0.6),
+    "Game/Effect/FeatherBlast": (sp.burst("#c8d8ff"), 6.0, 0.4),
+})
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
 # sprite carries or None). Each is one unit across; the monster scales,
@@ -442,6 +455,18 @@ WARNINGS = {
     "Game/UI/Target_AdjustableRing": (sp.warn_ring, "TargetAdjustableRing"),
 }
 ORDER_WARNING = 1
+
+# The red ground decals the effect table names for the warnings of an
+# attack: path -> (drawing, world size, seconds before the decal returns
+# itself to the effect pool, how far ahead of its origin it lies). The
+# circle is one unit in radius, the rectangle one unit square about its
+# origin and the line one unit square ahead of it: the attack scales them to
+# its radius, size or length, and may set a time of its own.
+TIP_DECALS = {
+    "Game/Effect/TipRedCircle": (sp.warn_disc, 2.0, 0.8, 0),
+    "Game/Effect/TipRedQuad": (sp.warn_quad, 1.0, 1.0, 0),
+    "Game/Effect/TipRedLine": (sp.warn_quad, 1.0, 0.5, 0.5),
+}
 
 # Room tiles, also single sprites for the goods and the room's walls.
 TILES = {
@@ -1085,8 +1110,17 @@ def effects(out, fx_rows, preload_rows):
     for row in preload_rows:
         named.update(p for p in row["EffectPaths"].split(";") if p)
     for path in sorted(named):
-        if path not in EFFECTS and path != LIGHTNING_LINK:
+        if path not in EFFECTS and path not in TIP_DECALS and path != LIGHTNING_LINK:
             raise ArtError("no effect drawn for %s (named by the effect tables)" % path)
+    for path, (fn, size, seconds, ahead) in sorted(TIP_DECALS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = "Game/Sprites/Warning/" + name
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        node = flat_sprite(picture, sprite_scale(BODY, size), ORDER_WARNING, lift=0.01)
+        node["position"][2] = ahead
+        doc = {"name": name, "children": [node],
+               "components": [{"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}]}
+        out.put(path + ".json", dumps(doc))
     for path, (fn, size, seconds) in sorted(EFFECTS.items()):
         name = path.rsplit("/", 1)[1]
         picture = "Game/Sprites/Effect/" + name

@@ -10,6 +10,7 @@
 #include "framework/util/CommonFunctionHelper.h"
 #include "maps/LayerManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "weapons/BulletHelper.h"
@@ -19,16 +20,16 @@
 using engine::Vector3;
 
 namespace {
-void Sound(EntityBase* e, int32_t id) {
+void Weapon1200_1380Sound(EntityBase* e, int32_t id) {
   if (e != nullptr && SoundManager::Instance != nullptr) SoundManager::Instance->PlayBulletCreate(id, e->position());
 }
-bool Elite(EntityBase* e) { return e != nullptr && e->IsElite(); }
-engine::Transform* LeftNode(EntityBase* e) {
+bool Weapon1200_1380Elite(EntityBase* e) { return e != nullptr && e->IsElite(); }
+engine::Transform* Weapon1200_1380LeftNode(EntityBase* e) {
   BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
   if (body != nullptr) return body->LeftBullet();
   return e != nullptr ? e->transform() : nullptr;
 }
-void HitClip(EntityBase* e, const char* clip) {
+void Weapon1200_1380HitClip(EntityBase* e, const char* clip) {
   if (e != nullptr && e->m_AniCtrl) e->m_AniCtrl->SetString("Hitted", clip);
 }
 }  // namespace
@@ -76,27 +77,27 @@ void Weapon1200::OnAttack(const std::vector<std::any>& /*args*/) { CreateBulletO
 
 void Weapon1201::OnAttack(const std::vector<std::any>& /*args*/) {
   CreateBulletOverride(0);
-  if (Elite(Owner())) CreateBulletOverride(-15);
+  if (Weapon1200_1380Elite(Owner())) CreateBulletOverride(-15);
 }
 
 void Weapon1211::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner(), 2001075);
+  Weapon1200_1380Sound(Owner(), 2001075);
   CatalogueShots::Shots(*this, {-30, 0, 30});
 }
 
 void Weapon1212::OnAttack(const std::vector<std::any>& /*args*/) {
   for (int k = 0; k < 8; ++k) CreateBulletOverride(45.0f * static_cast<float>(k));
-  Sound(Owner(), 2001075);
+  Weapon1200_1380Sound(Owner(), 2001075);
 }
 
 void Weapon1214::OnAttack(const std::vector<std::any>& /*args*/) {
   for (int k = 0; k < 12; ++k) CreateBulletOverride(30.0f * static_cast<float>(k) + 5.0f * static_cast<float>(index));
   index += 1;
-  Sound(Owner(), 2001081);
+  Weapon1200_1380Sound(Owner(), 2001081);
 }
 
 void Weapon1215::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner(), 2001082);
+  Weapon1200_1380Sound(Owner(), 2001082);
   for (int i = 0; i < 4; ++i) CreateBulletOverride(static_cast<float>(GameLogic::Random(-25, 20)));
   for (int i = 0; i < 12; ++i) {
     action->AddActionDelegate([this] { CreateBulletOverride(static_cast<float>(GameLogic::Random(-45, 45))); });
@@ -105,7 +106,7 @@ void Weapon1215::OnAttack(const std::vector<std::any>& /*args*/) {
 }
 
 void Weapon1218::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner(), 2001086);
+  Weapon1200_1380Sound(Owner(), 2001086);
   for (int i = 0; i < 6; ++i) {
     action->AddActionDelegate([this] { CreateBulletOverride(10.0f * static_cast<float>(GameLogic::Random(-5, 6))); });
     action->AddActionWait(0.0001f);
@@ -113,7 +114,7 @@ void Weapon1218::OnAttack(const std::vector<std::any>& /*args*/) {
 }
 
 void Weapon1220::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner(), 2001075);
+  Weapon1200_1380Sound(Owner(), 2001075);
   for (int k = 0; k < attackCount; ++k) CreateBulletOverride(30.0f * static_cast<float>(k) - 30.0f);
 }
 
@@ -145,7 +146,7 @@ void Weapon1301::StopQueue() {
 }
 
 void Weapon1301::OnUnInstall() {
-  HitClip(Owner(), "Hitted");
+  Weapon1200_1380HitClip(Owner(), "Hitted");
   // The will-die handler belongs to this install; a handler left behind
   // would pile up with every attack the boss switches to this weapon for.
   Unsubscribe();
@@ -165,16 +166,16 @@ void Weapon1301::OnAttack(const std::vector<std::any>& /*args*/) {
     offsetAngle = p->offsetAngle;
     bulletCount = p->attack1BulletCount;
   }
-  Sound(e, 2005001);
-  engine::Transform* node = LeftNode(e);
+  Weapon1200_1380Sound(e, 2005001);
+  engine::Transform* node = Weapon1200_1380LeftNode(e);
   const Vector3 at = node != nullptr ? node->position() : e->position();
   const float f = e->eulerAngles().y;
   for (int32_t i = 0; i < bulletCount; ++i) {
     mSpAction->AddActionDelegate([this, at, f, i] {
       EntityBase* shooter = Owner();
       BulletPools::Bullet().CreateBullet(shooter, 1301, at, offsetAngle * static_cast<float>(i) - f + 180.0f);
-      if (i == 0) HitClip(shooter, "");
-      if (i == 149) HitClip(shooter, "Hitted");
+      if (i == 0) Weapon1200_1380HitClip(shooter, "");
+      if (i == 149) Weapon1200_1380HitClip(shooter, "Hitted");
     });
     mSpAction->AddActionWait(0.06f);
   }
@@ -223,7 +224,7 @@ void Weapon1303::OnUnInstall() { DropRing(); }
 // ---- 1311 to 1321 -----------------------------------------------------------------------------
 
 void Weapon1311::OnAttack(const std::vector<std::any>& args) {
-  if (Elite(Owner()))
+  if (Weapon1200_1380Elite(Owner()))
     CatalogueShots::Shots(*this, {-20, 0, 20});
   else
     WeaponBase::OnAttack(args);
@@ -232,13 +233,16 @@ void Weapon1311::OnAttack(const std::vector<std::any>& args) {
 void Weapon1314::OnAttack(const std::vector<std::any>& /*args*/) {
   const float yaw = static_cast<float>(GameLogic::Random(-5, 5));
   for (int i = 0; i < 5; ++i) {
-    action->AddActionDelegate([this, yaw] { CreateBulletOverride(yaw); });
+    action->AddActionDelegate([this, yaw] {
+      engine::Log::Info("1215r = " + std::to_string(static_cast<int32_t>(yaw)));
+      CreateBulletOverride(yaw);
+    });
     action->AddActionWait(0.1f);
   }
 }
 
 void Weapon1320::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner(), 2001081);
+  Weapon1200_1380Sound(Owner(), 2001081);
   for (int k = 0; k < 9; ++k) CreateBulletOverride(-80.0f + 20.0f * static_cast<float>(k));
 }
 
@@ -278,7 +282,7 @@ void Weapon1380::StopQueue() {
 }
 
 void Weapon1380::OnUnInstall() {
-  HitClip(Owner(), "Hitted");
+  Weapon1200_1380HitClip(Owner(), "Hitted");
   Unsubscribe();
   StopQueue();
 }
@@ -286,9 +290,9 @@ void Weapon1380::OnUnInstall() {
 void Weapon1380::Ring() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  Sound(e, 2001081);
+  Weapon1200_1380Sound(e, 2001081);
   for (int k = 0; k < 12; ++k) {
-    engine::Transform* node = LeftNode(e);
+    engine::Transform* node = Weapon1200_1380LeftNode(e);
     const Vector3 at = node != nullptr ? node->position() : e->position();
     BulletPools::Bullet().CreateBullet(e, 1214, at, 30.0f * static_cast<float>(k) + 5.0f * static_cast<float>(index));
   }

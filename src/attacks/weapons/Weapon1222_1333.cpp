@@ -12,6 +12,7 @@
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,16 +24,16 @@ using engine::Vector3;
 using Zek::Util::Updater;
 
 namespace {
-engine::Transform* Node0(EntityBase* e) {
+engine::Transform* Weapon1222_1333Node0(EntityBase* e) {
   BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
   if (body != nullptr && !body->BulletList.empty() && body->BulletList[0] != nullptr) return body->BulletList[0];
   return e != nullptr ? e->transform() : nullptr;
 }
-Vector3 BodyForward(EntityBase* e) {
+Vector3 Weapon1222_1333BodyForward(EntityBase* e) {
   BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
   return body != nullptr ? body->transform()->forward() : e->transform()->forward();
 }
-Vector3 NearInsideRoom(Vector3 centre, float radius) {
+Vector3 Weapon1222_1333NearInsideRoom(Vector3 centre, float radius) {
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr) return centre;
   return release->MapCreatorCtrl().GetRandomPositionInsideRoom(centre, radius, 0, false);
@@ -42,7 +43,8 @@ Vector3 NearInsideRoom(Vector3 centre, float radius) {
 void Weapon1222::OnAttack(const std::vector<std::any>& /*args*/) {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  SprintAttackWithDistance(Node0(e), false, e->position() + BodyForward(e) * 10.0f, 3, 6, true, nullptr);
+  SprintAttackWithDistance(Weapon1222_1333Node0(e), false, e->position() + Weapon1222_1333BodyForward(e) * 10.0f, 3, 6,
+                           true, nullptr);
 }
 
 void Weapon1234::OnInit() {
@@ -66,7 +68,7 @@ void Weapon1323::OnAttack(const std::vector<std::any>& /*args*/) {
   action->AddActionDelegate([this, t] {
     EntityBase* s = Owner();
     if (s == nullptr) return;
-    engine::Transform* node = Node0(s);
+    engine::Transform* node = Weapon1222_1333Node0(s);
     BulletHelper::CreateBulletFxWithRotation(s, 6000070, node->position(), node->rotation());
     SprintAttackWithDistance(node, false, t, 20, 14, true, nullptr);
   });
@@ -95,7 +97,8 @@ void Weapon1333::OnInstall() {
   Fx(fxs[0]);
   EntityBase* e = Owner();
   EntityBase* target = e != nullptr ? e->m_HatredTarget() : nullptr;
-  targetPos = NearInsideRoom(target != nullptr ? target->position() : (e != nullptr ? e->position() : Vector3()), 2);
+  targetPos = Weapon1222_1333NearInsideRoom(
+      target != nullptr ? target->position() : (e != nullptr ? e->position() : Vector3()), 2);
 }
 
 void Weapon1333::OnAttack(const std::vector<std::any>& /*args*/) {
@@ -116,8 +119,13 @@ void Weapon1333::Leap(float riseTime) {
                              riseTime);
   leap_->OnComplete([this, alive] {
     if (auto live = alive.lock(); !live || !*live) return;
+    action->AddActionDelegate(
+        [] { engine::Log::Info("5309 Time1 " + std::to_string(Zek::Util::Updater::AliveTime())); });
     action->AddActionWait(0.35f);
-    action->AddActionDelegate([this] { Land(); });
+    action->AddActionDelegate([this] {
+      engine::Log::Info("5309 Time2 " + std::to_string(Zek::Util::Updater::AliveTime()));
+      Land();
+    });
   });
 }
 
@@ -157,7 +165,7 @@ void Weapon1319::OnInit() {
 }
 
 namespace {
-void ExtraShown(EntityBase* e, bool shown) {
+void Weapon1222_1333ExtraShown(EntityBase* e, bool shown) {
   auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
   if (body == nullptr) return;
   for (auto& r : body->Body_Extra)
@@ -169,14 +177,14 @@ void Weapon1319::FlashStart() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
   EntityBase* target = e->m_HatredTarget();
-  flashPoint = NearInsideRoom(target != nullptr ? target->position() : e->position(), 6);
-  ExtraShown(e, false);
+  flashPoint = Weapon1222_1333NearInsideRoom(target != nullptr ? target->position() : e->position(), 6);
+  Weapon1222_1333ExtraShown(e, false);
 }
 
 void Weapon1319::FlashEnd() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  ExtraShown(e, true);
+  Weapon1222_1333ExtraShown(e, true);
   e->SetPosition(flashPoint);
 }
 

@@ -31,16 +31,16 @@ using Zek::Util::Updater;
 namespace {
 
 // The run's hero; where no run holds one, the shooter's target.
-EntityBase* BattleHero(EntityBase* shooter) {
+EntityBase* Weapon5342_5353BattleHero(EntityBase* shooter) {
   engine::GameObject* self = GameLogic::Self();
   EntityBase* hero = self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
   if (hero == nullptr && shooter != nullptr) hero = shooter->m_HatredTarget();
   return hero;
 }
 
-engine::Transform* BodyTransform(EntityBase* e) { return CatalogueShots::Anchor(e, nullptr); }
+engine::Transform* Weapon5342_5353BodyTransform(EntityBase* e) { return CatalogueShots::Anchor(e, nullptr); }
 
-MapCreator* RoomMap() {
+MapCreator* Weapon5342_5353RoomMap() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? &release->MapCreatorCtrl() : nullptr;
 }
@@ -50,7 +50,7 @@ MapCreator* RoomMap() {
 // ---- the family's pieces --------------------------------------------------------------------
 
 void SummonerWeaponKit::TurnBody(EntityBase* e, float degrees) {
-  if (engine::Transform* t = BodyTransform(e)) t->Rotate(Vector3(0, degrees, 0), engine::Space::World);
+  if (engine::Transform* t = Weapon5342_5353BodyTransform(e)) t->Rotate(Vector3(0, degrees, 0), engine::Space::World);
 }
 
 void SummonerWeaponKit::Bind(EntityBase* e, const std::string& event, const std::shared_ptr<bool>& alive,
@@ -66,7 +66,7 @@ void SummonerWeaponKit::Bind(EntityBase* e, const std::string& event, const std:
 void SummonerWeaponKit::Fan(EntityBase* e, bool show, float angle, float scale) {
   if (e == nullptr) return;
   if (show) {
-    e->updateTargetAdjustableFan(true, angle, scale, e->position(), BodyTransform(e)->eulerAngles());
+    e->updateTargetAdjustableFan(true, angle, scale, e->position(), Weapon5342_5353BodyTransform(e)->eulerAngles());
   } else {
     e->updateTargetAdjustableFan(false, 0, 1, Vector3{}, Vector3{});
   }
@@ -75,7 +75,7 @@ void SummonerWeaponKit::Fan(EntityBase* e, bool show, float angle, float scale) 
 void SummonerWeaponKit::Ring(EntityBase* e, bool show, float inner, float scale) {
   if (e == nullptr) return;
   if (show) {
-    e->updateTargetAdjustableRing(true, inner, scale, e->position(), BodyTransform(e)->eulerAngles());
+    e->updateTargetAdjustableRing(true, inner, scale, e->position(), Weapon5342_5353BodyTransform(e)->eulerAngles());
   } else {
     e->updateTargetAdjustableRing(false, 0, 1, Vector3{}, Vector3{});
   }
@@ -88,7 +88,7 @@ BulletBase* SummonerWeaponKit::FireAlong(WeaponBase& w, engine::Transform* node)
 
 namespace {
 // Places effect `fx` at the node's position and rotation.
-void EffectAt(EntityBase* e, int32_t fx, engine::Transform* node) {
+void Weapon5342_5353EffectAt(EntityBase* e, int32_t fx, engine::Transform* node) {
   if (node == nullptr) return;
   BulletHelper::CreateBulletFxWithRotation(e, fx, node->position(), node->rotation());
 }
@@ -102,11 +102,11 @@ void Weapon5342::OnInit() {
   EntityBase* e = m_Entity;
   SummonerWeaponKit::Bind(e, "FX3050_01", alive_, [this] {
     if (AIProperty3050* p = Property())
-      EffectAt(m_Entity, 6000031, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint1_3050));
+      Weapon5342_5353EffectAt(m_Entity, 6000031, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint1_3050));
   });
   SummonerWeaponKit::Bind(e, "FX3050_02", alive_, [this] {
     if (AIProperty3050* p = Property())
-      EffectAt(m_Entity, 6000032, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint2_3050));
+      Weapon5342_5353EffectAt(m_Entity, 6000032, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint2_3050));
   });
 }
 
@@ -136,7 +136,7 @@ void Weapon5343::OnAttack(const std::vector<std::any>& /*args*/) {
   if (p == nullptr || e == nullptr) return;
   isStartRotate = true;
   Vector3 target = e->position();
-  if (MapCreator* map = RoomMap()) target = map->GetRandomPositionInsideRoom(e->position(), 2, 0, false);
+  if (MapCreator* map = Weapon5342_5353RoomMap()) target = map->GetRandomPositionInsideRoom(e->position(), 2, 0, false);
   BodyMaskBase* body = e->m_Body.Get();
   engine::Transform* hand = body != nullptr ? body->WeaponNode(1) : e->transform();
   SprintAttackWithDistance(hand, false, target, p->sprintDis, p->sprintSpeed, false, nullptr);
@@ -166,11 +166,11 @@ void Weapon5344::OnInstall() {
   EntityBase* e = m_Entity;
   SummonerWeaponKit::Bind(e, "FX3051_01", alive_, [this] {
     if (AIProperty3050* q = Property())
-      EffectAt(m_Entity, 6000033, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint1_3051));
+      Weapon5342_5353EffectAt(m_Entity, 6000033, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint1_3051));
   });
   SummonerWeaponKit::Bind(e, "FX3051_02", alive_, [this] {
     if (AIProperty3050* q = Property())
-      EffectAt(m_Entity, 6000034, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint2_3051));
+      Weapon5342_5353EffectAt(m_Entity, 6000034, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint2_3051));
   });
 }
 
@@ -198,7 +198,7 @@ void Weapon5344::OnUnInstall() {
 
 void Weapon5346::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty3048* p = Property();
-  EntityBase* hero = BattleHero(m_Entity);
+  EntityBase* hero = Weapon5342_5353BattleHero(m_Entity);
   if (p == nullptr || m_Entity == nullptr || hero == nullptr) return;
   SprintAttackWithDistance(CatalogueShots::Anchor(m_Entity, p->skill1_Trans), true, hero->position(), p->sprintDis,
                            p->sprintSpeed, true, nullptr);
@@ -236,7 +236,7 @@ void Weapon5349::OnUnInstall() { step_.Stop(); }
 // ---- 5350 to 5353 ----------------------------------------------------------------------------
 
 void Weapon5350::Summon(int32_t id, float x, float z) {
-  if (MapCreator* map = RoomMap()) map->CreateEntityCall(id, x, z, false, true);
+  if (MapCreator* map = Weapon5342_5353RoomMap()) map->CreateEntityCall(id, x, z, false, true);
   GameLogic::PlayEffect(3100008, Vector3(x, 0, z));
 }
 
@@ -244,23 +244,20 @@ void Weapon5350::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5020* p = Property();
   EntityBase* e = m_Entity;
   if (p == nullptr || e == nullptr) return;
-  const Vector3 forward = BodyTransform(e)->forward();
+  const Vector3 forward = Weapon5342_5353BodyTransform(e)->forward();
   const Vector3 at = e->position() + forward * p->sk1_distance;
   Summon(3048, at.x, at.z);
 }
 
 void Weapon5350::SummonAtRandomPoints(int32_t count, const std::function<int32_t()>& pick) {
   AIProperty5020* p = Property();
-  MapCreator* map = RoomMap();
+  MapCreator* map = Weapon5342_5353RoomMap();
   if (p == nullptr || map == nullptr || count <= 0) return;
   const std::vector<Vector3> points =
       map->GetRandomPointsInRectangle(count, p->createMinDis, 0, 0, 0, 0, nullptr, nullptr);
-  engine::SequencePtr s = mSeqPool.Get();
   const float wait = p->createFreq;
-  for (const Vector3& at : points) {
-    s->AppendInterval(wait);
-    s->AppendCallback([this, at, pick] { Summon(pick(), at.x, at.z); });
-  }
+  for (const Vector3& at : points)
+    action->AddActionWaitDelegate(wait, [this, at, pick] { Summon(pick(), at.x, at.z); });
 }
 
 void Weapon5351::OnAttack(const std::vector<std::any>& /*args*/) {
@@ -276,7 +273,7 @@ void Weapon5352::OnAttack(const std::vector<std::any>& /*args*/) {
 
 void Weapon5353::OnAttack(const std::vector<std::any>& /*args*/) {
   AIProperty5020* p = Property();
-  EntityBase* hero = BattleHero(m_Entity);
+  EntityBase* hero = Weapon5342_5353BattleHero(m_Entity);
   if (p == nullptr || m_Entity == nullptr || hero == nullptr) return;
   engine::Transform* point = CatalogueShots::Anchor(m_Entity, p->sk4_Point);
   SprintAttackWithDistance(point, true, hero->position(), 4, 12, false, nullptr);

@@ -31,17 +31,18 @@ engine::Transform* Weapon5401_6003Point(EntityBase* e, size_t i) {
 }
 
 // Queues one shot of `bullet` per index of a fan of `count` around heading
-// h, `step` degrees apart, `wait` seconds after each shot.
+// h, `step` degrees apart, `wait` seconds after each shot; `clearTrails`
+// clears the trails a pooled bullet kept from its last flight.
 void Weapon5401_6003Sweep(ActionBasic& queue, const std::function<EntityBase*()>& owner, int32_t bullet, float h,
-                          float step, int32_t count, float wait, bool reversed) {
+                          float step, int32_t count, float wait, bool reversed, bool clearTrails) {
   const float half = step * static_cast<float>(count - 1) / 2;
   for (int32_t k = 0; k < count; ++k) {
     const int32_t i = reversed ? count - 1 - k : k;
     const float heading = h + step * static_cast<float>(i) - half;
-    queue.AddActionDelegate([owner, bullet, heading] {
+    queue.AddActionDelegate([owner, bullet, heading, clearTrails] {
       EntityBase* e = owner();
       if (engine::Transform* node = Weapon5401_6003Left(e))
-        BulletPools::Bullet().CreateBullet(e, bullet, node->position(), heading);
+        BulletPools::Bullet().CreateBullet(e, bullet, node->position(), heading, clearTrails);
     });
     queue.AddActionWait(wait);
   }
@@ -64,7 +65,7 @@ void Weapon5401::OnAttack(const std::vector<std::any>& /*args*/) {
   const float h = CatalogueShots::Heading({}, p->skillOneDir);
   Weapon5401_6003Sweep(
       *action, [this] { return Owner(); }, p->bulletId1, h, p->sk1perAngle, p->sk1BulletCount, p->sk1perFreq,
-      Reversed());
+      Reversed(), false);
 }
 
 void Weapon5407::OnAttack(const std::vector<std::any>& /*args*/) {
@@ -73,7 +74,7 @@ void Weapon5407::OnAttack(const std::vector<std::any>& /*args*/) {
   const float h = CatalogueShots::Heading({}, p->skillOneDir);
   Weapon5401_6003Sweep(
       *action, [this] { return Owner(); }, p->skill2_bullet, h, p->sk2perAngle, p->sk2BulletCount, p->sk2perFreq,
-      Reversed());
+      Reversed(), true);
 }
 
 // ---- The aimed burst ----------------------------------------------------------------------------
