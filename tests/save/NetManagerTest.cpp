@@ -153,6 +153,7 @@ TEST_F(NetManagerTest, AttemptsStartAtZeroAndTenAndAllExpireAtTwenty) {
   ASSERT_TRUE(Pump([&] { return !responses.empty(); }, 2000));
   EXPECT_NEAR(answeredAt[0] - begin, 20.0, 0.05);
   EXPECT_TRUE(responses[0].IsTimeOut());
+  EXPECT_TRUE(server->WaitForHits(2));
   EXPECT_EQ(server->hits(), 2);
   server->ReleaseHeld();
   PumpFor(1);
@@ -170,6 +171,7 @@ TEST_F(NetManagerTest, AReplyDuringTheSecondAttemptEndsTheSendOnce) {
   const double begin = engine::Time::realtimeAsDouble();
   Send(std::make_shared<CTruncateUser>());
   PumpFor(12);
+  EXPECT_TRUE(server->WaitForHits(2));
   EXPECT_EQ(server->hits(), 2);
   server->ReleaseHeld();
   ASSERT_TRUE(Pump([&] { return !responses.empty(); }));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,15 @@ class ProtocolTestServer {
   const std::filesystem::path& certificateFile() const { return certificate_.file(); }
   std::vector<Seen> Requests() const;
   int hits() const { return hits_.load(); }
+  // Waits up to `wall` of real time for `count` requests to have come in:
+  // a request sent on the sender's own thread may still be on its way when
+  // the engine's clock has passed its start (a loaded machine).
+  bool WaitForHits(int count, std::chrono::milliseconds wall = std::chrono::milliseconds(5000)) const {
+    const auto until = std::chrono::steady_clock::now() + wall;
+    while (hits_.load() < count && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return hits_.load() >= count;
+  }
 
   // Stops listening (held replies are released); Start listens again on the
   // same port.
