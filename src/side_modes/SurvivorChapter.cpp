@@ -437,3 +437,5 @@ void SurvivorChapter::NotifyPanel(const std::string& name, const std::shared_ptr
 }
 
 void SurvivorChapter::Report(const std::string& line) { engine::Log::Warning("[survivor] " + line); }
+
+void SurvivorChapter::LogLine(const std::string& line) { engine::Log::Info(line); }

@@ -98,6 +98,7 @@ class SurvivorChapter : public WaveLoopPolicy {
   void Notify(const std::string& name, int32_t body) override;
   void NotifyPanel(const std::string& name, const std::shared_ptr<BattleLevelWaveData>& panel) override;
   void Report(const std::string& line) override;
+  void LogLine(const std::string& line) override;
 
  protected:
   // Where a batch monster comes: on a ring around the hero.

@@ -273,7 +273,7 @@ void WaveLoop::SetCorrectWaveMonsters(int32_t wave) {
   for (int32_t g = 0; g < groups; ++g) {
     const TableTool::MonsterGroup group = policy_.MonstersOf(wave, g);
     if (!group.ids || !group.weights) {
-      ReportOnce(wave, "plan", g, fmt::format("{0}怪物和权重一栏有空元素", info->ID));
+      policy_.LogLine(fmt::format("{0}怪物和权重一栏有空元素", info->ID));
       monstersGroupDict[g] = {};
     } else {
       monstersGroupDict[g] = *group.ids;

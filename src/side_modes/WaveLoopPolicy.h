@@ -133,4 +133,7 @@ class WaveLoopPolicy {
   virtual std::string MissingWaveLine(int32_t stage, int32_t wave);
   // A line for the log (reports of bad plans included).
   virtual void Report(const std::string& /*line*/) {}
+  // A plain line for the log, no report (the wave start's look at its
+  // groups; a bad group is reported when a monster is picked from it).
+  virtual void LogLine(const std::string& /*line*/) {}
 };

@@ -53,6 +53,7 @@ class PlanPolicy : public WaveLoopPolicy {
   std::optional<int32_t> editorWave;
   std::vector<Event> events;
   std::vector<std::string> reports;
+  std::vector<std::string> lines;
   int32_t alive = 0;
 
   int32_t TotalWave() override { return total_; }
@@ -103,6 +104,7 @@ class PlanPolicy : public WaveLoopPolicy {
   void UpgradeSettle() override { Note("upgrade", 0); }
   void Notify(const std::string& name, int32_t body) override { Note(name, body); }
   void Report(const std::string& line) override { reports.push_back(line); }
+  void LogLine(const std::string& line) override { lines.push_back(line); }
 
   // The times of one kind of event, in order.
   std::vector<double> Times(const std::string& what) const {

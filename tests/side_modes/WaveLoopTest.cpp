@@ -207,6 +207,9 @@ TEST(WaveLoop, BadPlansAreReportedOnceAndTheRunStillEnds) {
   };
   EXPECT_EQ(count("wave 1: monster 9999"), 1);
   EXPECT_EQ(count("第3章第2波怪物和权重一栏有空元素"), 1);
+  // The wave start's look at its groups names the row, in the log alone.
+  EXPECT_EQ(std::count(run.policy.lines.begin(), run.policy.lines.end(), "3002怪物和权重一栏有空元素"), 1);
+  EXPECT_EQ(count("3002怪物和权重"), 0);
   EXPECT_EQ(count("wave 3: boss 9001"), 1);
   EXPECT_GE(count("未找到第3章第4波的表格数据"), 1);
   EXPECT_GE(count("未找到第3章第5波的表格数据"), 1);
