@@ -3,10 +3,11 @@
 // monsters) and the wave panel it shares with the map builder, the marks
 // that show where monsters come, the props on the field that the run keeps
 // listed for the end of a wave, the editor's room selection, and the
-// bosses of the last waves.
+// swarmers and bosses of the later waves.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "InGameFixture.h"
@@ -188,6 +189,24 @@ TEST_F(SurvivorArenaLateWavesTest, TheLastThreeWavesBringTheirBossesInTheirSurvi
     EXPECT_EQ(Problems("is null"), 0);
     TearDown();
   }
+}
+
+TEST_F(SurvivorArenaLateWavesTest, TheSixthWaveSendsItsSwarmersInTheirSurvivorForms) {
+  ASSERT_NO_FATAL_FAILURE(StartGame({"--mode", "survivor"}));
+  ASSERT_TRUE(StepUntil([] { return Hero() != nullptr; }, 300));
+  ASSERT_TRUE(Run() == nullptr || Run()->Loop().GetCurrentWave() == 0);
+  SurvivorModeBase::Instance().currentWave = 5;
+  std::map<int32_t, std::string> drivers;
+  const std::map<int32_t, std::string> want = {{3501, "AISurvivor3501"}, {3403, "AISurvivor3403"}};
+  StepUntil(
+      [&] {
+        for (EntityMonsterBase* m : Monsters())
+          if (want.count(m->ClassID) != 0 && m->GetAI() != nullptr) drivers[m->ClassID] = m->GetAI()->mTypeName;
+        return drivers.size() == want.size();
+      },
+      1200);
+  EXPECT_EQ(drivers, want);
+  EXPECT_EQ(Run()->Loop().GetCurrentWave(), 6);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ BODIES = {
     "Boss_Matriarch": (sp.overlord(sp.rgb("#5a2a6a"), sp.rgb("#a050c0"), sp.rgb("#ffd0ff")), BODY * 2, 1.6),
     "Boss_Tyrant": (sp.overlord(sp.rgb("#2a5a2a"), sp.rgb("#50a050"), sp.rgb("#f4c430")), BODY * 2, 1.6),
     "Boss_Seer": (sp.overlord(sp.rgb("#1a3a6a"), sp.rgb("#3070c0"), sp.rgb("#9fe8ff")), BODY * 2, 1.6),
-    # The survivor arena's lancer and bombardier, and its three late bosses.
+    # The survivor arena's swarmers, lancer and bombardier, and its three late
+# bosses.
+    "Monster_Swarmer": (sp.crawler(sp.rgb("#4aa07a"), sp.rgb("#d0ff80"), 5), BODY, 1.1),
     "Monster_Lancer": (sp.crawler(sp.rgb("#3a7ab0"), sp.rgb("#ffe070"), 2), BODY, 1.3),
     "Monster_Bombardier": (sp.crawler(sp.rgb("#8a4a2a"), sp.rgb("#ffb060"), 7), BODY, 1.3),
     "Boss_Juggernaut": (sp.overlord(sp.rgb("#6a4a2a"), sp.rgb("#b08050"), sp.rgb("#ffe0a0")), BODY * 2, 1.6),
