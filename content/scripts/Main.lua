@@ -262,7 +262,8 @@ end
 -- level-up sound and relabels ("BATTLE_LEVEL_UP"); the bar asks for the skill
 -- choices once it has shown them ("BATTLE_SKILL_CHOOSE_START" with their
 -- count), each closed choice opens the next one still owed; the boss bar
--- follows the boss's HP and hides outside boss rooms; the gold label follows
+-- follows the boss's HP and hides outside boss rooms; the wave panel shows
+-- each wave the rooms or the survivor run announce; the gold label follows
 -- the run's gold; and the end of the battle shows game over.
 SetMessageHandler(999, function(message, notification)
   if notification == nil then
@@ -286,6 +287,12 @@ SetMessageHandler(999, function(message, notification)
     -- Room type 3 is the boss room.
     if hudReady and tonumber(Notification.BodyText(notification)) ~= 3 then
       BattleHUD.HideBossHP(BATTLE_MEDIATOR, HUD)
+    end
+  elseif name == "BattleUI_level_wave_update" then
+    -- The wave panel beside the level bar counts the waves and the time to
+    -- the next one.
+    if hudReady and BattleHUD.WaveUpdate(BATTLE_MEDIATOR, HUD, notification) then
+      Log("wave panel " .. BattleHUD.WaveText(BATTLE_MEDIATOR, HUD))
     end
   elseif name == "BATTLE_GET_GOLD" then
     if hudReady then

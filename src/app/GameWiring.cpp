@@ -27,6 +27,7 @@
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 #include "maps/SpatialIndexManager.h"
+#include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
@@ -292,6 +293,26 @@ void InstallSurvivorMode() {
       return std::nullopt;
     }
     return SurvivorModeBase::Instance().GetCurrentWave();
+  };
+  side.SurvivorItemMade = [](engine::GameObject* object) {
+    auto* food = object != nullptr ? object->GetComponent<SurvivorFoodBase>() : nullptr;
+    if (food == nullptr) return;
+    auto item = std::make_shared<SurvivorItem>();
+    item->identity = object;
+    item->lifeType = food->GetDropLifeType();
+    const engine::Ref<engine::GameObject> ref(object);
+    // Present while it lies in the scene: taken back to its pool, it is gone.
+    item->present = [ref] { return ref != nullptr && ref->activeSelf(); };
+    item->toPool = [ref] {
+      if (ref != nullptr) GameLogic::EffectCache(ref.Get());
+    };
+    item->autoAbsorb = [ref] {
+      if (auto* f = ref != nullptr ? ref->GetComponent<SurvivorFoodBase>() : nullptr) f->AutoAbsorb();
+    };
+    item->hide = [ref] {
+      if (ref != nullptr) ref->SetActive(false);
+    };
+    SurvivorModeBase::Instance().AddItem(std::move(item));
   };
   side.AddPickedSurvivorGold = [](int32_t n) {
     if (GameLogic::BattleData().isEnterSurvivor()) SurvivorModeBase::Instance().AddPickedSurvivorGold(n);

@@ -316,6 +316,8 @@ class MapCreator {
   int waveroom_get_time() const;
   // The wave panel's record; null until a wave room fills it.
   const std::shared_ptr<BattleLevelWaveData>& GetWaveData() const { return mWaveData; }
+  // The wave panel's record, made on first use.
+  const std::shared_ptr<BattleLevelWaveData>& WaveData();
   // The largest wave of the current room's panel; 0 for a room without waves.
   int RoomMaxWave() const;
 

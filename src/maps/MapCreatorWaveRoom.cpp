@@ -199,9 +199,13 @@ void MapCreator::waveroom_battlecache_init() {
   waveroom_currentwave_createend = true;
 }
 
-void MapCreator::send_ui(int seconds) {
+const std::shared_ptr<BattleLevelWaveData>& MapCreator::WaveData() {
   if (!mWaveData) mWaveData = std::make_shared<BattleLevelWaveData>();
-  BattleLevelWaveData& d = *mWaveData;
+  return mWaveData;
+}
+
+void MapCreator::send_ui(int seconds) {
+  BattleLevelWaveData& d = *WaveData();
   d.maxwave = waveroom_get_maxwave() + 1;
   d.currentwave = waveroom_currentwave + 1;
   d.showui = d.maxwave > 1 && d.maxwave >= d.currentwave;

@@ -107,6 +107,7 @@ void FoodSurvivorProp::OnInit() {
   // In the sprint stretch of parkour the props wait for the end of the wave.
   const bool sprint = GameLogic::BattleData().IsEnterParkourMode() && SideModeLink::Get().ParkourSprint();
   dropLifeType = sprint ? DropLifeType::CollectAfterWave : DropLifeType::AlwaysExist;
+  if (const auto& made = SideModeLink::Get().SurvivorItemMade) made(gameObject());
 }
 
 void FoodSurvivorProp::OnDropEnd() {

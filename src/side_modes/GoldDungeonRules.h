@@ -52,5 +52,9 @@ class GoldDungeonRules : public Field {
   bool SettleClearsAll() override { return true; }
   bool ReleaseBeforeEnd() override { return true; }
   void HandleUnpicked() override {}
+  // No editor wave and no preloading of effects or monsters here.
+  std::optional<int32_t> EditorWave() override { return std::nullopt; }
+  void PreLoadEffects() override {}
+  void PreLoadMonsters() override {}
   void UpgradeSettle() override {}
 };

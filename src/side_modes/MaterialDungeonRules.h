@@ -61,6 +61,10 @@ class MaterialDungeonRules : public Field {
   bool SettleClearsAll() override { return true; }
   double SettlePause(bool) override { return 1.5; }
   void HandleUnpicked() override {}
+  // No editor wave and no preloading of effects or monsters here.
+  std::optional<int32_t> EditorWave() override { return std::nullopt; }
+  void PreLoadEffects() override {}
+  void PreLoadMonsters() override {}
   void UpgradeSettle() override {}
   // After the fifth wave the skill choice opens, and the sixth wave starts
   // when it closes: once, whatever later choices of the run close.

@@ -15,6 +15,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "entity_view/HpChangerManager.h"
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
 #include "platform/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "save/parts/SaveDataParts.h"
 #include "side_modes/SurvivorPlacements.h"
 #include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
@@ -104,7 +106,11 @@ void SurvivorChapter::InstallClock() {
 
 int32_t SurvivorChapter::LastWavesCleared() { return WavesClearedRecord(); }
 
-SurvivorChapter::SurvivorChapter() : loop_(*this, SurvivorModeBase::Instance()) {}
+SurvivorChapter::SurvivorChapter() : loop_(*this, SurvivorModeBase::Instance()) {
+  // The wave panel's record is the map builder's: the room's code and the
+  // battle screens read the same one.
+  if (MapCreator* map = SurvivorChapterMap()) loop_.mWaveData = map->WaveData();
+}
 
 SurvivorChapter::~SurvivorChapter() {
   if (EntityBase* hero = subscribedHero_.Get()) {
@@ -131,6 +137,40 @@ bool SurvivorChapter::WaveClearMonster() { return GameLogic::IsWaveClearMonster;
 bool SurvivorChapter::RemoveOutsideMonsterClose() { return GameLogic::IsRemoveOutSideMonsterClose; }
 int32_t SurvivorChapter::EffectQualityLevel() { return GameLogic::EffectQualityLevel; }
 bool SurvivorChapter::Resuming() { return LocalSave::HasInstance() && LocalSave::Instance().BattleIn_GetIn(); }
+std::optional<int32_t> SurvivorChapter::EditorWave() {
+  if (!LocalSave::HasInstance()) return std::nullopt;
+  const LocalSave::EditorInfo* editor = LocalSave::Instance().editorInfo;
+  if (editor == nullptr || editor->selectedMap.empty() || editor->selectedRoom == 0) return std::nullopt;
+  return editor->selectedRoom;
+}
+
+void SurvivorChapter::PreLoadEffects() {
+  constexpr int32_t kEffectsEach = 10;
+  constexpr int32_t kFloatingNumbers = 200;
+  for (const char* path : {"Effect/WeaponHit/Hitted_Normal", "Effect/Battle/eff_die_flarered_exposion",
+                           "Effect/Bulletbreak/3028_attack02"})
+    for (int32_t i = 0; i < kEffectsEach; ++i) GameLogic::MapEffectGet(path);
+  ReleaseManager* run = GameLogic::Release();
+  if (HpChangerManager* numbers = run != nullptr ? run->HpChangerEffect() : nullptr)
+    numbers->Prewarm(HpChangerManager::kBattleKey, kFloatingNumbers);
+}
+
+void SurvivorChapter::PreLoadMonsters() {
+  GameLogic::ReleaseAllEntities();
+  // ReleaseBatchMonsters: the living ones die for good rather than go back
+  // to the emptied pools.
+  if (EntityManager* registry = Registry()) {
+    for (const auto& ref : registry->GetEntities())
+      if (EntityBase* e = ref.Get()) e->isReuse = false;
+  }
+  for (const auto& [id, cap] : GetMonsterCountDict()) EntityManager::PreLoadEntities(id, 1, cap);
+}
+
+void SurvivorChapter::SpawnMark(engine::Vector3 at) {
+  constexpr int32_t kSpawnMarkFx = 3100023;
+  GameLogic::PlayEffect(kSpawnMarkFx, at);
+}
+
 int32_t SurvivorChapter::RandomInt(int32_t lo, int32_t hi) { return GameLogic::Random(lo, hi + 1); }
 
 // ---------------------------------------------------------------- the field
@@ -172,7 +212,9 @@ bool SurvivorChapter::CreateBatchMonster(int32_t id, float lowRate) {
   MapCreator* map = SurvivorChapterMap();
   EntityBase* hero = SurvivorChapterHero();
   if (map == nullptr || hero == nullptr) return true;  // nothing to spawn around; not the plan's fault
-  EntityBase* made = SpawnAt(id, BatchSpawnPoint(*map, *hero));
+  const engine::Vector3 at = BatchSpawnPoint(*map, *hero);
+  if (EffectQualityLevel() > 0) SpawnMark(at);
+  EntityBase* made = SpawnAt(id, at);
   if (made == nullptr) return false;
   if (lowRate != 1.0f) SurvivorPlacements::ApplyLowMonsterRate(*made, lowRate);
   return true;
@@ -215,6 +257,7 @@ void SurvivorChapter::SpecialEvents(int32_t wave, int32_t batch, const std::func
     loop_.Timers().After(
         0.04 * static_cast<double>(i + 1),
         [this, id = ids[i], at = points[i], missing] {
+          SpawnMark(at);
           if (SpawnAt(id, at) == nullptr) missing(id);
         },
         seq);
@@ -233,6 +276,7 @@ bool SurvivorChapter::CreateBoss(int32_t bossId) {
   const Cell cell = map->GetRoomXY(point);
   const engine::Vector3 world = map->GetWorldPosition(cell);
   bossPosition_ = {world.z, 0, -world.x};
+  if (hero != nullptr) SpawnMark(bossPosition_);
   MapCreator::CreateData d;
   d.entityid = bossId;
   d.x = bossPosition_.x;
@@ -393,3 +437,5 @@ void SurvivorChapter::NotifyPanel(const std::string& name, const std::shared_ptr
 }
 
 void SurvivorChapter::Report(const std::string& line) { engine::Log::Warning("[survivor] " + line); }
+
+void SurvivorChapter::LogLine(const std::string& line) { engine::Log::Info(line); }

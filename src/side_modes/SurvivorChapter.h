@@ -72,6 +72,9 @@ class SurvivorChapter : public WaveLoopPolicy {
   bool RemoveOutsideMonsterClose() override;
   int32_t EffectQualityLevel() override;
   bool Resuming() override;
+  std::optional<int32_t> EditorWave() override;
+  void PreLoadEffects() override;
+  void PreLoadMonsters() override;
   int32_t RandomInt(int32_t lo, int32_t hi) override;
   int32_t LiveCount() override;
   int32_t MonsterCount() override;
@@ -95,6 +98,7 @@ class SurvivorChapter : public WaveLoopPolicy {
   void Notify(const std::string& name, int32_t body) override;
   void NotifyPanel(const std::string& name, const std::shared_ptr<BattleLevelWaveData>& panel) override;
   void Report(const std::string& line) override;
+  void LogLine(const std::string& line) override;
 
  protected:
   // Where a batch monster comes: on a ring around the hero.
@@ -109,6 +113,8 @@ class SurvivorChapter : public WaveLoopPolicy {
   // A monster of the run has just been made.
   virtual void OnMonsterMade(EntityBase& /*made*/) {}
   EntityBase* SpawnAt(int32_t id, engine::Vector3 at);
+  // The mark that shows where a monster is about to come.
+  static void SpawnMark(engine::Vector3 at);
 
  private:
   void OnBossDead(EntityBase* boss);

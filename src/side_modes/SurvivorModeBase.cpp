@@ -132,7 +132,12 @@ bool SurvivorModeBase::TryBuySkill(int32_t price) {
 void SurvivorModeBase::UpdateHeroSurvivorGold(int32_t amount) { heroSurvivorGold += static_cast<float>(amount); }
 
 void SurvivorModeBase::AddItem(std::shared_ptr<SurvivorItem> item) {
-  if (goldList) goldList->push_back(std::move(item));
+  if (!goldList || !item) return;
+  if (item->identity != nullptr)
+    std::erase_if(*goldList, [&item](const std::shared_ptr<SurvivorItem>& listed) {
+      return listed && listed->identity == item->identity;
+    });
+  goldList->push_back(std::move(item));
 }
 
 void SurvivorModeBase::DeInit() {

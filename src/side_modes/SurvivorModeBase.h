@@ -15,6 +15,8 @@
 
 // A survivor item lying on the field, as the run state sees it.
 struct SurvivorItem {
+  // The item's own object: a pooled item that lands again is listed once.
+  const void* identity = nullptr;
   DropLifeType lifeType = DropLifeType::AlwaysExist;
   std::function<bool()> present;     // the item is still in the scene
   std::function<void()> toPool;      // back to the effect pool
@@ -69,7 +71,8 @@ class SurvivorModeBase {
   void SkillChooseFinished();
   bool TryBuySkill(int32_t price);
   void UpdateHeroSurvivorGold(int32_t amount);
-  // Registers an item of the run; nothing while no list exists (after DeInit).
+  // Registers an item of the run (in place of an earlier entry of the same
+  // object); nothing while no list exists (after DeInit).
   void AddItem(std::shared_ptr<SurvivorItem> item);
 
   int32_t GetCurrentWave() const { return currentWave < 20 ? currentWave : 20; }

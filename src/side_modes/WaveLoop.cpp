@@ -65,6 +65,7 @@ void WaveLoop::ReportOnce(int32_t wave, const std::string& what, int32_t id, con
 
 void WaveLoop::CreateWaveMonsters() {
   state_.currentWave += 1;
+  if (const std::optional<int32_t> pinned = policy_.EditorWave()) state_.currentWave = *pinned;
   const int32_t wave = state_.currentWave;
   policy_.SetCurrentRoom(wave);
   if (wave > TotalWave()) {
@@ -79,8 +80,13 @@ void WaveLoop::CreateWaveMonsters() {
   const bool clear = policy_.ClearFieldAtWaveStart();
   const double leadIn = policy_.LeadIn();
   policy_.WriteSnapshot(wave - 1, state_.GetHeroSurvivorGold());
+  SetCorrectWaveMonsters(wave);
   isStopWave = false;
   currentBatch = 0;
+  if (!isPreLoadEffect) {
+    isPreLoadEffect = true;
+    policy_.PreLoadEffects();
+  }
   isLowMonsterCount = false;
   lowMonsterRate = 1;
   policy_.OnWaveStart(wave);
@@ -162,6 +168,7 @@ void WaveLoop::CreateBatchMonsters(const TableTool::WaveDataInfo& info, int32_t 
       policy_.BossArea(false);
     }
   }
+  PreLoadBatchMonsters(1);
   const int32_t live = policy_.LiveCount();
   const std::optional<int32_t> asked = policy_.BatchCount(info, currentBatch, live);
   const int32_t num = asked ? std::max(0, *asked) : std::max(n, std::max(0, info.SpawnCountIn5s - live));
@@ -254,6 +261,30 @@ int32_t WaveLoop::GetCorrectMonster() {
     if (running >= r) return ids[i];
   }
   return ids.back();
+}
+
+// ---------------------------------------------------------------- J. preloading
+
+void WaveLoop::SetCorrectWaveMonsters(int32_t wave) {
+  monstersGroupDict.clear();
+  const TableTool::WaveDataInfo* info = policy_.WaveInfo(wave);
+  const int32_t duration = info != nullptr ? std::max(0, info->Duration) : 0;
+  const int32_t groups = (duration + randomMosnterTime - 1) / randomMosnterTime;
+  for (int32_t g = 0; g < groups; ++g) {
+    const TableTool::MonsterGroup group = policy_.MonstersOf(wave, g);
+    if (!group.ids || !group.weights) {
+      policy_.LogLine(fmt::format("{0}怪物和权重一栏有空元素", info->ID));
+      monstersGroupDict[g] = {};
+    } else {
+      monstersGroupDict[g] = *group.ids;
+    }
+  }
+}
+
+void WaveLoop::PreLoadBatchMonsters(int32_t group) {
+  if (group == preLoadGroup || group >= static_cast<int32_t>(monstersGroupDict.size())) return;
+  policy_.PreLoadMonsters();
+  preLoadGroup = group;
 }
 
 // ---------------------------------------------------------------- F. boss

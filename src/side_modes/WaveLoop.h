@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "side_modes/SurvivorModeBase.h"
 #include "side_modes/WaveLoopPolicy.h"
@@ -56,6 +58,10 @@ class WaveLoop {
   bool initMapGoods = false;
   bool isBossRound = false;
   bool bossAlive = false;
+  bool isPreLoadEffect = false;
+  // The current wave's monster groups (one entry per group of its plan).
+  std::map<int32_t, std::vector<int32_t>> monstersGroupDict;
+  int32_t preLoadGroup = -1;
   int32_t lastSettleWave = -1;
   float bossCameraDur = 1;
   bool isLowMonsterCount = false;
@@ -68,6 +74,10 @@ class WaveLoop {
   void CreateGroup(int32_t count, int32_t cap);
   void CreateOneMonster(int32_t cap);
   int32_t GetCorrectMonster();
+  // J.3: the wave's monster groups, each said once when it lacks ids or weights.
+  void SetCorrectWaveMonsters(int32_t wave);
+  // J.2: the monster preload, once for the group asked.
+  void PreLoadBatchMonsters(int32_t group);
   // Says a bad entry of the plan once per wave and id.
   void ReportOnce(int32_t wave, const std::string& what, int32_t id, const std::string& line);
 

@@ -31,6 +31,8 @@ class WaveLoopPolicy {
   virtual int32_t EffectQualityLevel() { return 1; }
   // A saved run is still landing its hero: batch monsters wait.
   virtual bool Resuming() { return false; }
+  // The wave the editor's room selection holds every wave start to; none.
+  virtual std::optional<int32_t> EditorWave() { return std::nullopt; }
 
   // ---- The loop's shape (the defaults are the survivor chapter's) ----
   // Each wave start sends the wave tip, and clears the field 0.01 s in.
@@ -61,6 +63,14 @@ class WaveLoopPolicy {
   }
   // A wave has started (before its panel is filled).
   virtual void OnWaveStart(int32_t /*wave*/) {}
+  // Once per run, at the first wave start: the hit and death effects and the
+  // floating numbers are made ready in their pools.
+  virtual void PreLoadEffects() {}
+  // Once per run, at the first batch of a wave of two monster groups or
+  // more: the entity pools are emptied, the live entities no longer go back
+  // to them, and one of each single-id monster of the plan is made ready
+  // with its pool cap.
+  virtual void PreLoadMonsters() {}
   // The wave's first batch has been scheduled.
   virtual void AfterFirstBatch() {}
   // Settlement: every entity dies at every wave's end (not only ahead of a
@@ -123,4 +133,7 @@ class WaveLoopPolicy {
   virtual std::string MissingWaveLine(int32_t stage, int32_t wave);
   // A line for the log (reports of bad plans included).
   virtual void Report(const std::string& /*line*/) {}
+  // A plain line for the log, no report (the wave start's look at its
+  // groups; a bad group is reported when a monster is picked from it).
+  virtual void LogLine(const std::string& /*line*/) {}
 };

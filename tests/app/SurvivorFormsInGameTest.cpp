@@ -29,8 +29,9 @@ TEST(SurvivorFormsInGameTest, TheArenasMonstersAreDrivenByTheirSurvivorForms) {
   ASSERT_TRUE(game->StartHeadless());
   // Character id -> the AI class that drives it.
   std::map<int32_t, std::string> drivers;
-  const std::map<int32_t, std::string> want = {
-      {3001, "AI3001"}, {3003, "AISurvivor3003"}, {3401, "AISurvivor3401"}, {3405, "AISurvivor3405"}};
+  const std::map<int32_t, std::string> want = {{3001, "AI3001"},         {3003, "AISurvivor3003"},
+                                               {3401, "AISurvivor3401"}, {3405, "AISurvivor3405"},
+                                               {3521, "AISurvivor3521"}, {3523, "AISurvivor3523"}};
   for (int frame = 0; frame < 40000 && drivers.size() < want.size(); ++frame) {
     game->StepHeadless();
     if (frame % 30 != 0) continue;

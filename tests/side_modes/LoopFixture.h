@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,8 +49,11 @@ class PlanPolicy : public WaveLoopPolicy {
   // Monsters alive stay on the field (nothing kills them) unless set here.
   int32_t fixedLive = -1;
   std::vector<int32_t> noTemplate;
+  // The editor's room selection, when it holds one.
+  std::optional<int32_t> editorWave;
   std::vector<Event> events;
   std::vector<std::string> reports;
+  std::vector<std::string> lines;
   int32_t alive = 0;
 
   int32_t TotalWave() override { return total_; }
@@ -64,6 +68,9 @@ class PlanPolicy : public WaveLoopPolicy {
   }
   int32_t Stage() override { return 3; }
   bool WaveClearMonster() override { return clear; }
+  std::optional<int32_t> EditorWave() override { return editorWave; }
+  void PreLoadEffects() override { Note("preload effects", 0); }
+  void PreLoadMonsters() override { Note("preload monsters", loop->GetCurrentWave()); }
   int32_t EffectQualityLevel() override { return quality; }
   int32_t RandomInt(int32_t lo, int32_t hi) override { return std::uniform_int_distribution<int32_t>(lo, hi)(rng_); }
   int32_t LiveCount() override {
@@ -97,6 +104,7 @@ class PlanPolicy : public WaveLoopPolicy {
   void UpgradeSettle() override { Note("upgrade", 0); }
   void Notify(const std::string& name, int32_t body) override { Note(name, body); }
   void Report(const std::string& line) override { reports.push_back(line); }
+  void LogLine(const std::string& line) override { lines.push_back(line); }
 
   // The times of one kind of event, in order.
   std::vector<double> Times(const std::string& what) const {

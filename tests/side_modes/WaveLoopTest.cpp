@@ -1,7 +1,7 @@
 // The survivor wave loop on a plan, stepped at a fixed 1/100 s: the batches
 // and their spacing, the split of a batch into groups, low-monster mode,
-// boss waves, the settlement, the end of the run, a resumed run, and plans
-// with holes in them.
+// boss waves, the settlement, the end of the run, a resumed run, the
+// preloading, the editor's wave, and plans with holes in them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,10 +207,55 @@ TEST(WaveLoop, BadPlansAreReportedOnceAndTheRunStillEnds) {
   };
   EXPECT_EQ(count("wave 1: monster 9999"), 1);
   EXPECT_EQ(count("第3章第2波怪物和权重一栏有空元素"), 1);
+  // The wave start's look at its groups names the row, in the log alone.
+  EXPECT_EQ(std::count(run.policy.lines.begin(), run.policy.lines.end(), "3002怪物和权重一栏有空元素"), 1);
+  EXPECT_EQ(count("3002怪物和权重"), 0);
   EXPECT_EQ(count("wave 3: boss 9001"), 1);
   EXPECT_GE(count("未找到第3章第4波的表格数据"), 1);
   EXPECT_GE(count("未找到第3章第5波的表格数据"), 1);
   // Wave 1 went on with its good monster; every wave was settled.
   EXPECT_NE(run.policy.First("monster", 3001), nullptr);
   for (int32_t w = 1; w <= 5; ++w) EXPECT_NE(run.policy.First("settle", w), nullptr) << w;
+}
+
+TEST(WaveLoop, EffectsPreloadOnceAndMonstersAtTheFirstBatchOfTheFirstWaveOfTwoGroups) {
+  // Groups are 20 s each: wave 1 has one, waves 2 and 3 have two.
+  LoopRun run({Wave(10, 100, 0, 0, 1), Wave(25, 100, 0, 0, 1), Wave(30, 100, 0, 0, 1)});
+  run.Start();
+  run.For(200);
+  ASSERT_TRUE(run.loop.finished);
+  const std::vector<double> effects = run.policy.Times("preload effects");
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_NEAR(effects[0], 0, kWaveLoopTestEps);
+  const std::vector<double> monsters = run.policy.Times("preload monsters");
+  ASSERT_EQ(monsters.size(), 1u);
+  ASSERT_NE(run.policy.First("preload monsters", 2), nullptr);
+  // Ahead of wave 2's first batch monster, after its first batch began.
+  const loopt::Event* tip = run.policy.First("BATTLE_WAVE_TIP", 2);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_NEAR(monsters[0] - tip->at, 2.51, kWaveLoopTestEps);
+  EXPECT_EQ(run.loop.preLoadGroup, 1);
+  EXPECT_EQ(run.loop.monstersGroupDict.size(), 2u);
+}
+
+TEST(WaveLoop, TheEditorsRoomSelectionHoldsEveryWaveStartToItsWave) {
+  LoopRun run({Wave(2, 100, 0, 0, 1), Wave(2, 100, 0, 0, 1), Wave(2, 100, 0, 0, 1)});
+  run.policy.editorWave = 2;
+  run.Start();
+  run.For(30);
+  // The selected wave is played from the first start, and the start after
+  // its settlement plays it again; a wave settles once, so the run stays
+  // there (a designer's look at one wave, not a run to its end).
+  EXPECT_FALSE(run.loop.finished);
+  EXPECT_EQ(run.loop.GetCurrentWave(), 2);
+  const std::vector<double> tips = run.policy.Times("BATTLE_WAVE_TIP");
+  ASSERT_EQ(tips.size(), 2u);
+  for (const loopt::Event& e : run.policy.events) {
+    if (e.what == "BATTLE_WAVE_TIP") EXPECT_EQ(e.value, 2);
+  }
+  EXPECT_EQ(run.policy.Times("settle").size(), 1u);
+  // Without a selection the next wave start moves on as usual.
+  run.policy.editorWave.reset();
+  run.loop.CreateWaveMonsters();
+  EXPECT_EQ(run.loop.GetCurrentWave(), 3);
 }

@@ -53,6 +53,14 @@ BODIES = {
     "Boss_Matriarch": (sp.overlord(sp.rgb("#5a2a6a"), sp.rgb("#a050c0"), sp.rgb("#ffd0ff")), BODY * 2, 1.6),
     "Boss_Tyrant": (sp.overlord(sp.rgb("#2a5a2a"), sp.rgb("#50a050"), sp.rgb("#f4c430")), BODY * 2, 1.6),
     "Boss_Seer": (sp.overlord(sp.rgb("#1a3a6a"), sp.rgb("#3070c0"), sp.rgb("#9fe8ff")), BODY * 2, 1.6),
+    # The survivor arena's swarmers, lancer and bombardier, and its three late
+# bosses.
+    "Monster_Swarmer": (sp.crawler(sp.rgb("#4aa07a"), sp.rgb("#d0ff80"), 5), BODY, 1.1),
+    "Monster_Lancer": (sp.crawler(sp.rgb("#3a7ab0"), sp.rgb("#ffe070"), 2), BODY, 1.3),
+    "Monster_Bombardier": (sp.crawler(sp.rgb("#8a4a2a"), sp.rgb("#ffb060"), 7), BODY, 1.3),
+    "Boss_Juggernaut": (sp.overlord(sp.rgb("#6a4a2a"), sp.rgb("#b08050"), sp.rgb("#ffe0a0")), BODY * 2, 1.6),
+    "Boss_Reaver": (sp.overlord(sp.rgb("#6a1a1a"), sp.rgb("#c04040"), sp.rgb("#ffd0a0")), BODY * 2, 1.6),
+    "Boss_Broodqueen": (sp.overlord(sp.rgb("#2a4a4a"), sp.rgb("#50a0a0"), sp.rgb("#c0fff0")), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
 }
@@ -389,6 +397,19 @@ EFFECTS.update({
     "Effect/Attributes/IceTrail": (sp.aura("#6ad8ff"), 0.8, None),
     "Effect/Attributes/Thunder": (sp.aura("#f4e04a"), 1.1, None),
     "Game/Map/DoorEffect/dooreffect01": (sp.aura("#8affc8"), 2.2, None),
+})
+# The survivor arena's ground mark where a monster is about to come, and the
+# hit and blast looks its waves make ready before the first batch.
+EFFECTS.update({
+    "Game/Effect/SpawnMark": (sp.aura("#ff4a4a"), 1.3, 0.6),
+    # The looks of the arena's lancer, bombardier and juggernaut attacks.
+    "Game/Effect/OrbBeam": (sp.burst("#ff6a4a"), 1.0, 0.4),
+    "Game/Effect/OrbReturn": (sp.burst("#ffc08a"), 0.8, 0.3),
+    "Game/Effect/BombardierCast": (sp.burst("#ffb060"), 1.2, 0.5),
+    "Game/Effect/JuggernautCast": (sp.burst("#ffe0a0"), 1.8, 0.6),
+    "Game/Effect/LancerFlash": (sp.burst("#ffe070"), 0.9, 0.3),
+    "Effect/WeaponHit/Hitted_Normal": (sp.burst("#fff0c8"), 0.7, 0.3),
+    "Effect/Bulletbreak/3028_attack02": (sp.burst("#ff8a3a"), 1.2, 0.5),
 })
 # The strike from above, the active skill's blast, the fury looks by HP band
 # and the frost on the circling ice balls.

@@ -55,6 +55,9 @@ class SideModeLink {
     // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
     // outside one.
     std::function<void(int32_t)> AddPickedSurvivorGold;
+    // A survivor prop has landed: the run state lists it until the end of
+    // its wave (what happens to it then is its life rule's).
+    std::function<void(engine::GameObject*)> SurvivorItemMade;
     // ---- The monsters' drops and scaling ----
     // The current wave of the run's mode (material, crystal or parkour
     // dungeon, survivor chapter); none outside a wave.

@@ -1,8 +1,8 @@
 // The scripts' face of a battle HUD panel that no compiled controller drives
 // (the plain chapter's): its widgets found below the panel placed under a
 // window, set up as a run starts, the level bar bound to the hero's
-// experience model, the level-up's sound and label, the boss bar and the
-// gold label; and the run's figures on a result panel.
+// experience model, the level-up's sound and label, the boss bar, the wave
+// panel and the gold label; and the run's figures on a result panel.
 #include <algorithm>
 #include <any>
 #include <string>
@@ -104,6 +104,30 @@ struct BattleHUDScript {
     }
   }
   static void HideBossHP(std::string mediatorName, std::string path) { ShowBossHP(mediatorName, path, false); }
+  // "BattleUI_level_wave_update": the wave panel (made beside the level bar
+  // on first use) shows the record the notification carries. Answers
+  // whether the panel shows; false without a record or a panel.
+  static bool WaveUpdate(std::string mediatorName, std::string path, Notification* notification) {
+    const auto* data =
+        notification != nullptr ? std::any_cast<std::shared_ptr<BattleLevelWaveData>>(&notification->Body) : nullptr;
+    engine::Transform* at = PanelAt(mediatorName, path);
+    if (data == nullptr || *data == nullptr || at == nullptr) return false;
+    auto* wave = at->gameObject()->GetComponentInChildren<BattleLevelWaveCtrl>(true);
+    if (wave == nullptr) {
+      auto* exp = WidgetOf<BattleExpCtrl>(mediatorName, path);
+      wave = BattleLevelWaveCtrl::Attach(exp != nullptr ? exp->transform()->parent() : at);
+    }
+    if (wave == nullptr) return false;
+    wave->SetInfo(*data);
+    return (*data)->showui;
+  }
+  // What the wave panel reads now; empty while it is hidden.
+  static std::string WaveText(std::string mediatorName, std::string path) {
+    auto* wave = WidgetOf<BattleLevelWaveCtrl>(mediatorName, path);
+    if (wave == nullptr || wave->child == nullptr || !wave->child->activeSelf() || wave->Text_Wave == nullptr)
+      return {};
+    return wave->Text_Wave->text();
+  }
   // The gold label shows the run's gold (whole units); gives what it shows.
   static int64_t UpdateGold(std::string mediatorName, std::string path) {
     const auto amount = static_cast<int64_t>(GameLogic::BattleData().GetGold());
@@ -133,6 +157,8 @@ const bool kBattleHUDBindings = ScriptBindings::Add("BattleHUD", [] {
       .Static("LevelUp", &BattleHUDScript::LevelUp)
       .Static("BossHP", &BattleHUDScript::BossHP)
       .Static("HideBossHP", &BattleHUDScript::HideBossHP)
+      .Static("WaveUpdate", &BattleHUDScript::WaveUpdate)
+      .Static("WaveText", &BattleHUDScript::WaveText)
       .Static("UpdateGold", &BattleHUDScript::UpdateGold)
       .Static("ShowRunFigures", &BattleHUDScript::ShowRunFigures);
 });

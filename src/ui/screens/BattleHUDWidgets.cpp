@@ -10,11 +10,15 @@
 #include "entities/EntityData.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/driver/Updater.h"
+#include "framework/resources/ResourceManager1.h"
+#include "framework/scene/GameTools.h"
 #include "framework/util/Utils.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -227,6 +231,17 @@ void BattleBossHPCtrl::UpdateBossHP(float fraction) {
 void BattleLevelWaveCtrl::Awake() {
   child = PartObject(this, "child");
   Text_Wave = Part<engine::Text>(this, "child/Text_Wave");
+}
+
+BattleLevelWaveCtrl* BattleLevelWaveCtrl::Attach(engine::Transform* parent) {
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>(kTemplate);
+  if (!source) return nullptr;
+  engine::Ref<engine::GameObject> made = engine::Instantiate(source);
+  if (!made) return nullptr;
+  GameTools::SetParentNormal(made.Get(), parent);
+  auto* wave = made->GetComponent<BattleLevelWaveCtrl>();
+  if (wave != nullptr) wave->SetActive(false);
+  return wave;
 }
 
 void BattleLevelWaveCtrl::SetInfo(std::shared_ptr<BattleLevelWaveData> data) {

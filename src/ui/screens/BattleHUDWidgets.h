@@ -124,6 +124,9 @@ class BattleBossHPCtrl : public engine::Component {
 class BattleLevelWaveCtrl : public engine::Component {
  public:
   static constexpr const char* kTemplate = "UIPanel/BattleUI/waveparent";
+  // A new wave panel from its template under `parent`, hidden until its
+  // first record; null when the template cannot be made.
+  static BattleLevelWaveCtrl* Attach(engine::Transform* parent);
   void Awake() override;
   void Update() override;
   void SetInfo(std::shared_ptr<BattleLevelWaveData> data);

@@ -145,14 +145,8 @@ void BattleLevelUICtrl::OnCloseLevelUpUI() {
 
 void BattleLevelUICtrl::OnWaveUpdate(const std::shared_ptr<BattleLevelWaveData>& data) {
   if (mLevelWaveCtrl == nullptr) {
-    auto source = ResourceManager1::Load<engine::ObjectTemplate>(BattleLevelWaveCtrl::kTemplate);
-    if (!source) return;
-    engine::Ref<engine::GameObject> made = engine::Instantiate(source);
-    engine::Transform* parent = mExpCtrl != nullptr ? mExpCtrl->transform()->parent() : transform();
-    GameTools::SetParentNormal(made.Get(), parent);
-    mLevelWaveCtrl = made->GetComponent<BattleLevelWaveCtrl>();
+    mLevelWaveCtrl = BattleLevelWaveCtrl::Attach(mExpCtrl != nullptr ? mExpCtrl->transform()->parent() : transform());
     if (mLevelWaveCtrl == nullptr) return;
-    mLevelWaveCtrl->SetActive(false);
   }
   mLevelWaveCtrl->SetInfo(data);
 }
