@@ -112,7 +112,9 @@ TEST_F(SurvivorArenaInGameTest, DroppedPropsAreListedAndAWavesEndDealsWithThemBy
   ASSERT_NE(object->GetComponent<FoodSurvivorProp>(), nullptr);
   // Each prop is listed once, however often its pooled object lands.
   for (const auto& other : *state.goldList) {
-    if (other != item) EXPECT_NE(other->identity, item->identity);
+    if (other != item) {
+      EXPECT_NE(other->identity, item->identity);
+    }
   }
   // In the arena every prop stays through a wave's end.
   EXPECT_EQ(item->lifeType, DropLifeType::AlwaysExist);

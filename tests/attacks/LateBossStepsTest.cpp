@@ -48,7 +48,9 @@ TEST_F(LateBossStepsTest, TheReflectedLaserFiresOneBeamPerRefractionFromEachWall
       EXPECT_LE(std::abs(Wrap(beams[1].yaw)), 20 + 1e-2f);
     }
     // The third from the wall across the room.
-    if (c.beams > 2) EXPECT_NEAR(beams[2].pos.z, 30, 0.05f);
+    if (c.beams > 2) {
+      EXPECT_NEAR(beams[2].pos.z, 30, 0.05f);
+    }
     for (size_t i = 1; i < beams.size(); ++i) {
       const float gap = beams[i].at - beams[i - 1].at;
       EXPECT_GE(gap, 0.3f - 1e-3f);

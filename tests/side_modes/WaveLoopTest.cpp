@@ -251,7 +251,9 @@ TEST(WaveLoop, TheEditorsRoomSelectionHoldsEveryWaveStartToItsWave) {
   const std::vector<double> tips = run.policy.Times("BATTLE_WAVE_TIP");
   ASSERT_EQ(tips.size(), 2u);
   for (const loopt::Event& e : run.policy.events) {
-    if (e.what == "BATTLE_WAVE_TIP") EXPECT_EQ(e.value, 2);
+    if (e.what == "BATTLE_WAVE_TIP") {
+      EXPECT_EQ(e.value, 2);
+    }
   }
   EXPECT_EQ(run.policy.Times("settle").size(), 1u);
   // Without a selection the next wave start moves on as usual.
