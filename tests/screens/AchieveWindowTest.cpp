@@ -98,6 +98,13 @@ TEST_F(AchieveWindowTest, APageListsCollectableThenInProgressThenCollectedAndLea
   AchieveUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Pages()[0]->mList, (Ids{5, 7, 2, 4, 1, 6}));
+  // The page's recycling list shows one row per id, in that order, out of
+  // the 40 it makes at first.
+  Ids shown;
+  for (AchieveOneCtrl* r : w->Pages()[0]->Rows()) shown.push_back(r->mAchieveID);
+  EXPECT_EQ(shown, (Ids{5, 7, 2, 4, 1, 6}));
+  ASSERT_NE(w->Pages()[0]->mInfinity, nullptr);
+  EXPECT_EQ(w->Pages()[0]->mInfinity->infinity->displayItemCount(), 40);
   EXPECT_EQ(TableTool::AchievementLists::Instance().GetStageList(1, true), table);
 }
 

@@ -76,10 +76,20 @@ def achieve_one():
                       [label("Mark", (180, 60), (0, 0), 26, DIM, "Done")])])
 
 
+ACHIEVE_ROW = 92  # a row's height in a chapter page's list
+
+
 def achieve_item():
     """A chapter's page: its list of achievements from the top."""
-    return node("AchieveItem", (860, 560), (0, 0), [image(WELL), {"type": "AchieveItemCtrl"}],
-                [node("mInfinity", (860, 540), (0, 0), children=[node("Content", (820, 0), (0, 225))])])
+    content = node("Content", (820, 0), (0, 0), [
+        {"type": "InfinityScrollGroup", "fields": {"scrollRect": "mInfinity", "cellSize": [820, ACHIEVE_ROW]}},
+        {"type": "InfinityScrollContent"}], anchor=(0.5, 1))
+    content["components"][0]["fields"]["pivot"] = [0.5, 1]
+    scroll = node("mInfinity", (860, 540), (0, 0), [image([0, 0, 0, 0]), {"type": "ScrollRect", "fields": {
+        "content": "mInfinity/Viewport/Content", "viewport": "mInfinity/Viewport", "horizontal": False,
+        "vertical": True}}, {"type": "AchieveInfinity", "fields": {"infinity": "mInfinity/Viewport/Content"}}],
+                  [node("Viewport", (860, 540), (0, 0), [{"type": "RectMask2D"}], [content])])
+    return node("AchieveItem", (860, 560), (0, 0), [image(WELL), {"type": "AchieveItemCtrl"}], [scroll])
 
 
 def achieve_panel():

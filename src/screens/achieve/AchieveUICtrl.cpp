@@ -163,7 +163,21 @@ void AchieveOneCtrl::GetReward() {
 
 // ---- A chapter page -----------------------------------------------------------------------------
 
-void AchieveItemCtrl::Awake() { content = transform()->Find("mInfinity/Content"); }
+std::vector<AchieveOneCtrl*> AchieveInfinity::Rows() const {
+  std::vector<AchieveOneCtrl*> rows;
+  if (infinity == nullptr) return rows;
+  for (const engine::Ref<engine::RectTransform>& child : infinity->rectChildren)
+    if (child && child->gameObject()->activeSelf())
+      if (auto* row = child->gameObject()->GetComponent<AchieveOneCtrl>()) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const AchieveOneCtrl* a, const AchieveOneCtrl* b) { return a->mIndex < b->mIndex; });
+  return rows;
+}
+
+void AchieveItemCtrl::Awake() {
+  if (engine::Transform* t = transform()->Find("mInfinity"))
+    mInfinity = t->gameObject()->GetComponent<AchieveInfinity>();
+}
 
 std::vector<int32_t> AchieveItemCtrl::Sorted(const std::vector<int32_t>& ids) {
   LocalSave& save = LocalSave::Instance();
@@ -191,30 +205,35 @@ void AchieveItemCtrl::Init(int32_t chapter) {
   for (int32_t id : TableTool::AchievementLists::Instance().GetStageList(chapter, true))
     if (AchieveConditionCache::Instance().Get(id) != nullptr) ids.push_back(id);
   mList = Sorted(ids);
-  for (auto& o : mRows) Show(o.Get(), false);
-  for (size_t i = 0; i < mList.size(); ++i) {
-    if (i == mRows.size()) mRows.push_back(Make(kRowTemplate, content != nullptr ? content : transform()));
-    engine::GameObject* o = mRows[i].Get();
-    if (o == nullptr) continue;
-    o->SetActive(true);
-    Place(o, 0, -kRowHeight * static_cast<float>(i));
-    auto* row = o->GetComponent<AchieveOneCtrl>();
-    if (row == nullptr) continue;
-    // Collecting grants the row's rewards and redraws the page.
+  if (mInfinity == nullptr) return;
+  const auto count = static_cast<int32_t>(mList.size());
+  if (!listReady_) {
+    listReady_ = true;
+    mInfinity->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kRowTemplate);
     engine::Ref<AchieveItemCtrl> self(this);
-    row->OnClickButton = [self](int32_t, AchieveOneCtrl* one) {
-      one->GetReward();
-      if (AchieveItemCtrl* page = self.Get()) page->Init(page->mStageID);
+    mInfinity->updatecallback = [self](int32_t index, AchieveOneCtrl* row) {
+      if (AchieveItemCtrl* page = self.Get()) page->FillRow(index, row);
     };
-    row->Init(static_cast<int32_t>(i), mList[i]);
+    mInfinity->Init(count);
+    return;
   }
+  mInfinity->SetItemCount(count);
+  mInfinity->Refresh();
+}
+
+void AchieveItemCtrl::FillRow(int32_t index, AchieveOneCtrl* row) {
+  if (row == nullptr || index < 0 || index >= static_cast<int32_t>(mList.size())) return;
+  // Collecting grants the row's rewards and redraws the page.
+  engine::Ref<AchieveItemCtrl> self(this);
+  row->OnClickButton = [self](int32_t, AchieveOneCtrl* one) {
+    one->GetReward();
+    if (AchieveItemCtrl* page = self.Get()) page->Init(page->mStageID);
+  };
+  row->Init(index, mList[static_cast<size_t>(index)]);
 }
 
 std::vector<AchieveOneCtrl*> AchieveItemCtrl::Rows() const {
-  std::vector<AchieveOneCtrl*> out;
-  for (size_t i = 0; i < mList.size() && i < mRows.size(); ++i)
-    if (mRows[i]) out.push_back(mRows[i]->GetComponent<AchieveOneCtrl>());
-  return out;
+  return mInfinity != nullptr ? mInfinity->Rows() : std::vector<AchieveOneCtrl*>{};
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -288,6 +307,7 @@ namespace {
 const bool kAchieveUICtrlRegistered = [] {
   engine::ComponentTypes::Register<AchieveOneCtrl>("AchieveOneCtrl");
   engine::ComponentTypes::Register<AchieveItemCtrl>("AchieveItemCtrl");
+  engine::ComponentTypes::Register<AchieveInfinity>("AchieveInfinity").Field("infinity", &AchieveInfinity::infinity);
   engine::ComponentTypes::Register<AchieveUICtrl>("AchieveUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

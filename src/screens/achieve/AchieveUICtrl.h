@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "ui/widgets/InfinityBase.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -56,6 +57,13 @@ class AchieveOneCtrl : public engine::Component {
   int32_t mIndex = 0;
 };
 
+// A chapter page's list: the recycling list of achievement rows.
+class AchieveInfinity : public InfinityBase<AchieveOneCtrl> {
+ public:
+  // The rows in use, in list order.
+  std::vector<AchieveOneCtrl*> Rows() const;
+};
+
 class AchieveItemCtrl : public engine::Component {
  public:
   static constexpr const char* kRowTemplate = "UIPanel/AchieveUI/AchieveOne";
@@ -68,10 +76,13 @@ class AchieveItemCtrl : public engine::Component {
   static std::vector<int32_t> Sorted(const std::vector<int32_t>& ids);
   std::vector<AchieveOneCtrl*> Rows() const;
 
-  engine::Transform* content = nullptr;
+  AchieveInfinity* mInfinity = nullptr;
   std::vector<int32_t> mList;
   int32_t mStageID = 0;
-  std::vector<engine::Ref<engine::GameObject>> mRows;
+
+ private:
+  void FillRow(int32_t index, AchieveOneCtrl* row);
+  bool listReady_ = false;
 };
 
 class AchieveUICtrl : public MediatorCtrlBase {
