@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "ui/widgets/InfinityBase.h"
+#include "ui/widgets/ScrollIntCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -85,6 +86,15 @@ class AchieveItemCtrl : public engine::Component {
   bool listReady_ = false;
 };
 
+// The chapter pager: the centred page grows to 1.25.
+class ScrollIntAchieveCtrl : public ScrollIntCtrl<AchieveItemCtrl> {
+ public:
+  void Awake() override {
+    ScrollIntCtrl<AchieveItemCtrl>::Awake();
+    SetScale(1, 1.25f);
+  }
+};
+
 class AchieveUICtrl : public MediatorCtrlBase {
  public:
   static constexpr const char* kPageTemplate = "UIPanel/AchieveUI/AchieveItem";
@@ -98,17 +108,16 @@ class AchieveUICtrl : public MediatorCtrlBase {
   // Centres page `index` (the pager's arrows).
   void ScrollTo(int32_t index);
   std::vector<AchieveItemCtrl*> Pages() const;
-  int32_t CurrentPage() const { return current_; }
+  int32_t CurrentPage() const { return mScrollInt != nullptr ? mScrollInt->mCurrentIndex : 0; }
 
   ButtonCtrl* Button_Close = nullptr;
   ButtonCtrl* Button_Left = nullptr;
   ButtonCtrl* Button_Right = nullptr;
+  ScrollIntAchieveCtrl* mScrollInt = nullptr;
   engine::RectTransform* mScrollChild = nullptr;
   engine::GameObject* copyitems = nullptr;
 
  private:
   bool built_ = false;
   int32_t count_ = 0;
-  int32_t current_ = 0;
-  std::vector<engine::Ref<engine::GameObject>> pages_;
 };
