@@ -19,11 +19,15 @@ local WINDOW_MAIN = 1
 local WINDOW_GAMEOVER = 2
 local WINDOW_BATTLE = 3
 local WINDOW_CHOOSESKILL = 11
+local WINDOW_BLACKSHOP = 15
 local WINDOW_FIRSTSHOP = 16
 local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
 local WINDOW_LOGIN = 36
 local WINDOW_CHANGEACCOUNT = 7
+
+-- The match's game mode.
+local MODE_MATCH = 3101
 
 -- The chapter's HUD, placed under the battle window's panel; no compiled
 -- controller drives it.
@@ -75,6 +79,10 @@ local function ShowGameOver()
     MainHub.NoteRunEnd()
   end
   WindowUI.ShowWindow(WINDOW_GAMEOVER)
+  -- A match's result panel has a controller of its own.
+  if HoldManager.BattleData():GetMode() == MODE_MATCH then
+    return
+  end
   Label(GAMEOVER_MEDIATOR, {
     {RESULT .. "/Text_Title", "gameover_title"},
     {RESULT .. "/Text_Result", "gameover_result"},
@@ -115,7 +123,10 @@ local function ShowBattleScreen()
   if not WindowUI.IsWindowOpened(WINDOW_BATTLE) then
     return false
   end
-  if WindowUI.LoadPanel(BATTLE_MEDIATOR, CHAPTER_HUD) then
+  if BattleHUD.Compiled() then
+    -- The run's mode has a HUD of its own, driven by its controller.
+    Log("compiled HUD")
+  elseif WindowUI.LoadPanel(BATTLE_MEDIATOR, CHAPTER_HUD) then
     -- The level bar empties and follows the hero's experience, the boss bar
     -- hides until a boss is hurt.
     hudReady = BattleHUD.Init(BATTLE_MEDIATOR, HUD)
@@ -171,6 +182,17 @@ end)
 -- {"funcid":28}: the start-of-run shop was asked for (window 75).
 SetMessageHandler(28, function(message)
   ShowFirstShop()
+end)
+
+-- {"funcid":19}: the mystery shop keeper was met (window 15, with the
+-- keeper's shop parameter); its window pauses the battle while it is up and
+-- its close button closes it.
+SetMessageHandler(19, function(message, paramType)
+  Log("mystery shop " .. tostring(paramType))
+  WindowUI.ShowScriptedWindow(WINDOW_BLACKSHOP)
+  if not WindowUI.IsWindowOpened(WINDOW_BLACKSHOP) then
+    Framework.LogWarning("[script] the mystery shop did not open")
+  end
 end)
 
 -- {"funcid":3,"show":...}: the battle shows or hides the stick.

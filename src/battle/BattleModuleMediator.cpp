@@ -87,6 +87,11 @@ engine::Ref<MediatorCtrlBase>& BattleModuleMediator::Current() {
 
 MediatorCtrlBase* BattleModuleMediator::mCurrentModeCtrl() { return Current().Get(); }
 
+bool BattleModuleMediator::HasCompiledPanel(GameMode mode) {
+  const std::string panel = ModePanel(mode);
+  return !panel.empty() && panel != "BattleLevelPanel";
+}
+
 void BattleModuleMediator::ResetPanels() {
   mModeCtrlList().clear();
   Current() = nullptr;
@@ -152,6 +157,9 @@ void BattleModuleMediator::OnRegisterEvery() {
   }
   if (ReleaseManager* holder = GameLogic::Release()) holder->Mode().Init();
   if (CameraControlM::Instance) CameraControlM::Instance->ResetCameraSize();
+  // The panel opens on the run just set up, so that it hands its nodes to
+  // the run's challenge before the challenge starts.
+  if (Current()) Current()->Open();
   GameLogic::BattleData().Challenge_Start();
 }
 

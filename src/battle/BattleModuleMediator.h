@@ -28,6 +28,9 @@ class BattleModuleMediator : public WindowMediator {
   // application; and the current run's one, or null.
   static std::map<BattleModuleData::GameMode, engine::Ref<MediatorCtrlBase>>& mModeCtrlList();
   static MediatorCtrlBase* mCurrentModeCtrl();
+  // Whether the mode's HUD panel has a compiled controller (the plain
+  // chapter's HUD is the scripts').
+  static bool HasCompiledPanel(BattleModuleData::GameMode mode);
   static void ResetPanels();
 
  protected:

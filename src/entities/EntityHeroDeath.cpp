@@ -109,13 +109,15 @@ void EntityHero::DoReborn() {
 bool EntityHero::DoRebornInternal() {
   engine::Log::Info("GGM.Log: DoRebornInternal");
   // A revive is spent only on a fallen hero that still has one.
+  // A match revives its hero after every fall; it counts no revives.
   BattleModuleData& run = GameLogic::BattleData();
-  if (!GetIsDead() || !run.GetCanReborn() || m_EntityData == nullptr) {
+  const bool match = run.GetMode() == BattleModuleData::GameMode::eMatchDefenceTime;
+  if (!GetIsDead() || (!match && !run.GetCanReborn()) || m_EntityData == nullptr) {
     Zek::link::SdkManager::Bugly_Report("EntityHero",
                                         "DoRebornInternal refused: the hero is not down or has no revive left");
     return false;
   }
-  run.UseReborn();
+  if (!match) run.UseReborn();
   ShowFoot(true);
   GameManager::JoyEnable(true);
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayWalk();

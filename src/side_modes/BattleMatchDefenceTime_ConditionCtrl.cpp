@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "side_modes/BattleMatchDefenceTime_InfoCtrl.h"
 
 namespace {
 template <class T>
@@ -33,6 +34,7 @@ void BattleMatchDefenceTime_ConditionCtrl::Awake() {
   Progress_Me = MatchDefencePart<engine::RectTransform>(root, "Progress_BG/Progress_Me");
   Progress_Other = MatchDefencePart<engine::RectTransform>(root, "Progress_BG/Progress_Other");
   Progress_Light = MatchDefencePart<engine::RectTransform>(root, "Progress_BG/Progress_Light");
+  mInfoCtrl = MatchDefencePart<BattleMatchDefenceTime_InfoCtrl>(root, "mInfoCtrl");
   if (Progress_BG != nullptr) allwidth = Progress_BG->sizeDelta().x;
   if (Progress_Me != nullptr) height = Progress_Me->sizeDelta().y;
   update_progress();
@@ -59,6 +61,10 @@ void BattleMatchDefenceTime_ConditionCtrl::SetOtherScore(int32_t score) {
   score_other = std::max(score, 0);
   MatchDefenceSetText(Text_Other_Score, std::to_string(score_other));
   update_progress();
+}
+
+void BattleMatchDefenceTime_ConditionCtrl::ShowInfo(const std::string& eventName, const std::any& body) {
+  if (mInfoCtrl != nullptr) mInfoCtrl->ShowInfo(eventName, body);
 }
 
 void BattleMatchDefenceTime_ConditionCtrl::KillSeq() {

@@ -5,6 +5,7 @@
 // the hero revives.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
+
+class BattleMatchDefenceTime_InfoCtrl;
 
 class BattleMatchDefenceTime_ConditionCtrl : public engine::Component {
  public:
@@ -35,6 +38,8 @@ class BattleMatchDefenceTime_ConditionCtrl : public engine::Component {
   void SetMeScore(int32_t score);
   void SetOtherScore(int32_t score);
   bool isWin() const { return score_me > score_other; }
+  // Passes news of the opponent to the info line, when there is one.
+  void ShowInfo(const std::string& eventName, const std::any& body);
   void KillSeq();
   // Whether the leader's name pulses now.
   bool Pulsing() const { return seq_name && seq_name->IsActive(); }
@@ -48,6 +53,7 @@ class BattleMatchDefenceTime_ConditionCtrl : public engine::Component {
   engine::RectTransform* Progress_Me = nullptr;
   engine::RectTransform* Progress_Other = nullptr;
   engine::RectTransform* Progress_Light = nullptr;
+  BattleMatchDefenceTime_InfoCtrl* mInfoCtrl = nullptr;
   float allwidth = 0;
   float height = 0;
   int32_t score_me = 0;

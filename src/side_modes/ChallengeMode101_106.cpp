@@ -340,6 +340,9 @@ void ChallengeMode106::OnSendEvent(const std::string& name, const std::any& body
     if (const auto v = asInt()) mCtrl->SetMeScore(static_cast<int32_t>(*v));
   } else if (name == "MatchDefenceTime_other_updatescore") {
     if (const auto v = asInt()) mCtrl->SetOtherScore(static_cast<int32_t>(*v));
+  } else if (name == "MatchDefenceTime_other_dead" || name == "MatchDefenceTime_other_reborn" ||
+             name == "MatchDefenceTime_other_learn_skill") {
+    mCtrl->ShowInfo(name, body);
   }
 }
 

@@ -75,7 +75,7 @@ class ChallengeRun : public ::testing::Test {
 };
 
 TEST_F(ChallengeRun, EveryChallengeOfTheContentPlaysToItsGoal) {
-  for (int id = 2101; id <= 2107; ++id) {
+  for (int id = 2101; id <= 2108; ++id) {
     const std::string folder = "c" + std::to_string(id);
     const Played run = Play("--mode challenge --challenge " + std::to_string(id) + " --seed 1", folder);
     SCOPED_TRACE(id);
@@ -107,6 +107,20 @@ TEST_F(ChallengeRun, TheFirstChallengeIsReachedTheSameWayEveryTimeAndPaysOnce) {
   const nlohmann::json save = Save("a");
   EXPECT_EQ(save["mChallengeData"].value("ChallengeID", 0), 2102);
   EXPECT_EQ(save["userInfo"].value("Gold", int64_t{0}) - first.record.value("gold", 0), plainExtra + 500);
+}
+
+TEST_F(ChallengeRun, TheMatchPlaysItsTimeOutTheSameWayEveryTime) {
+  const Played first = Play("--mode challenge --challenge 2108 --seed 3", "a");
+  const Played again = Play("--mode challenge --challenge 2108 --seed 3", "b");
+  ASSERT_TRUE(first.record.is_object()) << first.log;
+  EXPECT_EQ(first.record.value("challenge", 0), 2108);
+  const std::string goal = first.record.value("goal", "");
+  EXPECT_TRUE(goal == "reached" || goal == "failed") << first.record.dump();
+  EXPECT_NE(first.record.value("result", ""), "timeout") << first.record.dump();
+  // The match is decided by its 45 s clock, not by its rooms.
+  EXPECT_GE(first.record.value("simulated_seconds", 0.0), 45.0) << first.record.dump();
+  EXPECT_EQ(first.record.dump(), again.record.dump());
+  EXPECT_EQ(first.log.find("GameOverMatchDefenceTime' is missing"), std::string::npos) << first.log;
 }
 
 TEST_F(ChallengeRun, AnIdThatIsNoChallengeIsRefusedWithOneLineNamingIt) {

@@ -1,7 +1,8 @@
 // The room-event figures in the running game: a figure made from its
 // content template in the live room cannot be touched in its first 0.15 s,
 // counts only the hero's contact, opens its window once and goes; the angel
-// and demon windows pause the battle and give the pause back on close.
+// and demon windows pause the battle and give the pause back on close, and
+// the mystery shop keeper's request brings the scripts' shop window up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -227,6 +228,17 @@ TEST_F(EventRoomsInGameTest, TheShopKeeperHandsItsShopParameterOverAndTheShopBag
   Step(2);
   EXPECT_EQ(WindowUI::ParamType(), 1) << "the keeper's own parameter";
   EXPECT_FALSE(keeper);
+  // The scripts answer the request with the shop's window, which holds the
+  // battle while it is up; its close button lets the battle go on.
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EventBlackShop));
+  auto* shop = Ctrl<EventBlackShopUICtrl>("EventBlackShopMediator");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(GameLogic::Paused());
+  ASSERT_NE(shop->Button_Close, nullptr);
+  shop->Button_Close->onClick();
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventBlackShop));
+  Step(2);
+  EXPECT_FALSE(GameLogic::Paused());
 
   LocalSave& save = LocalSave::Instance();
   const size_t before = save.GetEquips()->list.size();

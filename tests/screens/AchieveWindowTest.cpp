@@ -74,15 +74,24 @@ class AchieveWindowTest : public uitest::UiTest {
 TEST_F(AchieveWindowTest, TenChapterPagesUntilStageElevenAndEveryTableChapterThen) {
   AchieveUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(w->Pages().size(), 10u);
+  ASSERT_NE(w->mScrollInt, nullptr);
+  EXPECT_EQ(w->mScrollInt->count, 10);
+  // The pager makes the pages near the view only: the first one is up.
+  ASSERT_FALSE(w->Pages().empty());
   EXPECT_EQ(w->Pages()[0]->mStageID, 1);
   EXPECT_EQ(w->Pages()[0]->mList.size(), 6u);
   // Chapter 3 has no achievements: an empty page.
-  EXPECT_TRUE(w->Pages()[2]->mList.empty());
+  w->mScrollInt->GotoInt(2, false);
+  Steps(2);
+  AchieveItemCtrl* third = nullptr;
+  for (AchieveItemCtrl* page : w->Pages())
+    if (page->mStageID == 3) third = page;
+  ASSERT_NE(third, nullptr);
+  EXPECT_TRUE(third->mList.empty());
   WindowUI::CloseWindow(WindowID::WindowID_Achieve);
   LocalSave::Instance().mStage->CurrentStage = 11;
   w = Open();
-  EXPECT_EQ(static_cast<int32_t>(w->Pages().size()), TableTool::StageTables::Instance().Chapters().GetMaxChapter());
+  EXPECT_EQ(w->mScrollInt->count, TableTool::StageTables::Instance().Chapters().GetMaxChapter());
 }
 
 TEST_F(AchieveWindowTest, APageListsCollectableThenInProgressThenCollectedAndLeavesTheTableAsItWas) {
@@ -98,6 +107,13 @@ TEST_F(AchieveWindowTest, APageListsCollectableThenInProgressThenCollectedAndLea
   AchieveUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Pages()[0]->mList, (Ids{5, 7, 2, 4, 1, 6}));
+  // The page's recycling list shows one row per id, in that order, out of
+  // the 40 it makes at first.
+  Ids shown;
+  for (AchieveOneCtrl* r : w->Pages()[0]->Rows()) shown.push_back(r->mAchieveID);
+  EXPECT_EQ(shown, (Ids{5, 7, 2, 4, 1, 6}));
+  ASSERT_NE(w->Pages()[0]->mInfinity, nullptr);
+  EXPECT_EQ(w->Pages()[0]->mInfinity->infinity->displayItemCount(), 40);
   EXPECT_EQ(TableTool::AchievementLists::Instance().GetStageList(1, true), table);
 }
 

@@ -3,7 +3,8 @@
 // conditions, the reports of bad ones), the countdowns of the timed modes
 // and their outcome, the kill target, the bombs' safe cell and capped
 // draws, the match-defence events and ending, the conditions' flags seen
-// through the run record, the score bar's split and the revive countdown.
+// through the run record, the score bar's split, the revive countdown and
+// the match-making panel.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,15 +13,21 @@
 #include "../ui/UiFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/XRandom.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/res/Resources.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "side_modes/BattleMatchDefenceTime_ConditionCtrl.h"
 #include "side_modes/ChallengeConditionBase.h"
 #include "side_modes/ChallengeMode101_106.h"
+#include "side_modes/MatchDefenceTimeUICtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableSource.h"
+#include "ui/widgets/ButtonCtrl.h"
 
 namespace {
 
@@ -456,6 +463,27 @@ TEST_F(MatchDefencePanelTest, TheReviveCountdownRunsThroughThePauseAndThenRevive
   EXPECT_EQ(revived, 1);
   EXPECT_FALSE(child->activeSelf());
   EXPECT_FALSE(GameLogic::Paused());
+}
+
+TEST_F(MatchDefencePanelTest, TheMatchMakingPanelLiftsItsButtonAndSwitchesItsCaption) {
+  FromGameContent("UIPanel/MatchDefenceTimeUIPanel");
+  auto source = engine::Resources::Load<engine::ObjectTemplate>("UIPanel/MatchDefenceTimeUIPanel");
+  ASSERT_TRUE(source);
+  engine::Ref<engine::GameObject> made = engine::Instantiate(source);
+  auto* ctrl = made->GetComponentInChildren<MatchDefenceTimeUICtrl>(true);
+  ASSERT_NE(ctrl, nullptr);
+  ctrl->Init();
+  ASSERT_NE(ctrl->Button_Match, nullptr);
+  ASSERT_NE(ctrl->match_obj, nullptr);
+  auto* holder = ctrl->Button_Match->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(holder->anchoredPosition().y, 0.23f * static_cast<float>(Zek::link::GameLogic::Height()));
+  EXPECT_TRUE(static_cast<bool>(ctrl->Button_Match->onClick));
+  ctrl->Open();
+  EXPECT_EQ(ctrl->Text_Match->text(), "匹配");
+  EXPECT_FALSE(ctrl->match_obj->activeSelf());
+  ctrl->StartMatch();
+  EXPECT_EQ(ctrl->Text_Match->text(), "取消匹配");
+  EXPECT_TRUE(ctrl->match_obj->activeSelf());
 }
 
 }  // namespace

@@ -76,17 +76,37 @@ def achieve_one():
                       [label("Mark", (180, 60), (0, 0), 26, DIM, "Done")])])
 
 
+ACHIEVE_ROW = 92  # a row's height in a chapter page's list
+
+
 def achieve_item():
     """A chapter's page: its list of achievements from the top."""
-    return node("AchieveItem", (860, 560), (0, 0), [image(WELL), {"type": "AchieveItemCtrl"}],
-                [node("mInfinity", (860, 540), (0, 0), children=[node("Content", (820, 0), (0, 225))])])
+    content = node("Content", (820, 0), (0, 0), [
+        {"type": "InfinityScrollGroup", "fields": {"scrollRect": "mInfinity", "cellSize": [820, ACHIEVE_ROW]}},
+        {"type": "InfinityScrollContent"}], anchor=(0.5, 1))
+    content["components"][0]["fields"]["pivot"] = [0.5, 1]
+    scroll = node("mInfinity", (860, 540), (0, 0), [image([0, 0, 0, 0]), {"type": "ScrollRect", "fields": {
+        "content": "mInfinity/Viewport/Content", "viewport": "mInfinity/Viewport", "horizontal": False,
+        "vertical": True}}, {"type": "AchieveInfinity", "fields": {"infinity": "mInfinity/Viewport/Content"}}],
+                  [node("Viewport", (860, 540), (0, 0), [{"type": "RectMask2D"}], [content])])
+    return node("AchieveItem", (860, 560), (0, 0), [image(WELL), {"type": "AchieveItemCtrl"}], [scroll])
+
+
+def achieve_pager():
+    """The chapter pager: its pages side by side from the left of its
+    content."""
+    pages = node("mScrollChild", (0, 0), (0, 0), anchor=(0, 0.5))
+    pages["components"][0]["fields"]["pivot"] = [0, 0.5]
+    content = node("Content", (1100, 560), (0, 0), anchor=(0, 0.5), children=[pages])
+    content["components"][0]["fields"]["pivot"] = [0, 0.5]
+    return node("mScrollInt", (1100, 620), (0, -20), [image([0, 0, 0, 0]), {"type": "ScrollIntAchieveCtrl"}],
+                [content])
 
 
 def achieve_panel():
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
                 label("Title", (600, 60), (0, 330), 44, GOLD, "Achievements"),
-                node("mScrollInt", (900, 560), (0, -20), [image([0, 0, 0, 0])],
-                     [node("mScrollChild", (0, 0), (0, 0))]),
+                achieve_pager(),
                 button("Button_Left", (70, 110), (-520, -20), [0.25, 0.28, 0.38, 1], "<", 44),
                 button("Button_Right", (70, 110), (520, -20), [0.25, 0.28, 0.38, 1], ">", 44),
                 node("copyitems", (0, 0), (0, 0)),

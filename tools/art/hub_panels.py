@@ -301,6 +301,8 @@ def hub_panels(out, dumps, chapters):
     event_panels.event_panels(out, dumps)
     import wheel_panels
     wheel_panels.wheel_panels(out, dumps)
+    import battle_panels
+    battle_panels.battle_panels(out, dumps)
 
 
 # ---- Mail: the list, its row and the mail's own window ----------------------------------------

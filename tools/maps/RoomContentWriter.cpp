@@ -278,6 +278,18 @@ Grid EventRoom(std::initializer_list<std::pair<int, int>> figures) {
   return g;
 }
 
+// A field of the bomb-rain trial: stones at a few places that differ from
+// field to field and a few plain soldiers, hidden by the trial until near.
+Grid BombField(int n) {
+  Grid g(11, 15);
+  const std::pair<int, int> stones[3][4] = {
+      {{2, 3}, {8, 3}, {2, 11}, {8, 11}}, {{5, 4}, {5, 10}, {2, 7}, {8, 7}}, {{3, 5}, {7, 5}, {3, 9}, {7, 9}}};
+  for (auto [x, y] : stones[(n - 1) % 3]) g.Put(x, y, 1001);
+  std::mt19937 rng(static_cast<unsigned>(2000 + n));
+  Soldiers(g, rng, 3, SoldierKinds(1));
+  return g;
+}
+
 std::string Tileset(const char* name, const Tile* tiles, std::size_t count) {
   std::string s = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -489,6 +501,16 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   };
   for (const auto& [id, grid] : events) put(fmt::format("Game/Map/Tiled/eLevel/Main1/{}.tmx", id), grid.Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(5002).Tmx("../../"));
+
+  // The bomb-rain trial: one of three open fields with a few stones, where
+  // the hero stays until the time is up.
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eBombDodge/1/bombdodge{:02}.tmx", n), BombField(n).Tmx("../../"));
+  // The match: it starts in the empty room, and its waves come from the
+  // normal rooms' layouts.
+  put("Game/Map/Tiled/emptyroom.tmx", EventRoom({}).Tmx(""));
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eMatchDefenceTime/1/MD_{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
 
   const Look looks[] = {
       {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "wall"},

@@ -163,7 +163,21 @@ void AchieveOneCtrl::GetReward() {
 
 // ---- A chapter page -----------------------------------------------------------------------------
 
-void AchieveItemCtrl::Awake() { content = transform()->Find("mInfinity/Content"); }
+std::vector<AchieveOneCtrl*> AchieveInfinity::Rows() const {
+  std::vector<AchieveOneCtrl*> rows;
+  if (infinity == nullptr) return rows;
+  for (const engine::Ref<engine::RectTransform>& child : infinity->rectChildren)
+    if (child && child->gameObject()->activeSelf())
+      if (auto* row = child->gameObject()->GetComponent<AchieveOneCtrl>()) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const AchieveOneCtrl* a, const AchieveOneCtrl* b) { return a->mIndex < b->mIndex; });
+  return rows;
+}
+
+void AchieveItemCtrl::Awake() {
+  if (engine::Transform* t = transform()->Find("mInfinity"))
+    mInfinity = t->gameObject()->GetComponent<AchieveInfinity>();
+}
 
 std::vector<int32_t> AchieveItemCtrl::Sorted(const std::vector<int32_t>& ids) {
   LocalSave& save = LocalSave::Instance();
@@ -191,30 +205,35 @@ void AchieveItemCtrl::Init(int32_t chapter) {
   for (int32_t id : TableTool::AchievementLists::Instance().GetStageList(chapter, true))
     if (AchieveConditionCache::Instance().Get(id) != nullptr) ids.push_back(id);
   mList = Sorted(ids);
-  for (auto& o : mRows) Show(o.Get(), false);
-  for (size_t i = 0; i < mList.size(); ++i) {
-    if (i == mRows.size()) mRows.push_back(Make(kRowTemplate, content != nullptr ? content : transform()));
-    engine::GameObject* o = mRows[i].Get();
-    if (o == nullptr) continue;
-    o->SetActive(true);
-    Place(o, 0, -kRowHeight * static_cast<float>(i));
-    auto* row = o->GetComponent<AchieveOneCtrl>();
-    if (row == nullptr) continue;
-    // Collecting grants the row's rewards and redraws the page.
+  if (mInfinity == nullptr) return;
+  const auto count = static_cast<int32_t>(mList.size());
+  if (!listReady_) {
+    listReady_ = true;
+    mInfinity->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kRowTemplate);
     engine::Ref<AchieveItemCtrl> self(this);
-    row->OnClickButton = [self](int32_t, AchieveOneCtrl* one) {
-      one->GetReward();
-      if (AchieveItemCtrl* page = self.Get()) page->Init(page->mStageID);
+    mInfinity->updatecallback = [self](int32_t index, AchieveOneCtrl* row) {
+      if (AchieveItemCtrl* page = self.Get()) page->FillRow(index, row);
     };
-    row->Init(static_cast<int32_t>(i), mList[i]);
+    mInfinity->Init(count);
+    return;
   }
+  mInfinity->SetItemCount(count);
+  mInfinity->Refresh();
+}
+
+void AchieveItemCtrl::FillRow(int32_t index, AchieveOneCtrl* row) {
+  if (row == nullptr || index < 0 || index >= static_cast<int32_t>(mList.size())) return;
+  // Collecting grants the row's rewards and redraws the page.
+  engine::Ref<AchieveItemCtrl> self(this);
+  row->OnClickButton = [self](int32_t, AchieveOneCtrl* one) {
+    one->GetReward();
+    if (AchieveItemCtrl* page = self.Get()) page->Init(page->mStageID);
+  };
+  row->Init(index, mList[static_cast<size_t>(index)]);
 }
 
 std::vector<AchieveOneCtrl*> AchieveItemCtrl::Rows() const {
-  std::vector<AchieveOneCtrl*> out;
-  for (size_t i = 0; i < mList.size() && i < mRows.size(); ++i)
-    if (mRows[i]) out.push_back(mRows[i]->GetComponent<AchieveOneCtrl>());
-  return out;
+  return mInfinity != nullptr ? mInfinity->Rows() : std::vector<AchieveOneCtrl*>{};
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -225,7 +244,8 @@ void AchieveUICtrl::OnInit() {
   Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
   Button_Left = Part<ButtonCtrl>(transform(), "Button_Left");
   Button_Right = Part<ButtonCtrl>(transform(), "Button_Right");
-  mScrollChild = Part<engine::RectTransform>(transform(), "mScrollInt/mScrollChild");
+  mScrollInt = Part<ScrollIntAchieveCtrl>(transform(), "mScrollInt");
+  mScrollChild = Part<engine::RectTransform>(transform(), "mScrollInt/Content/mScrollChild");
   copyitems = At(transform(), "copyitems");
   if (Button_Close != nullptr)
     Button_Close->onClick = [] {
@@ -235,29 +255,31 @@ void AchieveUICtrl::OnInit() {
   engine::Ref<AchieveUICtrl> self(this);
   if (Button_Left != nullptr)
     Button_Left->onClick = [self] {
-      if (AchieveUICtrl* c = self.Get()) c->ScrollTo(c->current_ - 1);
+      if (AchieveUICtrl* c = self.Get()) c->ScrollTo(c->CurrentPage() - 1);
     };
   if (Button_Right != nullptr)
     Button_Right->onClick = [self] {
-      if (AchieveUICtrl* c = self.Get()) c->ScrollTo(c->current_ + 1);
+      if (AchieveUICtrl* c = self.Get()) c->ScrollTo(c->CurrentPage() + 1);
     };
+  if (mScrollInt != nullptr) {
+    mScrollInt->m_Content = Part<engine::RectTransform>(transform(), "mScrollInt/Content");
+    mScrollInt->mScrollChild = mScrollChild;
+    mScrollInt->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kPageTemplate);
+    mScrollInt->OnUpdateOne = [self](int32_t index, AchieveItemCtrl* page) {
+      if (AchieveUICtrl* c = self.Get()) c->UpdateActiveOne(index, page);
+    };
+    // The size, begin-drag and rest callbacks do nothing.
+    mScrollInt->OnUpdateSize = [](int32_t, AchieveItemCtrl*) {};
+    mScrollInt->OnBeginDragEvent = [] {};
+    mScrollInt->OnScrollEnd = [](int32_t, AchieveItemCtrl*) {};
+  }
   if (copyitems != nullptr) copyitems->SetActive(false);
 }
 
 void AchieveUICtrl::InitUI() {
   TableTool::AchievementLists::Instance().Init();
   count_ = TableTool::StageTables::Instance().Chapters().GetMaxChapter_Hero();
-  for (auto& o : pages_) Show(o.Get(), false);
-  engine::Transform* content = mScrollChild != nullptr ? mScrollChild->transform() : nullptr;
-  for (int32_t i = 0; i < count_; ++i) {
-    if (static_cast<size_t>(i) == pages_.size()) pages_.push_back(Make(kPageTemplate, content));
-    engine::GameObject* o = pages_[static_cast<size_t>(i)].Get();
-    if (o == nullptr) continue;
-    o->SetActive(true);
-    Place(o, kPageWidth * static_cast<float>(i), 0);
-    UpdateActiveOne(i, o->GetComponent<AchieveItemCtrl>());
-  }
-  ScrollTo(0);
+  if (mScrollInt != nullptr) mScrollInt->Init(count_);
 }
 
 void AchieveUICtrl::UpdateActiveOne(int32_t index, AchieveItemCtrl* page) {
@@ -265,20 +287,19 @@ void AchieveUICtrl::UpdateActiveOne(int32_t index, AchieveItemCtrl* page) {
 }
 
 void AchieveUICtrl::ScrollTo(int32_t index) {
-  if (index < 0 || index >= count_) return;
-  current_ = index;
-  if (mScrollChild != nullptr)
-    mScrollChild->SetAnchoredPosition({-kPageWidth * static_cast<float>(index), mScrollChild->anchoredPosition().y});
+  if (index < 0 || index >= count_ || mScrollInt == nullptr) return;
+  mScrollInt->GotoInt(index, true);
 }
 
 void AchieveUICtrl::OnClose() {
-  for (auto& o : pages_) Show(o.Get(), false);
+  if (mScrollInt != nullptr) mScrollInt->DeInit();
 }
 
 std::vector<AchieveItemCtrl*> AchieveUICtrl::Pages() const {
   std::vector<AchieveItemCtrl*> out;
-  for (size_t i = 0; i < static_cast<size_t>(count_) && i < pages_.size(); ++i)
-    if (pages_[i]) out.push_back(pages_[i]->GetComponent<AchieveItemCtrl>());
+  if (mScrollInt == nullptr) return out;
+  for (const auto& data : mScrollInt->mList)
+    if (data.one != nullptr) out.push_back(data.one);
   return out;
 }
 
@@ -288,6 +309,8 @@ namespace {
 const bool kAchieveUICtrlRegistered = [] {
   engine::ComponentTypes::Register<AchieveOneCtrl>("AchieveOneCtrl");
   engine::ComponentTypes::Register<AchieveItemCtrl>("AchieveItemCtrl");
+  engine::ComponentTypes::Register<AchieveInfinity>("AchieveInfinity").Field("infinity", &AchieveInfinity::infinity);
+  engine::ComponentTypes::Register<ScrollIntAchieveCtrl>("ScrollIntAchieveCtrl");
   engine::ComponentTypes::Register<AchieveUICtrl>("AchieveUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

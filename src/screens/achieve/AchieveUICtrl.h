@@ -11,6 +11,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "ui/widgets/InfinityBase.h"
+#include "ui/widgets/ScrollIntCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -56,6 +58,13 @@ class AchieveOneCtrl : public engine::Component {
   int32_t mIndex = 0;
 };
 
+// A chapter page's list: the recycling list of achievement rows.
+class AchieveInfinity : public InfinityBase<AchieveOneCtrl> {
+ public:
+  // The rows in use, in list order.
+  std::vector<AchieveOneCtrl*> Rows() const;
+};
+
 class AchieveItemCtrl : public engine::Component {
  public:
   static constexpr const char* kRowTemplate = "UIPanel/AchieveUI/AchieveOne";
@@ -68,10 +77,22 @@ class AchieveItemCtrl : public engine::Component {
   static std::vector<int32_t> Sorted(const std::vector<int32_t>& ids);
   std::vector<AchieveOneCtrl*> Rows() const;
 
-  engine::Transform* content = nullptr;
+  AchieveInfinity* mInfinity = nullptr;
   std::vector<int32_t> mList;
   int32_t mStageID = 0;
-  std::vector<engine::Ref<engine::GameObject>> mRows;
+
+ private:
+  void FillRow(int32_t index, AchieveOneCtrl* row);
+  bool listReady_ = false;
+};
+
+// The chapter pager: the centred page grows to 1.25.
+class ScrollIntAchieveCtrl : public ScrollIntCtrl<AchieveItemCtrl> {
+ public:
+  void Awake() override {
+    ScrollIntCtrl<AchieveItemCtrl>::Awake();
+    SetScale(1, 1.25f);
+  }
 };
 
 class AchieveUICtrl : public MediatorCtrlBase {
@@ -87,17 +108,16 @@ class AchieveUICtrl : public MediatorCtrlBase {
   // Centres page `index` (the pager's arrows).
   void ScrollTo(int32_t index);
   std::vector<AchieveItemCtrl*> Pages() const;
-  int32_t CurrentPage() const { return current_; }
+  int32_t CurrentPage() const { return mScrollInt != nullptr ? mScrollInt->mCurrentIndex : 0; }
 
   ButtonCtrl* Button_Close = nullptr;
   ButtonCtrl* Button_Left = nullptr;
   ButtonCtrl* Button_Right = nullptr;
+  ScrollIntAchieveCtrl* mScrollInt = nullptr;
   engine::RectTransform* mScrollChild = nullptr;
   engine::GameObject* copyitems = nullptr;
 
  private:
   bool built_ = false;
   int32_t count_ = 0;
-  int32_t current_ = 0;
-  std::vector<engine::Ref<engine::GameObject>> pages_;
 };

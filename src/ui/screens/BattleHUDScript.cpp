@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/BattleModuleData.h"
+#include "battle/BattleModuleMediator.h"
 #include "battle/GameLogic.h"
 #include "battle/RunFigures.h"
 #include "entities/EntityBase.h"
@@ -134,6 +135,16 @@ struct BattleHUDScript {
     if (auto* gold = WidgetOf<BattleGoldCtrl>(mediatorName, path)) gold->SetGold(amount);
     return amount;
   }
+  // Whether the run's HUD is a compiled one, which the scripts leave alone.
+  static bool Compiled() { return BattleModuleMediator::HasCompiledPanel(GameLogic::BattleData().GetMode()); }
+  // The compiled HUD's challenge-condition panel comes up for the run's
+  // achievement, the gold widget goes; false without a compiled HUD.
+  static bool ChallengeInit() {
+    auto* hud = dynamic_cast<BattleLevelUICtrl*>(BattleModuleMediator::mCurrentModeCtrl());
+    if (hud == nullptr) return false;
+    hud->challenge_init();
+    return true;
+  }
   // The language text `tid` with the run's figures, {0} rooms cleared, {1}
   // kills, {2} the hero's level, {3} gold, on the text at `path` below the
   // panel of the open window mediator of that name. Gives the text shown
@@ -160,7 +171,9 @@ const bool kBattleHUDBindings = ScriptBindings::Add("BattleHUD", [] {
       .Static("WaveUpdate", &BattleHUDScript::WaveUpdate)
       .Static("WaveText", &BattleHUDScript::WaveText)
       .Static("UpdateGold", &BattleHUDScript::UpdateGold)
-      .Static("ShowRunFigures", &BattleHUDScript::ShowRunFigures);
+      .Static("ShowRunFigures", &BattleHUDScript::ShowRunFigures)
+      .Static("Compiled", &BattleHUDScript::Compiled)
+      .Static("ChallengeInit", &BattleHUDScript::ChallengeInit);
 });
 
 }  // namespace

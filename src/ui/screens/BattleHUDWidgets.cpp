@@ -1,5 +1,7 @@
 #include "ui/screens/BattleHUDWidgets.h"
 
+#include "services/device/PlatformHelper.h"
+
 #include <algorithm>
 #include <any>
 #include <cmath>
@@ -146,6 +148,12 @@ void BattleExpCtrl::update_ui(const ProgressAniManager::TransferData& step) {
   }
   if (step.islevelup && Facade::HasCore(Facade::DEFAULT_KEY))
     Facade::Instance()->SendNotification("BATTLE_LEVEL_UP", std::any{});
+}
+
+void BattleExpCtrl::SetFringe() {
+  if (rectTransform == nullptr) return;
+  const engine::Vector2 at = rectTransform->anchoredPosition();
+  rectTransform->SetAnchoredPosition({at.x, at.y - PlatformHelper::GetFringeHeight()});
 }
 
 void BattleExpCtrl::Show(bool show) {

@@ -68,6 +68,8 @@ class BattleExpCtrl : public engine::Component {
   void update_ui(const ProgressAniManager::TransferData& step);
   void Show(bool show);
   void SetDropExp(bool drop) { bDropExp = drop; }
+  // Moves the bar down out of the screen's notch.
+  void SetFringe();
 
   std::string ExpAnimationName = "HeroExpShow", ExpScaleName;
   engine::Text* Text_Level = nullptr;

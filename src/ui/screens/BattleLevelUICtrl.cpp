@@ -27,6 +27,7 @@
 #include "platform/widgets/Text.h"
 #include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
+#include "ui/screens/BattleLevelAchieveCtrl.h"
 #include "ui/screens/PopWindowUICtrl.h"
 #include "ui/window/WindowProxies.h"
 #include "ui/window/WindowUI.h"
@@ -54,6 +55,7 @@ void BattleLevelUICtrl::OnInit() {
     mHPCtrl = component("bosshp", static_cast<BattleBossHPCtrl*>(nullptr));
     mGoldCtrl = component("gold", static_cast<BattleGoldCtrl*>(nullptr));
     Image_Gold = component("gold/Image_Gold", static_cast<engine::RectTransform*>(nullptr));
+    mAchieveCtrl = component("achieve", static_cast<BattleLevelAchieveCtrl*>(nullptr));
     Text_Map_Info = PanelParts::TextAt(this, "Text_Map_Info");
     copyitems = PanelParts::ObjectAt(this, "copyitems");
     copyGold = PanelParts::ObjectAt(this, "copyitems/copyGold");
@@ -75,6 +77,7 @@ void BattleLevelUICtrl::UpdatePauseButton() {
 }
 
 void BattleLevelUICtrl::InitUI() {
+  if (mAchieveCtrl != nullptr) mAchieveCtrl->Show(false);
   if (mGoldCtrl != nullptr) mGoldCtrl->gameObject()->SetActive(true);
   if (auto* rect = gameObject()->GetComponent<engine::RectTransform>())
     rect->SetSizeDelta(
@@ -112,6 +115,12 @@ void BattleLevelUICtrl::InitUI() {
     challenge_parent->gameObject()->SetActive(run.Challenge() != nullptr);
     run.Challenge_SetUIParent(challenge_parent);
   }
+}
+
+void BattleLevelUICtrl::challenge_init() {
+  if (mAchieveCtrl != nullptr) mAchieveCtrl->Show(true);
+  if (mGoldCtrl != nullptr) mGoldCtrl->gameObject()->SetActive(false);
+  GameLogic::BattleData().Challenge_SetUIParent(challenge_parent);
 }
 
 void BattleLevelUICtrl::UpdateGold() {

@@ -19,6 +19,7 @@ class Button;
 class RectTransform;
 class Text;
 }  // namespace engine
+class BattleLevelAchieveCtrl;
 class LocalSceneObjectPool;
 
 // An action queue owned by a screen, with nothing added.
@@ -44,6 +45,9 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   static void OpenLevelUpChoice(engine::SequencePtr& seq);
   void OnCloseLevelUpUI();
   void ShowBossHP(bool show);
+  // Shows the challenge-condition panel, hides the gold widget and hands
+  // `challenge_parent` to the run's challenge.
+  void challenge_init();
 
   engine::Button* Button_Pause = nullptr;
   BattleExpCtrl* mExpCtrl = nullptr;
@@ -52,6 +56,7 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   engine::GameObject* copyitems = nullptr;
   engine::GameObject* copyGold = nullptr;
   engine::RectTransform* Image_Gold = nullptr;
+  BattleLevelAchieveCtrl* mAchieveCtrl = nullptr;
   engine::Transform* challenge_parent = nullptr;
   std::unique_ptr<ActionUpdateCtrl> mActionUpdateCtrl;
   BattleLevelWaveCtrl* mLevelWaveCtrl = nullptr;

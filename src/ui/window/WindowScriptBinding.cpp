@@ -36,6 +36,7 @@ struct WindowUIScript {
   static void Init() { WindowUI::Init(); }
   static void ShowWindow(int32_t id) { WindowUI::ShowWindow(static_cast<WindowID>(id)); }
   static void CloseWindow(int32_t id) { WindowUI::CloseWindow(static_cast<WindowID>(id)); }
+  static void ShowScriptedWindow(int32_t id) { WindowUI::ShowScriptedWindow(static_cast<WindowID>(id)); }
   static bool IsWindowOpened(int32_t id) { return WindowUI::IsWindowOpened(static_cast<WindowID>(id)); }
   static void setParamType(int32_t type) { WindowUI::setParamType(type); }
   static void ReOpenMain() { WindowUI::ReOpenMain(); }
@@ -144,7 +145,7 @@ struct WindowUIScript {
 // maintenance notice, the gold purchase window, opening and closing by id, and showing or hiding an
 // open window's mediator without removing it.
 const bool kWindowFace = ScriptBindings::Face("WindowUI", R"(
-  Init setParamType ReOpenMain ShowServerAssert ShowGoldBuy ShowWindow CloseWindow IsWindowOpened WindowShowUI
+  Init setParamType ReOpenMain ShowServerAssert ShowGoldBuy ShowWindow ShowScriptedWindow CloseWindow IsWindowOpened WindowShowUI
 )");
 
 const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
@@ -153,6 +154,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("ShowWindow", &WindowUIScript::ShowWindow)
       .Static("ShowServerAssert", &WindowUIScript::ShowServerAssert)
       .Static("CloseWindow", &WindowUIScript::CloseWindow)
+      .Static("ShowScriptedWindow", &WindowUIScript::ShowScriptedWindow)
       .Static("IsWindowOpened", &WindowUIScript::IsWindowOpened)
       .Static("setParamType", &WindowUIScript::setParamType)
       .Static("ReOpenMain", &WindowUIScript::ReOpenMain)

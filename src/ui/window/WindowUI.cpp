@@ -209,12 +209,22 @@ void WindowUI::CloseMediator(WindowID id) {
   }
 }
 
+void WindowUI::ShowScriptedWindow(WindowID id) {
+  const UIResourceDefine::WindowData* row = UIResourceDefine::Find(id);
+  if (row == nullptr || row->State != kScriptedState || IsWindowOpened(id)) return;
+  std::shared_ptr<WindowMediator> mediator = MakeMediator(id, row->ClassName);
+  if (!mediator || !PanelAvailable(id, *mediator)) return;
+  // An in-run window: it closes with the run's windows.
+  mInGameList.push_back(id);
+  Facade::Instance()->RegisterMediator(mediator);
+}
+
 void WindowUI::CloseWindow(WindowID id) {
   const UIResourceDefine::WindowData* row = UIResourceDefine::Find(id);
   if (row == nullptr) return;
   CloseMediator(id);
   if (row->State == 0) RemoveFirst(mOutGameList, id);
-  if (row->State == 1) RemoveFirst(mInGameList, id);
+  if (row->State == 1 || row->State == kScriptedState) RemoveFirst(mInGameList, id);
 }
 
 void WindowUI::RemoveFirst(std::vector<WindowID>& list, WindowID id) {

@@ -29,6 +29,12 @@ class WindowUI {
   // True once Init has run (the game's windows are set up).
   static bool IsInit() { return Update_bInit; }
   static void ShowWindow(WindowID id);
+  // The table's state of the windows that the scripts show themselves.
+  static constexpr int kScriptedState = 4;
+  // Opens, for the scripts, a window of that state as an in-run window
+  // (its request only asks the scripts to show it); nothing for another
+  // window or one already open.
+  static void ShowScriptedWindow(WindowID id);
   static void CloseWindow(WindowID id);
   static bool IsWindowOpened(WindowID id);
   // Whether the window table's row of `id` names a window class this build
