@@ -127,7 +127,8 @@ TEST_F(RoomHazardsInGameTest, HazardsRunTheirCyclesInTheRoomAndParkOnceItIsClear
 }
 
 // The second trial's row names the tornadoes, the third's the cloud and the
-// balls and the seventh's all three: every room the hero walks into has them.
+// balls and the seventh's all three: every room the hero walks into has them
+// (the seventh, the bomb field, is one room).
 class ChallengeHazardsInGameTest : public InGameFixture {
  protected:
   void SetUp() override {}
@@ -144,8 +145,9 @@ TEST_F(ChallengeHazardsInGameTest, AChallengeWhoseRowNamesHazardsBringsThemIntoT
   struct Case {
     const char* challenge;
     size_t minTornadoes, clouds, balls;
+    bool rooms;  // the challenge goes on to a next room
   };
-  for (const Case& c : {Case{"2102", 3, 0, 0}, Case{"2103", 0, 1, 5}, Case{"2107", 3, 1, 5}}) {
+  for (const Case& c : {Case{"2102", 3, 0, 0, true}, Case{"2103", 0, 1, 5, true}, Case{"2107", 3, 1, 5, false}}) {
     SCOPED_TRACE(c.challenge);
     ASSERT_NO_FATAL_FAILURE(StartGame({"--mode", "challenge", "--challenge", c.challenge}));
     ASSERT_TRUE(StepUntil([] { return Hero() != nullptr; }));
@@ -165,6 +167,11 @@ TEST_F(ChallengeHazardsInGameTest, AChallengeWhoseRowNamesHazardsBringsThemIntoT
     ASSERT_TRUE(StepUntil([&] { return !Live<RoomHazardBullet>().empty(); }, 600));
     Step(2);
     expectHazards();
+    if (!c.rooms) {
+      EXPECT_EQ(Problems("AddSkill"), 0);
+      TearDown();
+      continue;
+    }
     // Cleared, the room's hazards park; the next room brings its own.
     ASSERT_TRUE(StepUntil([&] { return room->GetCurrentRoomID() != first; }, 12000));
     ASSERT_TRUE(StepUntil([&] { return Live<RoomHazardBullet>().empty(); }, 60));
