@@ -1,5 +1,4 @@
 #include "app/GameApp.h"
-#include "stage_tables/StageTables.h"
 
 #include <SDL.h>
 
@@ -58,6 +57,7 @@
 #include "save/net/NetSaveLink.h"
 #include "screens/active/ActivityRunStart.h"
 #include "screens/hub/MainModuleMediator.h"
+#include "stage_tables/StageTables.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
 #include "ui/window/WindowUI.h"
