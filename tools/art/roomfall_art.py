@@ -250,7 +250,8 @@ BULLET_CLASSES["5379"] = "Bullet5379"
 BULLET_RADIUS["5377"] = 1.75
 # Boss 5021's shot that bursts into shards unless it hit someone, and the
 # lunges' strikes that ride on its body.
-BULLET_CLASSES["5370"] = "Bullet5370"
+for w in ("5370", "5441"):
+    BULLET_CLASSES[w] = "Bullet5370"
 for w in ("5372", "53722"):
     BULLET_CLASSES[w] = "FollowingBullet"
 # Boss 5010's shot that splits in four when its time is up.

@@ -1,4 +1,4 @@
-// Weapons 5370 to 5374 of boss 5021.
+// Weapons 5370 to 5374 and 5441 of boss 5021.
 #include "attacks/weapons/Weapon5370_5374.h"
 
 #include <string>
@@ -288,3 +288,4 @@ WEAPONS_REGISTER_CLASS(Weapon5370)
 WEAPONS_REGISTER_CLASS(Weapon5372)
 WEAPONS_REGISTER_CLASS(Weapon5373)
 WEAPONS_REGISTER_CLASS(Weapon5374)
+WEAPONS_REGISTER_CLASS(Weapon5441)

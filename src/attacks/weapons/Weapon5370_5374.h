@@ -52,6 +52,9 @@ class Weapon5370 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
   std::shared_ptr<engine::Sequence> timeout_;
 };
 
+// The boss's other looped shot, firing its own bullet.
+class Weapon5441 : public Weapon5370 {};
+
 // "Sk2_Sprint01" and "Sk2_Sprint02": a lunge of sk2_attackSprintDis each.
 class Weapon5372 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIProperty5021> {
  public:
