@@ -117,7 +117,8 @@ inline std::vector<std::string> WeaponRows() {
   // Boss 5023's lobs, boss 5021's shots, lunges, slam and cannon, boss
   // 5010's fans, volleys and splitting shots, boss 5026's high lobs, rising
   // spots and crossing line; the bursts stand a moment where they were made.
-  for (int id : {5370, 5371, 5372, 53722, 5373, 5374, 5375, 5380, 5381, 5460, 5526, 5527, 5528, 5414}) row(id, slow);
+  for (int id : {5370, 5441, 5371, 5372, 53722, 5373, 5374, 5375, 5380, 5381, 5460, 5526, 5527, 5528, 5414})
+    row(id, slow);
   for (int id : {5376, 5379, 5412}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
   for (int id : {5377, 5413}) row(id, "1,,1,1,10,50,0,0,0,400,0,0,,1,0,,");
   // Bosses 5020's, 5023's and 5024's later weapons: the anchored bullet and

@@ -108,24 +108,30 @@ TEST_F(BossLobsLungesAndSplitsTest, TheShotBurstsIntoShardsUnlessItHit) {
 // lets the loop go only at the end event after its third shot; a loop whose
 // events stop coming is let go after its timeout.
 TEST_F(BossLobsLungesAndSplitsTest, TheLoopEndsAtTheThirdShotsEnd) {
-  EntityBase* e = Shooter();
-  e->gameObject()->AddComponent<AIProperty5021>();
-  auto* w = dynamic_cast<Weapon5370*>(Arm(e, 5370));
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->UseLoopAnimation());
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(w->IsFinished()) << i;
-    w->End();  // an end before its shot lets nothing go
-    w->Shot();
-    Run(1);
-  }
-  EXPECT_FALSE(w->IsFinished());
-  w->End();
-  EXPECT_TRUE(w->IsFinished());
-  const std::vector<Shot> shots = Fired(5370);
-  ASSERT_EQ(shots.size(), 3u);
-  for (const Shot& s : shots) {
-    EXPECT_NEAR(std::fabs(s.yaw), 180, 0.5f) << "at the hero behind";
+  // The boss's second looped shot is the first with its own bullet.
+  for (const int32_t id : {5370, 5441}) {
+    SCOPED_TRACE(id);
+    Fresh();
+    EntityBase* e = Shooter();
+    e->gameObject()->AddComponent<AIProperty5021>();
+    auto* w = dynamic_cast<Weapon5370*>(Arm(e, id));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->UseLoopAnimation());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(w->IsFinished()) << i;
+      w->End();  // an end before its shot lets nothing go
+      w->Shot();
+      Run(1);
+    }
+    EXPECT_FALSE(w->IsFinished());
+    w->End();
+    EXPECT_TRUE(w->IsFinished());
+    const std::vector<Shot> shots = Fired(id);
+    ASSERT_EQ(shots.size(), 3u);
+    for (const Shot& s : shots) {
+      EXPECT_NEAR(std::fabs(s.yaw), 180, 0.5f) << "at the hero behind";
+      EXPECT_NE(dynamic_cast<GameAI::AIBullets::Bullet5370*>(s.bullet.Get()), nullptr);
+    }
   }
 
   Fresh();
