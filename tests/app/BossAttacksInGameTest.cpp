@@ -13,6 +13,7 @@
 #include "attacks/bullets/Bullet5370.h"
 #include "attacks/bullets/Bullet5376_5379.h"
 #include "attacks/bullets/Bullet5412.h"
+#include "attacks/bullets/Bullet5469_5471.h"
 #include "attacks/weapons/Weapon5308_5312.h"
 #include "attacks/weapons/Weapon5309_5313.h"
 #include "attacks/weapons/Weapon5333_5336.h"
@@ -23,6 +24,7 @@
 #include "attacks/weapons/Weapon5401_6003.h"
 #include "attacks/weapons/Weapon5412_5416.h"
 #include "attacks/weapons/Weapon5460_5527.h"
+#include "attacks/weapons/Weapon5468_5471.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
@@ -262,13 +264,14 @@ TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
   EXPECT_EQ(Problems("5385"), 0);
 }
 
-// Bosses 5021, 5023, 5010 and 5026 fire weapons of their own classes, whose
-// clips' events and bullets run through: 5021's looped shot of its own
-// class fires three times and lets the boss on to its lunges or its slam,
-// 5023's lobs burst where they end after its opening spray, 5010 swings its
-// fans or fires its twin volleys, and 5026's rings of high lobs leave their
-// bursts before its lines cross the room. The boss is out of reach while
-// the test looks, the hero throughout.
+// Bosses 5021, 5023, 5010, 5011 and 5026 fire weapons of their own classes,
+// whose clips' events and bullets run through: 5021's looped shot of its
+// own class fires three times and lets the boss on to its lunges or its
+// slam, 5023's lobs burst where they end after its opening spray, 5010
+// swings its fans or fires its twin volleys, 5011's feathers burst where
+// they fell, and 5026's rings of high lobs leave their bursts before its
+// lines cross the room. The boss is out of reach while the test looks, the
+// hero throughout.
 TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
   struct Case {
     const char* layout;
@@ -305,6 +308,13 @@ TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
        {},
        0,
        none},
+      {"Lv_01_B06",
+       5011,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5468*>(w) != nullptr; },
+       {90300801},
+       {5469},
+       5469,
+       [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5469*>(b) != nullptr; }},
       {"Lv_01_B21",
        5026,
        [](EntityWeapon* w) {

@@ -128,6 +128,12 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {6001, 6002}) row(id, slow);
   row(5481, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
   row(5482, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
+  // Boss 5011's feathers stand till they burst (the burst lives a moment);
+  // its bouncers wander.
+  row(5468, slow);
+  row(5469, "1,,1,1,30,50,0,0,0,5000,0,0,,1,0,,");
+  row(5471, "0,,1,1,10,50,4,0,0,12000,0,0,,1,0,,");
+  row(90300801, "4,,1,1,40,0,0,0,0,300,0,0,,1,0,,");
   // The hero's skill and card projectiles: fields and rings that stand on
   // their timers, thunder balls that pass entities, the rain drop.
   row(5425, "1,,1,1,0,0,0,9,0,5000,0,0,,1,0,,");

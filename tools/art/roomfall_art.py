@@ -264,6 +264,11 @@ BULLET_RADIUS["5413"] = 1.25
 # it lands and its reflected laser.
 for w in ("6001", "6003", "5481", "5482"):
     BULLET_CLASSES[w] = "Bullet" + w
+# Boss 5011's feather, which stands where it fell (its burst does the
+# hurting), and its wandering bouncer.
+for w in ("5469", "5471"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5469"] = 0.05
 # The hero's skill projectiles: the landing marker and the field it calls
 # (which takes a share of the maximum HP of whatever it touches), the
 # stunning ring, the poison strike whose box stretches behind it and the two
