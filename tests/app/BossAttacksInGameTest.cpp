@@ -21,6 +21,7 @@
 #include "attacks/weapons/Weapon5370_5374.h"
 #include "attacks/weapons/Weapon5376_5380.h"
 #include "attacks/weapons/Weapon5383_5387.h"
+#include "attacks/weapons/Weapon5395_5399.h"
 #include "attacks/weapons/Weapon5401_6003.h"
 #include "attacks/weapons/Weapon5412_5416.h"
 #include "attacks/weapons/Weapon5460_5527.h"
@@ -269,8 +270,8 @@ TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
 // own class fires three times and lets the boss on to its lunges or its
 // slam, 5023's lobs burst where they end after its opening spray, 5010
 // swings its fans or fires its twin volleys, 5011's feathers burst where
-// they fell, and 5026's rings of high lobs leave their bursts before its
-// lines cross the room. The boss is out of reach while the test looks, the
+// they fell, elite 3064's cross lays its three steps, and 5026's rings of
+// high lobs leave their bursts before its lines cross the room. The boss is out of reach while the test looks, the
 // hero throughout.
 TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
   struct Case {
@@ -315,6 +316,13 @@ TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
        {5469},
        5469,
        [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5469*>(b) != nullptr; }},
+      {"Lv_01_N18",
+       3064,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5395*>(w) != nullptr; },
+       {5396},
+       {5395},
+       0,
+       none},
       {"Lv_01_B21",
        5026,
        [](EntityWeapon* w) {

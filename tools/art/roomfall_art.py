@@ -763,6 +763,8 @@ EVENT_CLIPS = {
     # Boss 5026's ring of lobs and its crossing line glow as they wind up.
     "attack_ring_lob": (0.5, [(0.2, "WeaponFx"), (0.3, "BodyFX")]),
     "attack_line": (0.3, [(0.15, "Sk3_BodyFx01")]),
+    # Elites 3064's and 3065's teleport, hidden from its start to its end.
+    "attack_teleport": (0.8, [(0.1, "HideBody"), (0.4, "Transfer"), (0.7, "ShowBody")]),
 }
 
 
