@@ -10,12 +10,14 @@
 #include "InGameFixture.h"
 #include "attacks/bullets/Bullet5301_5303.h"
 #include "attacks/bullets/Bullet5308.h"
+#include "attacks/bullets/Bullet5314_5322.h"
 #include "attacks/bullets/Bullet5370.h"
 #include "attacks/bullets/Bullet5376_5379.h"
 #include "attacks/bullets/Bullet5412.h"
 #include "attacks/bullets/Bullet5469_5471.h"
 #include "attacks/weapons/Weapon5308_5312.h"
 #include "attacks/weapons/Weapon5309_5313.h"
+#include "attacks/weapons/Weapon5314_5315.h"
 #include "attacks/weapons/Weapon5333_5336.h"
 #include "attacks/weapons/Weapon5339_5341.h"
 #include "attacks/weapons/Weapon5370_5374.h"
@@ -265,14 +267,16 @@ TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
   EXPECT_EQ(Problems("5385"), 0);
 }
 
-// Bosses 5021, 5023, 5010, 5011 and 5026 fire weapons of their own classes,
-// whose clips' events and bullets run through: 5021's looped shot of its
-// own class fires three times and lets the boss on to its lunges or its
-// slam, 5023's lobs burst where they end after its opening spray, 5010
-// swings its fans or fires its twin volleys, 5011's feathers burst where
-// they fell, elite 3064's cross lays its three steps, and 5026's rings of
-// high lobs leave their bursts before its lines cross the room. The boss is out of reach while the test looks, the
-// hero throughout.
+// Bosses 5021, 5023, 5010, 5011, 5019 and 5026 and elite 3064 fire weapons
+// of their own classes, whose clips' events and bullets run through: 5021's
+// looped shot of its own class fires three times and lets the boss on to
+// its lunges or its slam, 5023's lobs burst where they end after its
+// opening spray, 5010 swings its fans or fires its twin volleys, 5011's
+// feathers burst where they fell, 5019's string of bombs comes before its
+// spread, whose bombs leave fire pools, elite 3064's cross lays its three
+// steps, and 5026's rings of high lobs leave their bursts before its lines
+// cross the room. The boss is out of reach while the test looks, the hero
+// throughout.
 TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
   struct Case {
     const char* layout;
@@ -316,6 +320,13 @@ TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
        {5469},
        5469,
        [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5469*>(b) != nullptr; }},
+      {"Lv_01_B14",
+       5019,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5314*>(w) != nullptr; },
+       {5322},
+       {5314, 5315},
+       5315,
+       [](BulletBase* b) { return dynamic_cast<Bullet5315*>(b) != nullptr; }},
       {"Lv_01_N18",
        3064,
        [](EntityWeapon* w) { return dynamic_cast<Weapon5395*>(w) != nullptr; },

@@ -136,6 +136,9 @@ inline std::vector<std::string> WeaponRows() {
   row(90300801, "4,,1,1,40,0,0,0,0,300,0,0,,1,0,,");
   // Elites 3064's and 3065's crosses and teleport.
   for (int id : {5395, 5396, 5397, 5398, 5399, 5400}) row(id, slow);
+  // Boss 5019's spread bombs arc; their fire pools stand.
+  row(5315, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  row(5322, "1,,1,1,10,50,0,0,0,6000,0,0,,1,0,,");
   // The hero's skill and card projectiles: fields and rings that stand on
   // their timers, thunder balls that pass entities, the rain drop.
   row(5425, "1,,1,1,0,0,0,9,0,5000,0,0,,1,0,,");

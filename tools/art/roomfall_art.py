@@ -269,6 +269,10 @@ for w in ("6001", "6003", "5481", "5482"):
 for w in ("5469", "5471"):
     BULLET_CLASSES[w] = "Bullet" + w
 BULLET_RADIUS["5469"] = 0.05
+# Boss 5019's marked bombs and the fire pool its spread leaves.
+for w in ("5314", "5315", "5322"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5322"] = 1.0
 # The hero's skill projectiles: the landing marker and the field it calls
 # (which takes a share of the maximum HP of whatever it touches), the
 # stunning ring, the poison strike whose box stretches behind it and the two
