@@ -374,6 +374,31 @@ TEST_F(BossLobsLungesAndSplitsTest, TheRingOfLobsFliesAtLeastThreeAndLeavesItsBu
   }
 }
 
+// The rising spots keep 2 from the hero's position and from each other,
+// and each shot there faces the hero.
+TEST_F(BossLobsLungesAndSplitsTest, TheRisingSpotsKeepAwayFromTheHeroAndFaceIt) {
+  Room(11, 15);
+  hero->SetPosition({1, 0, 2});
+  EntityBase* e = Shooter();
+  e->gameObject()->AddComponent<AIProperty5026>();
+  auto* w = dynamic_cast<Weapon5414*>(Arm(e, 5414));
+  ASSERT_NE(w, nullptr);
+  w->Attack();
+  Run(1);
+  const std::vector<Shot> spots = Fired(5414);
+  ASSERT_EQ(spots.size(), 5u);
+  ASSERT_EQ(w->points.size(), 5u);
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const Vector3 at = w->points[i];
+    EXPECT_GE(Vector3::Distance(at, hero->position()), 2 - 1e-3f) << i;
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_GE(Vector3::Distance(at, w->points[j]), 2 - 1e-3f);
+    }
+    const float toHero = std::atan2(1 - at.x, 2 - at.z) * 57.29578f;
+    EXPECT_NEAR(Wrap(spots[i].yaw - toHero), 0, 0.05f) << i;
+  }
+}
+
 // The crossing line is sk3_count shots sk3_edge apart leaving the room's
 // +x edge toward -x; a room narrower than the line still gets all of them.
 TEST_F(BossLobsLungesAndSplitsTest, TheCrossingLineLeavesThePlusXEdge) {
