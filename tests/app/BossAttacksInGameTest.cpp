@@ -3,17 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "InGameFixture.h"
 #include "attacks/bullets/Bullet5301_5303.h"
 #include "attacks/bullets/Bullet5308.h"
+#include "attacks/bullets/Bullet5314_5322.h"
+#include "attacks/bullets/Bullet5370.h"
+#include "attacks/bullets/Bullet5376_5379.h"
+#include "attacks/bullets/Bullet5412.h"
+#include "attacks/bullets/Bullet5469_5471.h"
 #include "attacks/weapons/Weapon5308_5312.h"
 #include "attacks/weapons/Weapon5309_5313.h"
+#include "attacks/weapons/Weapon5314_5315.h"
 #include "attacks/weapons/Weapon5333_5336.h"
 #include "attacks/weapons/Weapon5339_5341.h"
+#include "attacks/weapons/Weapon5370_5374.h"
+#include "attacks/weapons/Weapon5376_5380.h"
 #include "attacks/weapons/Weapon5383_5387.h"
+#include "attacks/weapons/Weapon5395_5399.h"
+#include "attacks/weapons/Weapon5401_6003.h"
+#include "attacks/weapons/Weapon5412_5416.h"
+#include "attacks/weapons/Weapon5460_5527.h"
+#include "attacks/weapons/Weapon5468_5471.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/BodyMask.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -249,6 +265,161 @@ TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
   EXPECT_FALSE(blinking);
   EXPECT_NEAR((boss->position() - flashPoint).Magnitude(), 0.0f, 1.5f);
   EXPECT_EQ(Problems("5385"), 0);
+}
+
+// Bosses 5021, 5023, 5010, 5011, 5019 and 5026 and elite 3064 fire weapons
+// of their own classes, whose clips' events and bullets run through: 5021's
+// looped shot of its own class fires three times and lets the boss on to
+// its lunges or its slam, 5023's lobs burst where they end after its
+// opening spray, 5010 swings its fans or fires its twin volleys, 5011's
+// feathers burst where they fell, 5019's string of bombs comes before its
+// spread, whose bombs leave fire pools, elite 3064's cross lays its three
+// steps, and 5026's rings of high lobs leave their bursts before its lines
+// cross the room. The boss is out of reach while the test looks, the hero
+// throughout.
+TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
+  struct Case {
+    const char* layout;
+    int32_t boss;
+    std::function<bool(EntityWeapon*)> own;
+    std::set<int32_t> enough;  // any of these fired ends the look
+    std::set<int32_t> also;    // each of these too
+    int32_t classed;           // a bullet of its own class, or 0
+    std::function<bool(BulletBase*)> ownBullet;
+  };
+  const auto none = [](BulletBase*) { return true; };
+  bool heroShielded = false;
+  const Case cases[] = {
+      {"Lv_01_B16",
+       5021,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5370*>(w) != nullptr; },
+       {5372, 5373},
+       {5370},
+       5370,
+       [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5370*>(b) != nullptr; }},
+      {"Lv_01_B18",
+       5023,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5376*>(w) != nullptr; },
+       {5377},
+       {5376, 6001},
+       5376,
+       [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5376*>(b) != nullptr; }},
+      {"Lv_01_B05",
+       5010,
+       [](EntityWeapon* w) {
+         return dynamic_cast<Weapon5460*>(w) != nullptr || dynamic_cast<Weapon5461*>(w) != nullptr;
+       },
+       {5460, 5461},
+       {},
+       0,
+       none},
+      {"Lv_01_B06",
+       5011,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5468*>(w) != nullptr; },
+       {90300801},
+       {5469},
+       5469,
+       [](BulletBase* b) { return dynamic_cast<Bullet5469*>(b) != nullptr; }},
+      {"Lv_01_B14",
+       5019,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5314*>(w) != nullptr; },
+       {5322},
+       {5314, 5315},
+       5315,
+       [](BulletBase* b) { return dynamic_cast<Bullet5315*>(b) != nullptr; }},
+      {"Lv_01_N18",
+       3064,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5395*>(w) != nullptr; },
+       {5396},
+       {5395},
+       0,
+       none},
+      {"Lv_01_B21",
+       5026,
+       [](EntityWeapon* w) {
+         return dynamic_cast<Weapon5412*>(w) != nullptr || dynamic_cast<Weapon5416*>(w) != nullptr;
+       },
+       {5416},
+       {5412, 5413},
+       5412,
+       [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5412*>(b) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    engine::Ref<EntityMonsterBase> boss(BossOf(c.layout, c.boss));
+    ASSERT_NE(boss.Get(), nullptr);
+    ASSERT_NE(Hero(), nullptr);
+    boss->m_EntityData->Modify_Invincible(true);
+    if (!heroShielded) Hero()->m_EntityData->Modify_Invincible(true);
+    heroShielded = true;
+    bool ownWeapon = false, ownBullets = true;
+    std::set<int32_t> fired;
+    auto done = [&] {
+      for (int32_t id : c.enough)
+        if (fired.count(id) > 0) return true;
+      return false;
+    };
+    StepUntil(
+        [&] {
+          if (c.own(boss->m_Weapon.get())) ownWeapon = true;
+          Look([&](BulletBase* b) {
+            if (b->GetEntity() != boss.Get() || b->m_Data == nullptr) return;
+            fired.insert(b->m_Data->WeaponID);
+            if (b->m_Data->WeaponID == c.classed && !c.ownBullet(b)) ownBullets = false;
+          });
+          return done();
+        },
+        6000);
+    EXPECT_TRUE(ownWeapon);
+    EXPECT_TRUE(ownBullets);
+    EXPECT_TRUE(done());
+    for (int32_t id : c.also) {
+      EXPECT_GT(fired.count(id), 0u) << id;
+    }
+    for (int32_t id : c.enough) {
+      EXPECT_EQ(Problems(std::to_string(id)), 0) << id;
+    }
+    // The hero takes the boss and walks on to the next room.
+    boss->m_EntityData->Modify_Invincible(false);
+  }
+  if (EntityHero* hero = Hero()) hero->m_EntityData->Modify_Invincible(false);
+}
+
+// Monster 3036, a guard boss 5012 calls once it has lost a third of its
+// life, fires its uncharged chain through its own AI: three dashes on its
+// clip's events, each leaving a bullet that rides on its body.
+TEST_F(BossAttacksInGameTest, TheGuardsChainRunsOnItsClipsEvents) {
+  engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B07", 5012));
+  ASSERT_NE(boss.Get(), nullptr);
+  ASSERT_NE(Hero(), nullptr);
+  Hero()->m_EntityData->Modify_Invincible(true);
+  boss->m_EntityData->CurrentHP = boss->m_EntityData->MaxHP * 6 / 10;
+  std::set<EntityMonsterBase*> shielded;
+  engine::Ref<EntityMonsterBase> guard;
+  Weapon5312* chain = nullptr;
+  int riders = 0;
+  StepUntil(
+      [&] {
+        for (EntityMonsterBase* m : Monsters()) {
+          if (m->m_Data == nullptr || m->m_Data->CharID != 3036 || m->GetIsDead()) continue;
+          if (shielded.insert(m).second) m->m_EntityData->Modify_Invincible(true);
+          if (guard.Get() == nullptr) guard = m;
+        }
+        EntityMonsterBase* g = guard.Get();
+        if (g == nullptr) return false;
+        if (auto* w = dynamic_cast<Weapon5312*>(g->m_Weapon.get())) chain = w;
+        Look([&](BulletBase* b) {
+          auto* rider = dynamic_cast<Bullet5308*>(b);
+          if (b->GetEntity() == g && rider != nullptr && rider->RiddenNode() != nullptr) ++riders;
+        });
+        return riders >= 3;
+      },
+      6000);
+  Hero()->m_EntityData->Modify_Invincible(false);
+  ASSERT_NE(guard.Get(), nullptr) << "boss 5012 called no guard";
+  EXPECT_NE(chain, nullptr);
+  EXPECT_GE(riders, 3);
+  EXPECT_EQ(Problems("5312"), 0);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
       {"Lv_01_B02", "AI5007", {}},
       {"Lv_01_B03", "AI5008", {}},
       {"Lv_01_B04", "AI5009", {"AIMove1063"}},
-      {"Lv_01_B05", "AI5010", {"AIMove1313"}},
+      {"Lv_01_B05", "AI5010", {"AIMove1314"}},
       {"Lv_01_B06", "AI5011", {"AIMoveKeepAway"}},
       {"Lv_01_B07", "AI5012", {"AIMove1306"}},
       {"Lv_01_B08", "AI5013", {}},

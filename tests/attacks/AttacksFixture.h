@@ -114,6 +114,31 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5385, 5386, 5387, 5388}) row(id, slow);
   // Boss 5023's egg field stands while it lays and hatches its eggs.
   row(5378, "1,,1,1,0,50,0,0,0,6000,0,0,,1,0,,");
+  // Boss 5023's lobs, boss 5021's shots, lunges, slam and cannon, boss
+  // 5010's fans, volleys and splitting shots, boss 5026's high lobs, rising
+  // spots and crossing line; the bursts stand a moment where they were made.
+  for (int id : {5370, 5441, 5371, 5372, 53722, 5373, 5374, 5375, 5380, 5381, 5460, 5526, 5527, 5528, 5414})
+    row(id, slow);
+  for (int id : {5376, 5379, 5412}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  for (int id : {5377, 5413}) row(id, "1,,1,1,10,50,0,0,0,400,0,0,,1,0,,");
+  // Bosses 5020's, 5023's and 5024's later weapons: the anchored bullet and
+  // the swept beam stand, the splitting shot flies, the short lobs arc and
+  // the reflected laser lives by its timer.
+  for (int id : {5489, 5523}) row(id, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
+  for (int id : {6001, 6002}) row(id, slow);
+  row(5481, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  row(5482, "1,,1,1,10,50,0,0,0,1000,0,0,,1,0,,");
+  // Boss 5011's feathers stand till they burst (the burst lives a moment);
+  // its bouncers wander.
+  row(5468, slow);
+  row(5469, "1,,1,1,30,50,0,0,0,5000,0,0,,1,0,,");
+  row(5471, "0,,1,1,10,50,4,0,0,12000,0,0,,1,0,,");
+  row(90300801, "4,,1,1,40,0,0,0,0,300,0,0,,1,0,,");
+  // Elites 3064's and 3065's crosses and teleport.
+  for (int id : {5395, 5396, 5397, 5398, 5399, 5400}) row(id, slow);
+  // Boss 5019's spread bombs arc; their fire pools stand.
+  row(5315, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  row(5322, "1,,1,1,10,50,0,0,0,6000,0,0,,1,0,,");
   // The hero's skill and card projectiles: fields and rings that stand on
   // their timers, thunder balls that pass entities, the rain drop.
   row(5425, "1,,1,1,0,0,0,9,0,5000,0,0,,1,0,,");
@@ -130,11 +155,6 @@ inline std::vector<std::string> WeaponRows() {
   row(5462, "1,,1,1,1,0,0,9,0,8000,0,0,,1,0,,");
   row(5463, "1,,1,1,10,0,0,9,0,400,0,0,,1,0,,");
   for (int id : {5448, 5464, 5466, 5401, 5402, 5407, 5408, 5422, 5461, 5470, 5524, 6003}) row(id, slow);
-  // The late boss steps: the lunges' bullets, the feather that stands until
-  // it blasts (and the blast), the reflected beams.
-  for (int id : {5372, 53722, 5468, 5482}) row(id, slow);
-  row(5469, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
-  row(90300801, "4,,1,1,40,0,0,0,0,0,0,0,,1,0,,");
   // The room hazards: the field and the tornadoes slow what they touch, the
   // cloud and the balls strike with each other's attack.
   for (int id : {1020005, 1020006, 1020007}) row(id, "42,,1,1,0,0,0,9,0,0,0,0,,1,0,,,1010");

@@ -260,6 +260,36 @@ BULLET_RADIUS["5384"] = 0.5
 # and hurts nobody itself.
 BULLET_CLASSES["5378"] = "Bullet5378"
 BULLET_RADIUS["5378"] = 0.05
+# Boss 5023's lobbed bomb that bursts wherever it ends, and the drill's lob
+# that fires a last shot where it lands.
+BULLET_CLASSES["5376"] = "Bullet5376"
+BULLET_CLASSES["5379"] = "Bullet5379"
+BULLET_RADIUS["5377"] = 1.75
+# Boss 5021's shot that bursts into shards unless it hit someone, and the
+# lunges' strikes that ride on its body.
+for w in ("5370", "5441"):
+    BULLET_CLASSES[w] = "Bullet5370"
+for w in ("5372", "53722"):
+    BULLET_CLASSES[w] = "FollowingBullet"
+# Boss 5010's shot that splits in four when its time is up.
+BULLET_CLASSES["5527"] = "Bullet5527"
+# Boss 5026's high lob, which leaves a burst wherever it ends.
+BULLET_CLASSES["5412"] = "Bullet5412"
+BULLET_RADIUS["5413"] = 1.25
+# Boss 5023's shot that rebounds off one wall and splits when its time is
+# up, its plain rings, boss 5024's short lob that leaves an explosion where
+# it lands and its reflected laser.
+for w in ("6001", "6003", "5481", "5482"):
+    BULLET_CLASSES[w] = "Bullet" + w
+# Boss 5011's feather, which stands where it fell (its burst does the
+# hurting), and its wandering bouncer.
+for w in ("5469", "5471"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5469"] = 0.05
+# Boss 5019's marked bombs and the fire pool its spread leaves.
+for w in ("5314", "5315", "5322"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5322"] = 1.0
 # The hero's skill projectiles: the landing marker and the field it calls
 # (which takes a share of the maximum HP of whatever it touches), the
 # stunning ring, the poison strike whose box stretches behind it and the two
@@ -304,11 +334,6 @@ BULLET_DECORATIONS = {"5486": "BulletDecorate5486"}
 BULLET_CLASSES["1081"] = "BulletCallBase"
 # The flying sword grows in and waits before it flies.
 BULLET_CLASSES["3018"] = "Bullet3018"
-# Boss 5011's feather stands where it fell until it blasts; boss 5024's
-# reflected laser is a beam like the boss's own.
-BULLET_CLASSES["5469"] = "Bullet5469"
-BULLET_RADIUS["5469"] = 0.05
-BULLET_CLASSES["5482"] = "Bullet5482"
 # The room hazards; their creators size their capsules.
 for w in ("1020005", "1020006", "1020007", "1020008", "1020009"):
     BULLET_CLASSES[w] = "Bullet" + w
@@ -792,7 +817,9 @@ def map_sheet(out, content, chars):
 STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "Reset": (1.0, True),
                "Hitted": (0.2, False), "Hitted01": (0.2, False), "AttackPrev": (0.3, False),
                "AttackEnd": (0.2, False), "Dead": (0.5, False), "Call": (0.5, False), "Skill": (0.5, False),
-               "SkillEnd": (0.2, False), "Continuous": (1.0, True), "Dizzy": (1.0, True)}
+               "SkillEnd": (0.2, False), "Continuous": (1.0, True), "Dizzy": (1.0, True),
+               # Boss 5023 waiting under the ground between its drill's two halves.
+               "Drilling": (1.0, True)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
 # The attack clips that raise named events to their weapons, with their
 # lengths and (time, event) lists; the weapon rows name them as their
@@ -816,6 +843,24 @@ EVENT_CLIPS = {
     # blink's start to its end.
     "attack_gear": (1.5, [(0.1, "GearShow"), (0.6, "Fx_FlashStart"), (0.65, "Sk3_FlashStart"),
                           (1.1, "Fx_FlashEnd"), (1.2, "Sk3_FlashEnd")]),
+    # Boss 5023's three lobbed bombs, its sinking into the ground and its
+    # coming out under the hero.
+    "attack_lob3": (0.9, [(0.1, "Sk1_Fire"), (0.4, "Sk1_Fire"), (0.7, "Sk1_Fire")]),
+    "attack_drill_in": (0.5, [(0.3, "HideBody")]),
+    "attack_drill_out": (0.8, [(0.2, "Sk3_DrillOut"), (0.25, "ShowBody"), (0.5, "Sk3_Fire")]),
+    # Boss 5021's looped triple shot, its two lunges, its dash slam (out of
+    # reach from the dash's start to its end) and its cannon's two shots.
+    "attack_loop_shot": (2.7, [(0.2, "Sk1_Atk1_Start"), (0.8, "Sk1_Atk1_End"), (1.1, "Sk1_Atk1_Start"),
+                               (1.7, "Sk1_Atk1_End"), (2.0, "Sk1_Atk1_Start"), (2.6, "Sk1_Atk1_End")]),
+    "attack_lunge2": (0.9, [(0.2, "Sk2_Sprint01"), (0.6, "Sk2_Sprint02")]),
+    "attack_slam": (1.3, [(0.05, "Sk3_FX01"), (0.1, "Sk3_SprintStart"), (0.5, "Sk3_FX02"), (0.9, "Sk3_SprintEnd"),
+                          (1.0, "Sk3_FX03")]),
+    "attack_cannon": (1.2, [(0.2, "Sk4_FX01"), (0.25, "Sk4_Atk01"), (0.7, "Sk4_FX02"), (0.75, "Sk4_Atk02")]),
+    # Boss 5026's ring of lobs and its crossing line glow as they wind up.
+    "attack_ring_lob": (0.5, [(0.2, "WeaponFx"), (0.3, "BodyFX")]),
+    "attack_line": (0.3, [(0.15, "Sk3_BodyFx01")]),
+    # Elites 3064's and 3065's teleport, hidden from its start to its end.
+    "attack_teleport": (0.8, [(0.1, "HideBody"), (0.4, "Transfer"), (0.7, "ShowBody")]),
 }
 
 
@@ -955,7 +1000,7 @@ def entity_nodes(out, chars):
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
 # The characters whose attacks may hold the shot until the weapon says its
 # clip is done (boss 5012's charged dash chain).
-LOOP_ATTACK_CHARACTERS = {"5012"}
+LOOP_ATTACK_CHARACTERS = {"5012", "5021"}
 # The character type of the hero in the character table.
 HERO_TYPE = "1"
 # The widest the hero's body may be: a cell is one unit across.
