@@ -123,13 +123,26 @@ bool ReadCsv(std::string_view text, int width, int height, const std::string& la
 }
 
 // The map's tile layers in document order, those inside groups too: a group
-// only organises layers in the editor, and the names still decide.
-void CollectTileLayers(const pugi::xml_node& parent, std::vector<pugi::xml_node>& layers) {
-  for (pugi::xml_node child : parent.children()) {
-    if (std::strcmp(child.name(), "layer") == 0)
-      layers.push_back(child);
-    else if (std::strcmp(child.name(), "group") == 0)
-      CollectTileLayers(child, layers);
+// only organises layers in the editor, and the names still decide. The walk
+// keeps its own stack, so no nesting depth of a file can exhaust the call
+// stack.
+void CollectTileLayers(const pugi::xml_node& map, std::vector<pugi::xml_node>& layers) {
+  std::vector<pugi::xml_node> next;  // the sibling to go on with, per open group
+  pugi::xml_node node = map.first_child();
+  while (node || !next.empty()) {
+    if (!node) {
+      node = next.back();
+      next.pop_back();
+      continue;
+    }
+    if (std::strcmp(node.name(), "layer") == 0) {
+      layers.push_back(node);
+    } else if (std::strcmp(node.name(), "group") == 0) {
+      next.push_back(node.next_sibling());
+      node = node.first_child();
+      continue;
+    }
+    node = node.next_sibling();
   }
 }
 

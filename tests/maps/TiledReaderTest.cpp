@@ -123,6 +123,14 @@ TEST(TiledLayoutTest, LayersInGroupsAreReadInTheFilesOrder) {
     EXPECT_EQ(l.layers[i].name, names[i]);
     EXPECT_EQ(l.Cell(l.layers[i], cells[i][0], cells[i][1]), i + 1) << names[i];
   }
+  // However deep the groups of a file go, the reader walks them.
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<group>";
+  deep += CsvLayer("\n5,0\n0,0\n", "name=\"bottom\"");
+  for (int i = 0; i < 100000; ++i) deep += "</group>";
+  ASSERT_TRUE(TiledLayout::Read(Layout("width=\"2\" height=\"2\"", deep), "deep.tmx", l, error)) << error;
+  ASSERT_EQ(l.layers.size(), 1u);
+  EXPECT_EQ(l.Cell(l.layers[0], 0, 0), 5u);
 }
 
 // Every problem of a file is named, one line each, not only the first.
