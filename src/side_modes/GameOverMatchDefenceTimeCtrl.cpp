@@ -35,18 +35,7 @@ void GameOverMatchDefenceTimeCtrl::OnOpen() {
 void GameOverMatchDefenceTimeCtrl::OnClickClose() {
   // Back to the hub through the main scene, whose script opens it: the hub
   // shown over the live battle would leave the battle's scene behind.
-  WindowUI::ShowLoading(
-      [] {
-        WindowUI::CloseGameIn();
-        GameLogic::SetPause(true);
-      },
-      nullptr,
-      [] {
-        GameLogic::SetPause(false);
-        if (!engine::SceneManager::LoadScene(kMainScene))
-          Zek::link::SdkManager::Bugly_Report("GameOverMatchDefenceTime", "the main scene could not be loaded");
-      },
-      BattleLoadProxy::LoadingType::eMiss);
+  WindowUI::LeaveBattleForMainScene(kMainScene, "GameOverMatchDefenceTime");
 }
 
 namespace {

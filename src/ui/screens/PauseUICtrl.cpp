@@ -262,18 +262,7 @@ void PauseUICtrl::GoHome() {
   // Under the cover the run's windows close as the main window would close
   // them, and the battle is held still; once the loading screen has gone (and
   // given back its own pause) the hold ends and the main scene loads.
-  WindowUI::ShowLoading(
-      [] {
-        WindowUI::CloseGameIn();
-        GameLogic::SetPause(true);
-      },
-      nullptr,
-      [] {
-        GameLogic::SetPause(false);
-        if (!engine::SceneManager::LoadScene(kMainScene))
-          Zek::link::SdkManager::Bugly_Report("PauseUI", "Home: the main scene could not be loaded");
-      },
-      BattleLoadProxy::LoadingType::eMiss);
+  WindowUI::LeaveBattleForMainScene(kMainScene, "PauseUI");
 }
 
 UI_REGISTER_MEDIATOR(PauseModuleMediator)

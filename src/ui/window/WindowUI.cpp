@@ -7,6 +7,7 @@
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "framework/events/SaveNotifications.h"
+#include "framework/links/SdkManager.h"
 #include "framework/links/WindowLink.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/res/ObjectTemplate.h"
 #include "ui/mvc/Facade.h"
@@ -370,6 +372,23 @@ void WindowUI::ShowLoading(std::function<void()> loading, std::function<void()> 
   Facade::Instance()->RegisterProxy(std::make_shared<BattleLoadProxy>(
       BattleLoadProxy::BattleLoadData{std::move(loading), std::move(end1), std::move(end2), type}));
   ShowWindow(WindowID::WindowID_BattleLoad);
+}
+
+void WindowUI::LeaveBattleForMainScene(const char* mainScene, const char* reporter) {
+  const std::string scene = mainScene;
+  const std::string who = reporter;
+  ShowLoading(
+      [] {
+        CloseGameIn();
+        GameLogic::SetPause(true);
+      },
+      nullptr,
+      [scene, who] {
+        GameLogic::SetPause(false);
+        if (!engine::SceneManager::LoadScene(scene))
+          Zek::link::SdkManager::Bugly_Report(who, "the main scene could not be loaded");
+      },
+      BattleLoadProxy::LoadingType::eMiss);
 }
 
 void WindowUI::OnUpdate() {

@@ -71,6 +71,11 @@ class WindowUI {
   static void ShowAdInsideUI(int32_t source, std::function<void(bool)> finish);
   static void ShowLoading(std::function<void()> loading, std::function<void()> end1, std::function<void()> end2,
                           BattleLoadProxy::LoadingType type);
+  // Leaves the battle for the main scene, whose script opens the hub: under
+  // the loading screen's cover the run's windows close and the battle is held
+  // still; once the cover has gone the hold ends and scene `mainScene` loads
+  // (a failure is reported under `reporter`).
+  static void LeaveBattleForMainScene(const char* mainScene, const char* reporter);
 
   // One pass of the cache sweep: destroys at most one closed panel older than
   // kCacheAge seconds.
