@@ -14,6 +14,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
+#include "framework/util/ContentUseLog.h"
 #include "maps/RVOManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -37,6 +38,14 @@ AIBase::~AIBase() {
 }
 
 IEntityClock* AIBase::ClockOf() const { return m_Entity; }
+
+namespace {
+// Bosses are told apart from the other fighters in the run's use log.
+Zek::Util::ContentUseLog::Kind AIBaseUseKind(const EntityBase& entity) {
+  return entity.m_Type == EntityType::Boss ? Zek::Util::ContentUseLog::Kind::Boss
+                                           : Zek::Util::ContentUseLog::Kind::Monster;
+}
+}  // namespace
 
 void AIBase::SetEntity(EntityBase* entity) {
   m_Entity = entity;
@@ -63,7 +72,10 @@ void AIBase::OnInit1() {
                            " has no character row; it stands still");
     return;
   }
-  if (m_Entity != nullptr && m_Entity->m_bElite) OnElite();
+  if (m_Entity != nullptr) {
+    Zek::Util::ContentUseLog::Loaded(AIBaseUseKind(*m_Entity), m_Entity->ClassID);
+    if (m_Entity->m_bElite) OnElite();
+  }
   PreLoad();
   OnInitOnce();
   OnInit();
@@ -124,6 +136,7 @@ void AIBase::OnUpdate(float delta) {
   const int32_t stepped = actionIndex;
   const ActionPtr action = actionList[static_cast<size_t>(stepped)];
   // 7.
+  Zek::Util::ContentUseLog::Acted(AIBaseUseKind(*m_Entity), m_Entity->ClassID);
   action->Init();
   action->Update();
   // 8. Callbacks may have changed the list or the index meanwhile.

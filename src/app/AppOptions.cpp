@@ -36,8 +36,8 @@ const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
          "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|challenge] [--challenge ID]\n"
-         "                [--chapter N] [--start hub|chapter] [--network auto|on|off]\n"
-         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss|Wheel|Cups|Chest|none] "
+         "                [--chapter N] [--start hub|chapter] [--network auto|on|off] [--acted-ids FILE]\n"
+         "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss[:ID]|Wheel|Cups|Chest|none] "
          "[--verbose]";
 }
 
@@ -111,14 +111,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (name == "--screenshot") {
       if (!value(o.screenshot)) return result;
+    } else if (name == "--acted-ids") {
+      if (!value(o.actedIds)) return result;
+      if (o.actedIds.empty()) {
+        result.error = "--acted-ids needs a file name, got an empty name";
+        return result;
+      }
     } else if (name == "--keys") {
       if (!value(o.keys)) return result;
       if (!KeyScript::Parse(o.keys, result.error)) return result;
     } else if (name == "--test-screen") {
       if (!value(o.testScreen)) return result;
       if (o.testScreen != "none" && !TestScreen::Known(o.testScreen)) {
-        result.error = "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got '" +
-                       o.testScreen + "'";
+        result.error =
+            "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got '" +
+            o.testScreen + "'";
         return result;
       }
     } else if (name == "--mode") {

@@ -19,6 +19,9 @@ struct AppOptions {
   std::string contentDir;  // empty: the assembled content root next to the executable
   std::string dataDir;     // resolved default: $XDG_DATA_HOME/roomfall or ~/.local/share/roomfall
   std::string screenshot;
+  // Where the run writes, at its end, the content ids it loaded and which of
+  // them acted (empty: not kept).
+  std::string actedIds;
   std::string demo;      // "render", "widgets" or "hero": a small scene instead of the game
   bool verbose = false;  // info lines on the console too
   // The hero's auto-pilot walks the chapter; the run record is printed last.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -30,6 +31,7 @@
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/LuaConst.h"
 #include "framework/startup/StartupScenes.h"
+#include "framework/util/ContentUseLog.h"
 #include "maps/RoomContentFault.h"
 #include "maps/RunLootSave.h"
 #include "platform/audio/AudioSystem.h"
@@ -187,6 +189,8 @@ bool GameApp::Prepare() {
   // is what a write stopped half-way by a kill left behind.
   if (const int swept = engine::FileIO::SweepTemporaries(options_.dataDir); swept > 0)
     engine::Log::Info("roomfall: " + std::to_string(swept) + " temporary files of interrupted writes removed");
+  Zek::Util::ContentUseLog::Clear();
+  Zek::Util::ContentUseLog::Enable(!options_.actedIds.empty());
   // The reset puts every default back, then runs the game's install list.
   GameInstall::SetAsEngineInstall();
   engine::Engine::Instance().Reset();
@@ -428,6 +432,15 @@ void GameApp::Finish() {
     }
   }
   window_.reset();
+  if (!options_.actedIds.empty()) {
+    std::ofstream out(options_.actedIds, std::ios::binary | std::ios::trunc);
+    out << Zek::Util::ContentUseLog::Text();
+    if (!out.flush()) {
+      std::fprintf(stderr, "roomfall: could not write the acted ids to '%s'\n", options_.actedIds.c_str());
+      if (exitCode_ == 0) exitCode_ = 1;
+    }
+    Zek::Util::ContentUseLog::Enable(false);
+  }
   // A run whose game over still shows has not been torn down: its loot goes
   // into the save now, like at the tear-down (a run in progress keeps it in
   // its snapshot).

@@ -22,7 +22,21 @@ namespace app {
 TestScreen::TestScreen() : screen_(PlayerPrefsEncrypt::GetString(kPreference, "")) {}
 
 bool TestScreen::Known(std::string_view screen) {
-  return std::find(kScreens.begin(), kScreens.end(), screen) != kScreens.end();
+  return std::find(kScreens.begin(), kScreens.end(), screen) != kScreens.end() || BossOf(screen) != 0;
+}
+
+int32_t TestScreen::BossOf(std::string_view screen) {
+  if (screen == "Boss") return kBossId;
+  constexpr std::string_view prefix = "Boss:";
+  if (screen.substr(0, prefix.size()) != prefix) return 0;
+  const std::string_view digits = screen.substr(prefix.size());
+  if (digits.empty() || digits.size() > 9) return 0;
+  int32_t id = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    id = id * 10 + (c - '0');
+  }
+  return id;
 }
 
 bool TestScreen::KillHero(bool keepDecision) {
@@ -38,14 +52,14 @@ bool TestScreen::KillHero(bool keepDecision) {
   return true;
 }
 
-bool TestScreen::PlaceBoss() {
+bool TestScreen::PlaceBoss(int32_t bossId) {
   ReleaseManager* release = GameLogic::Release();
   MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
   engine::GameObject* self = GameLogic::Self();
   if (map == nullptr || self == nullptr) return false;
   const engine::Vector3 at = self->transform()->position() + engine::Vector3{3, 0, 0};
   MapCreator::CreateData d;
-  d.entityid = kBossId;
+  d.entityid = bossId;
   d.x = at.x;
   d.y = at.z;
   d.v = map->GetRoomXY(at);
@@ -94,8 +108,8 @@ void TestScreen::AfterFrame() {
     Facade::Instance()->RegisterProxy(
         std::make_shared<EventChest1Proxy>(std::vector<std::string>{kChestDrop, kChestDrop}));
     WindowUI::ShowWindow(WindowID::WindowID_EventChect1);
-  } else if (screen_ == "Boss") {
-    if (!PlaceBoss()) engine::Log::Warning("TestScreen: the boss could not be placed");
+  } else if (const int32_t boss = BossOf(screen_); boss != 0) {
+    if (!PlaceBoss(boss)) engine::Log::Warning("TestScreen: the boss could not be placed");
   } else if (screen_ == "HeroDeath") {
     KillHero(true);
   } else if (screen_ == "Revive") {

@@ -28,7 +28,8 @@ class TestScreen {
   void AfterFrame();
 
   static constexpr const char* kPreference = "TestBattleScreen";
-  // The screens the preference can name.
+  // The screens the preference can name ("Boss" also as "Boss:ID", one boss
+  // by its id).
   static constexpr std::array<std::string_view, 9> kScreens = {
       "ChooseSkill", "GameOver", "Revive", "Pause", "HeroDeath", "Boss", "Wheel", "Cups", "Chest"};
   // The drop table whose equipment the "Chest" screen's wheel shows.
@@ -42,8 +43,11 @@ class TestScreen {
 
  private:
   static constexpr int32_t kBossId = 5002;
+  // "Boss" or "Boss:ID": the boss it names (kBossId for plain "Boss"); 0
+  // for any other screen or a malformed id.
+  static int32_t BossOf(std::string_view screen);
   // The boss beside the hero, at half its HP; false when it cannot be made.
-  static bool PlaceBoss();
+  static bool PlaceBoss(int32_t bossId);
   // Takes the battle hero's HP to 0; false without a hero.
   static bool KillHero(bool keepDecision);
   std::string screen_;

@@ -4,6 +4,7 @@
 
 #include "entities/EntityBase.h"
 #include "framework/events/EventCenter.h"
+#include "framework/util/ContentUseLog.h"
 #include "platform/core/ResetRegistry.h"
 #include "skills/SkillHelper.h"
 #include "skills/messages/SkillMessages.h"
@@ -93,6 +94,7 @@ std::unique_ptr<BuffAloneBase> BuffCtrl::getBuff(const BattleStruct::BuffStruct&
            "Buff " + std::to_string(row.BuffID) + " has an effect string that does not parse: \"" + bad + "\"");
     return nullptr;
   }
+  Zek::Util::ContentUseLog::Loaded(Zek::Util::ContentUseLog::Kind::Buff, row.BuffID);
   buff->Init(m_Entity, data, &row);
   return buff;
 }
@@ -182,6 +184,7 @@ void BuffCtrl::OnUpdate(float delta) {
     auto it = mBuffs.find(key);
     if (it == mBuffs.end()) continue;
     BuffAloneBase* buff = it->second.get();
+    Zek::Util::ContentUseLog::Acted(Zek::Util::ContentUseLog::Kind::Buff, key);
     buff->OnUpdate(delta);
     // The update may have replaced or removed the buff under this key.
     it = mBuffs.find(key);
@@ -192,6 +195,7 @@ void BuffCtrl::OnUpdate(float delta) {
   for (size_t i = mOverBuffs.size(); i-- > 0;) {
     if (i >= mOverBuffs.size()) continue;
     BuffAloneBase* buff = mOverBuffs[i].get();
+    Zek::Util::ContentUseLog::Acted(Zek::Util::ContentUseLog::Kind::Buff, buff->_BuffID);
     buff->OnUpdate(delta);
     if (mOverBuffs.empty()) break;
     if (i >= mOverBuffs.size() || mOverBuffs[i].get() != buff || !buff->IsEnd()) continue;

@@ -9,6 +9,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "framework/util/ContentUseLog.h"
 #include "platform/core/ResetRegistry.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/LocalModels.h"
@@ -91,6 +92,7 @@ void SkillBase::Install(EntityBase* entity, const TableTool::Skill_skill* data, 
     Report("error 1", 0);
     return;
   }
+  Zek::Util::ContentUseLog::Loaded(Zek::Util::ContentUseLog::Kind::Skill, data->SkillID);
   InstallEffects(args);
   OnInstall(args);
 }
@@ -103,6 +105,7 @@ void SkillBase::InstallEffects(const SkillArgs& args) {
     return;
   }
   applied_ = true;
+  Zek::Util::ContentUseLog::Acted(Zek::Util::ContentUseLog::Kind::Skill, m_Data->SkillID);
   UpdateAttributes(1);
   for (int32_t id : m_Data->Effects) {
     if (std::unique_ptr<SkillAloneBase> e = MakeEffect(id, args)) effects.push_back(std::move(e));

@@ -16,6 +16,7 @@
 #include "entities/EntityData.h"
 #include "framework/driver/Updater.h"
 #include "framework/scene/GameUtility.h"
+#include "framework/util/ContentUseLog.h"
 #include "framework/util/MathZek.h"
 #include "framework/util/Utils.h"
 #include "maps/LayerManager.h"
@@ -95,6 +96,7 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   }
   mHitBulletData.weapon = m_Data;
   mHitBulletData.bullet = this;
+  Zek::Util::ContentUseLog::Loaded(Zek::Util::ContentUseLog::Kind::Bullet, bulletId);
 
   // Per-life state that an earlier life of the pooled object must not leave
   // behind (template tuning values such as Parabola_MaxHeight stay).
@@ -302,6 +304,7 @@ Vector3 BulletBase::GetMoveDirection(float angle) const {
 
 void BulletBase::UpdateProcess() {
   if (m_Data == nullptr || !bInit) return;
+  Zek::Util::ContentUseLog::Acted(Zek::Util::ContentUseLog::Kind::Bullet, BulletID);
   EntityBase* shooter = m_Entity.Get();
   EntityBase* hero = BulletWorld::Hero();
   // 1. Monster-hide challenge.

@@ -16,6 +16,7 @@
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/BodyMask.h"
 #include "framework/links/SdkManager.h"
+#include "framework/util/ContentUseLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,6 +61,7 @@ void WeaponBase::Init(EntityBase& entity, int32_t weaponid) {
     Zek::link::SdkManager::Bugly_Report("WeaponBase", "Weapon " + std::to_string(weaponid) + " has no row");
     return;
   }
+  Zek::Util::ContentUseLog::Loaded(Zek::Util::ContentUseLog::Kind::Weapon, weaponid);
   OnInit();
   Install();
 }

@@ -15,6 +15,7 @@
 #include "entities/EntityParts.h"
 #include "framework/actions/ActionBasic.h"
 #include "framework/clocks/SequencePool.h"
+#include "framework/util/ContentUseLog.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
@@ -45,7 +46,10 @@ class WeaponBase : public EntityWeapon {
 
   // ---- Attack ----------------------------------------------------------------------------
   void Attack() override { Attack({}); }
-  void Attack(const std::vector<std::any>& args) { OnAttack(args); }
+  void Attack(const std::vector<std::any>& args) {
+    Zek::Util::ContentUseLog::Acted(Zek::Util::ContentUseLog::Kind::Weapon, m_WeaponID);
+    OnAttack(args);
+  }
   void SetTarget(EntityBase* entity) { Target = entity; }
   void SetDizzyCantRemove() { bDizzyRemove = false; }
   bool DizzyRemoves() const { return bDizzyRemove; }

@@ -83,10 +83,16 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--content", ""}, "--content needs a folder, got an empty name"},
       {{"--test-screen"}, "missing value for --test-screen"},
       {{"--test-screen", "Home"},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got 'Home'"},
-      {{"--test-screen="}, "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got ''"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'Home'"},
+      {{"--test-screen="},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got ''"},
       {{"--test-screen", "pause"},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss or none, got 'pause'"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'pause'"},
+      {{"--test-screen", "Boss:"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'Boss:'"},
+      {{"--test-screen", "Boss:50x1"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'Boss:50x1'"},
+      {{"--acted-ids", ""}, "--acted-ids needs a file name, got an empty name"},
       {{"--chapter", "0"}, "--chapter needs a chapter number from 1 to 99, got '0'"},
       {{"--chapter", "100"}, "--chapter needs a chapter number from 1 to 99, got '100'"},
       {{"--chapter", "two"}, "--chapter needs a chapter number from 1 to 99, got 'two'"},
@@ -106,6 +112,7 @@ TEST(AppOptions, EveryTestScreenAndEveryKeyTheGameReadsIsTaken) {
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.testScreen, screen);
   }
+  EXPECT_EQ(ParseOptions({"--test-screen", "Boss:5021"}).options.testScreen, "Boss:5021");
   EXPECT_EQ(ParseOptions({"--test-screen=none"}).options.testScreen, "none");
   EXPECT_EQ(ParseOptions({}).options.testScreen, "");
   using engine::KeyCode;

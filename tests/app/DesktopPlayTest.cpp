@@ -712,6 +712,38 @@ TEST_F(DesktopPlay, AHurtBossShowsItsHPBarInPlaceOfTheLevelBar) {
   EXPECT_EQ(LevelBarFill(shot), 0);
 }
 
+// A room of each plain-run chapter in battle under the auto-pilot, and each
+// chapter's own boss beside the hero at half its HP: the HUD stands and the
+// boss bar shows. The screenshots stay in the build folder
+// (desktop_play_chapter<N>_room.png and desktop_play_chapter<N>_boss.png).
+TEST_F(DesktopPlay, ARoomOfEachPlainChapterAndItsBossInBattle) {
+  struct Chapter {
+    int number;
+    int boss;
+  };
+  // The warden (one of the first halls' bosses), the shrine's dasher and the
+  // vaults' boss.
+  for (const Chapter c : {Chapter{1, 5002}, Chapter{3, 5012}, Chapter{5, 5021}}) {
+    SCOPED_TRACE(c.number);
+    const std::string chapter = "chapter" + std::to_string(c.number);
+    PreferScreen("none");
+    const GameRun room = Play(420, "", chapter + "_room", "--autopilot --chapter " + std::to_string(c.number));
+    ASSERT_EQ(room.exitCode, 0) << room.output;
+    Shot roomShot(shot_);
+    ASSERT_TRUE(roomShot.ok()) << room.output;
+    ExpectHud(roomShot);
+
+    PreferScreen("Boss:" + std::to_string(c.boss));
+    const GameRun boss = Play(300, "", chapter + "_boss", "--chapter " + std::to_string(c.number));
+    ASSERT_EQ(boss.exitCode, 0) << boss.output;
+    EXPECT_EQ(Count(boss.output, "the boss could not be placed"), 0) << boss.output;
+    Shot bossShot(shot_);
+    ASSERT_TRUE(bossShot.ok()) << boss.output;
+    EXPECT_GT(bossShot.CountIn(UiX(-400), UiY(328), UiX(400), UiY(342), kBossFill), static_cast<int>(764 * kUi))
+        << chapter;
+  }
+}
+
 TEST_F(DesktopPlay, AFirstChapterDeathEndsTheRunWithoutTheRevivePrompt) {
   // The first chapter offers no revive: the fall ends the run.
   PreferScreen("HeroDeath");

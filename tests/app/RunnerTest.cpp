@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,9 +153,10 @@ TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
     int number;
     int minRooms;  // rooms the seeded run passes at least
   };
-  // 1 the first halls, 2 the survivor arena, 3 the shrine's eight rooms of
-  // figures before its boss, 4 the wave halls.
-  for (const Chapter c : {Chapter{1, 15}, Chapter{2, 1}, Chapter{3, 8}, Chapter{4, 1}}) {
+  // 1 the first halls, 2 the survivor arena, 3 the shrine's twelve rooms of
+  // figures and plain rooms before its boss, 4 the wave halls, 5 the sunken
+  // vaults.
+  for (const Chapter c : {Chapter{1, 15}, Chapter{2, 1}, Chapter{3, 12}, Chapter{4, 1}, Chapter{5, 13}}) {
     SCOPED_TRACE(c.number);
     std::filesystem::remove_all(dataDir_);
     RunResult r = RunRoomfall("--headless --autopilot --seed 1 --chapter " + std::to_string(c.number) + " " + Common());
@@ -169,6 +171,43 @@ TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.output.find("roomfall: chapter 77 is no chapter of the content\n"), std::string::npos)
       << missing.output;
+}
+
+// --acted-ids names, by kind, each content id the run loaded and marks
+// those that acted; a file that cannot be written fails the run in one line.
+TEST_F(Runner, ActedIdsNameWhatTheRunLoadedAndWhatActed) {
+  const std::filesystem::path file = dataDir_.parent_path() / (dataDir_.filename().string() + "-acted.txt");
+  RunResult r =
+      RunRoomfall("--headless --autopilot --seed 1 --frames 1800 --acted-ids " + file.string() + " " + Common());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream in(file);
+  std::set<std::string> kindsActed;
+  std::string kind, state, line;
+  int32_t id = 0;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    state.clear();
+    words >> kind >> id >> state;
+    EXPECT_EQ(state, "loaded") << line;
+    std::string acted;
+    if (words >> acted) {
+      EXPECT_EQ(acted, "acted") << line;
+      kindsActed.insert(kind);
+    }
+    ++lines;
+  }
+  std::filesystem::remove(file);
+  // The first rooms' soldiers step and fire, their bullets and the hero's
+  // fly, and the hero's first skills take hold.
+  for (const char* k : {"monster", "weapon", "bullet", "skill"}) EXPECT_EQ(kindsActed.count(k), 1u) << k;
+  EXPECT_GT(lines, 4);
+
+  RunResult bad = RunRoomfall("--headless --frames 30 --acted-ids /nonexistent-folder/acted.txt " + Common());
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.output.find("roomfall: could not write the acted ids to '/nonexistent-folder/acted.txt'\n"),
+            std::string::npos)
+      << bad.output;
 }
 
 // Without --content the game runs on the content root the build assembled

@@ -51,6 +51,9 @@ constexpr std::array<std::array<int, 3>, 22> kLaterSoldiers{{
     {3100, 3102, 3103}, {3105, 3106, 3107}, {3109, 3111, 3112}, {3113, 3114, 3115}, {3116, 3117, 3118},
     {3119, 3120, 3121}, {3122, 3046, 0},
 }};
+// The bosses of the shrine (chapter 3) and of the sunken vaults (chapter 5).
+constexpr int kShrineBoss = 5012;
+constexpr int kVaultsBoss = 5021;
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
@@ -209,6 +212,40 @@ Grid LaterRoom(int n) {
     if (kind != kHeroShapedSoldier) more.push_back(kind);
   }
   Soldiers(g, rng, 1 + n % 2, more);
+  return g;
+}
+
+// A room of a later chapter: its own plan of stones, water and fences for
+// each of the twelve rooms (`plan` picks one of four families), and soldiers
+// drawn from the chapter's kinds, more of them and of the harder kinds the
+// deeper the room. Each chapter has its own seed.
+Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::vector<int>& late) {
+  Grid g(11, 15);
+  std::mt19937 rng(static_cast<unsigned>(chapter * 1000 + 500 + n));
+  switch ((n + chapter) % 4) {
+    case 0:  // pillars in two rows
+      for (int x = 2; x <= 8; x += 3) {
+        g.Put(x, 4, 1001);
+        g.Put(x, 9, 1001);
+      }
+      break;
+    case 1:  // a pool across the middle with a way round each side
+      for (int x = 3; x <= 7; ++x)
+        for (int y = 6; y <= 7; ++y) g.Put(x, y, 1006);
+      break;
+    case 2:  // fences that break the line of fire
+      for (int x = 1; x <= 4; ++x) g.Put(x, 5, 1500);
+      for (int x = 6; x <= 9; ++x) g.Put(x, 9, 1500);
+      break;
+    default:  // crates in the corners and a stone in the middle
+      g.Put(2, 3, 1004);
+      g.Put(7, 10, 1004);
+      g.Put(5, 7, 1001);
+      break;
+  }
+  std::vector<int> kinds = early;
+  if (n > 4) kinds.insert(kinds.end(), late.begin(), late.end());
+  Soldiers(g, rng, 3 + n / 3, kinds);
   return g;
 }
 
@@ -487,9 +524,12 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       "{\n  \"name\": \"BossStreet\",\n  \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": [12, 0.05, "
       "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}]\n}\n");
 
-  // The shrine chapter (chapter 3): plain rooms, its event rooms and a boss.
-  for (int n = 1; n <= 3; ++n)
-    put(fmt::format("Game/Map/Tiled/eLevel/Main1/C01R{:02}N.tmx", n), NormalRoom(n + 1).Tmx("../../"));
+  // The shrine chapter (chapter 3): plain rooms of its own, its event rooms
+  // and its boss.
+  const std::vector<int> shrineEarly{3005, 3006, 3009, 3013}, shrineLate{3034, 3035, 3045, 3071};
+  for (int n = 1; n <= 6; ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/C01R{:02}N.tmx", n),
+        ChapterRoom(3, n, shrineEarly, shrineLate).Tmx("../../"));
   const std::pair<const char*, Grid> events[] = {
       {"C01R11E", EventRoom({{5, 9001}})},             // the angel
       {"C01R12E", EventRoom({{5, 9002}})},             // the demon
@@ -500,7 +540,15 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       {"C01R17E", EventRoom({{3, 9007}, {7, 9008}})},  // the reward and ad wheels
   };
   for (const auto& [id, grid] : events) put(fmt::format("Game/Map/Tiled/eLevel/Main1/{}.tmx", id), grid.Tmx("../../"));
-  put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(5002).Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(kShrineBoss).Tmx("../../"));
+
+  // The sunken vaults (chapter 5): twelve plain rooms of their own, the
+  // later soldiers and elites from the fifth room on, and their boss.
+  for (int n = 1; n <= 12; ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_05_N{:02}.tmx", n),
+        ChapterRoom(5, n, {3001, 3003, 3008, 3010, 3016, 3017}, {3020, 3022, 3069, 3076, 3082, 3084, 3088})
+            .Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/Lv_05_B01.tmx", BossRoom(kVaultsBoss).Tmx("../../"));
 
   // The bomb-rain trial: one of three open fields with a few stones, where
   // the hero stays until the time is up.
