@@ -46,13 +46,14 @@ EntityHero* Hero() {
 // runner takes the first offer anyway.
 constexpr int32_t kChoiceWaitFrames = 600;
 
-// The windows a room's event figure opens; the pilot closes each after
-// kEventLookFrames, as a player who takes nothing would. (The chest room's
-// wheel is spun instead: its result opens the door.)
-constexpr WindowID kPilotEventWindows[] = {WindowID::WindowID_EventAngel,      WindowID::WindowID_EventDemon,
-                                           WindowID::WindowID_EventBlackShop,  WindowID::WindowID_EventFirstGold,
-                                           WindowID::WindowID_GameTurnTable,   WindowID::WindowID_GameThree,
-                                           WindowID::WindowID_EventRewardTurn, WindowID::WindowID_EventAdTurnTable};
+// The windows a room's event figure opens, and the start-of-run shop of the
+// later chapters; the pilot closes each after kEventLookFrames, as a player
+// who takes nothing would. (The chest room's wheel is spun instead: its
+// result opens the door.)
+constexpr WindowID kPilotEventWindows[] = {
+    WindowID::WindowID_EventAngel,      WindowID::WindowID_EventDemon,       WindowID::WindowID_EventBlackShop,
+    WindowID::WindowID_EventFirstGold,  WindowID::WindowID_GameTurnTable,    WindowID::WindowID_GameThree,
+    WindowID::WindowID_EventRewardTurn, WindowID::WindowID_EventAdTurnTable, WindowID::WindowID_EventFirstShop};
 constexpr int32_t kEventLookFrames = 60;
 
 }  // namespace
@@ -102,7 +103,27 @@ void AutoPilotRun::AfterFrame() {
     End("ended");
     return;
   }
-  if (autopilot_) Steer();
+  if (autopilot_) {
+    // Before the hero has landed too: the start-of-run shop opens first.
+    CloseEventWindows();
+    Steer();
+  }
+}
+
+void AutoPilotRun::CloseEventWindows() {
+  // An event window is looked at for a second and closed.
+  if (!closeEventWindows_) return;
+  bool open = false;
+  for (WindowID id : kPilotEventWindows) {
+    if (!WindowUI::IsWindowOpened(id)) continue;
+    open = true;
+    if (++eventWait_ >= kEventLookFrames) {
+      eventWait_ = 0;
+      WindowUI::CloseWindow(id);
+    }
+    break;
+  }
+  if (!open) eventWait_ = 0;
 }
 
 void AutoPilotRun::Watch() {
@@ -152,20 +173,6 @@ void AutoPilotRun::Steer() {
     if (wheel != nullptr && wheel->Button_Start != nullptr && wheel->Button_Start->gameObject()->activeSelf() &&
         wheel->Button_Start->onClick)
       wheel->Button_Start->onClick();
-  }
-  // A room's event window is looked at for a second and closed.
-  if (closeEventWindows_) {
-    bool open = false;
-    for (WindowID id : kPilotEventWindows) {
-      if (!WindowUI::IsWindowOpened(id)) continue;
-      open = true;
-      if (++eventWait_ >= kEventLookFrames) {
-        eventWait_ = 0;
-        WindowUI::CloseWindow(id);
-      }
-      break;
-    }
-    if (!open) eventWait_ = 0;
   }
   // The fallen hero gives up: the run ends with its game over.
   if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) {

@@ -56,6 +56,8 @@ class AutoPilotRun {
 
  private:
   void Watch();
+  // Closes the room event windows and the start-of-run shop, taking nothing.
+  void CloseEventWindows();
   void Steer();
   void Sample();
   void End(const std::string& result);

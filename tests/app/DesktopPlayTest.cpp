@@ -734,7 +734,8 @@ TEST_F(DesktopPlay, ARoomOfEachPlainChapterAndItsBossInBattle) {
     ExpectHud(roomShot);
 
     PreferScreen("Boss:" + std::to_string(c.boss));
-    const GameRun boss = Play(300, "", chapter + "_boss", "--chapter " + std::to_string(c.number));
+    // The pilot also sends off the later chapters' start-of-run shop.
+    const GameRun boss = Play(300, "", chapter + "_boss", "--autopilot --chapter " + std::to_string(c.number));
     ASSERT_EQ(boss.exitCode, 0) << boss.output;
     EXPECT_EQ(Count(boss.output, "the boss could not be placed"), 0) << boss.output;
     Shot bossShot(shot_);

@@ -177,8 +177,7 @@ TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
 // those that acted; a file that cannot be written fails the run in one line.
 TEST_F(Runner, ActedIdsNameWhatTheRunLoadedAndWhatActed) {
   const std::filesystem::path file = dataDir_.parent_path() / (dataDir_.filename().string() + "-acted.txt");
-  RunResult r =
-      RunRoomfall("--headless --autopilot --seed 1 --frames 1800 --acted-ids " + file.string() + " " + Common());
+  RunResult r = RunRoomfall("--headless --autopilot --seed 1 --acted-ids " + file.string() + " " + Common());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::ifstream in(file);
   std::set<std::string> kindsActed;
@@ -198,8 +197,8 @@ TEST_F(Runner, ActedIdsNameWhatTheRunLoadedAndWhatActed) {
     ++lines;
   }
   std::filesystem::remove(file);
-  // The first rooms' soldiers step and fire, their bullets and the hero's
-  // fly, and the hero's first skills take hold.
+  // Over the chapter the soldiers step and fire, their bullets and the
+  // hero's fly, and the skills of its level-ups take hold.
   for (const char* k : {"monster", "weapon", "bullet", "skill"}) EXPECT_EQ(kindsActed.count(k), 1u) << k;
   EXPECT_GT(lines, 4);
 
