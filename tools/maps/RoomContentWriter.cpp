@@ -212,6 +212,21 @@ Grid LaterRoom(int n) {
   return g;
 }
 
+// The far room (Lv_01_N35): the stalker and the tusker stand at its far
+// corners behind a row of sturdier soldiers near the landing, so the hero
+// meets them last: the stalker sees the hero far off when it first looks and
+// dashes, and the tusker lives to charge after its chase.
+Grid FarRoom() {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{3, 4}, {7, 4}}) g.Put(x, y, 1001);
+  g.Put(1, 1, 3017);
+  g.Put(9, 1, 3010);
+  g.Put(2, 9, 3022);
+  g.Put(5, 9, 3012);
+  g.Put(8, 9, 3034);
+  return g;
+}
+
 Grid BossRoom(int boss) {
   Grid g(11, 15);
   for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
@@ -468,6 +483,7 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
   for (int n = 13; n < 13 + static_cast<int>(kLaterSoldiers.size()); ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n).Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/Lv_01_N35.tmx", FarRoom().Tmx("../../"));
   // One boss layout per boss: the boss room draws one of them.
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),
