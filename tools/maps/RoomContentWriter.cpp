@@ -498,10 +498,16 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   // The wave chapter (chapter 4): three normal wave rooms and its boss room.
   for (int n = 1; n <= 3; ++n) put(fmt::format("Game/Map/Tiled/eLevel/Main1/C01R3{}N.tmx", n), WaveRoom(n, false));
   put("Game/Map/Tiled/eLevel/Main1/C01R34B.tmx", WaveRoom(4, true));
-  // The boss area a boss wave switches on: a faint band over the arena.
+  // The boss area a boss wave switches on: a faint band over the arena, with
+  // the markers of its lower-left and upper-right corners, which the boss's
+  // circuit and the area's random points read. The room is turned a quarter
+  // about the vertical and stretched along its own x, so its own +x points
+  // down the screen and its own +z to the right.
   put("Game/Map/BossStreet.json",
       "{\n  \"name\": \"BossStreet\",\n  \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": [12, 0.05, "
-      "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}]\n}\n");
+      "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}],\n  \"children\": [{\"name\": \"BossArea\", "
+      "\"children\": [{\"name\": \"LeftDown\", \"position\": [6, 0, -6]}, {\"name\": \"RightTop\", \"position\": "
+      "[-6, 0, 6]}]}]\n}\n");
 
   // The shrine chapter (chapter 3): plain rooms, its event rooms and a boss.
   for (int n = 1; n <= 3; ++n)
