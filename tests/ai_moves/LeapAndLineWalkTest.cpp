@@ -1,8 +1,12 @@
 // The leap beside the hatred target (its take-off delay, the arc's peak at
 // half time, the landing bullet) and the line walk to a cell a few cells
-// away, with and without the walk back; and the auto-pilot's path move
-// letting go of the stick when it is ended from outside.
+// away, with and without the walk back; and the auto-pilot's path move: its
+// way to a walled-in target through the cells around it, its ends (stuck,
+// more enemies, a flyer's point it never counts as near) and its letting go
+// of the stick when it is ended from outside.
 #include <string>
+
+#include "entities/EntityManager.h"
 
 #include "ShotsFixture.h"
 #include "ai/hero/AIMove3046.h"
@@ -85,6 +89,71 @@ TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveEndedFromOutsideLetsGoOfTheStic
   ASSERT_TRUE(pilot.move->bTouchMove);
   m->ForceEnd();
   EXPECT_FALSE(pilot.move->bTouchMove);
+}
+
+TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveReachesAWalledInTargetThroughTheCellsAroundIt) {
+  // The target stands in a ring of stones: no path leads to its own cell.
+  for (int x = 8; x <= 10; ++x)
+    for (int y = 8; y <= 10; ++y)
+      if (x != 9 || y != 9) Stone(x, y);
+  LoadGrid();
+  EntityBase* enemy = MakeEntity(EntityType::Soldier, Map().GetReverseWorldPosition(9, 9), 0);
+  Walker pilot = MakeWalker(Map().GetWorldPosition(1, 1), 300);
+  pilot.entity->m_Type = EntityType::Hero;
+  SetHero(pilot.entity);
+  ASSERT_TRUE(release->Path().FindingPathForAuto(pilot.entity->position(), enemy->position()).empty());
+  auto m = std::make_shared<AIMove3046>(pilot.entity, 1.0f, enemy, false);
+  list.Add(m);
+  Frame();
+  EXPECT_FALSE(m->findpath.empty());
+  const float before = (enemy->position() - pilot.entity->position()).Magnitude();
+  Frames(120);
+  EXPECT_LT((enemy->position() - pilot.entity->position()).Magnitude(), before - 2);
+}
+
+TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveEndsWhenStuckOrWhenMoreEnemiesCome) {
+  const struct {
+    const char* name;
+    int64_t speed;
+    bool fly;
+    int point;             // the cell of the point it walks to
+    float enemyAt;         // seconds in when one more enemy joins the list; < 0: none
+    float endMin, endMax;  // seconds from the start to its end
+  } cases[] = {
+      // Unable to move: ended once it has stood for more than 0.5 s.
+      {"stuck", 0, false, 9, -1, 0.5f, 0.55f},
+      // A new enemy stops it, and it ends 0.2 s later.
+      {"more enemies", 300, false, 9, 0.3f, 0.5f, 0.55f},
+      // A flyer is never near a point: on it, it stands until stuck.
+      {"flyer on its point", 300, true, 2, -1, 0.5f, 2.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Walker pilot = MakeWalker(Map().GetWorldPosition(1, 1), c.speed);
+    pilot.entity->m_Type = EntityType::Hero;
+    SetHero(pilot.entity);
+    auto m = std::make_shared<AIMove3046>(pilot.entity, 1.0f, Map().GetWorldPosition(c.point, c.point), c.fly);
+    list.Add(m);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    const float start = Now();
+    bool joined = false, near = false;
+    float end = -1;
+    while (end < 0 && Now() - start < 4) {
+      if (c.enemyAt >= 0 && !joined && Now() - start >= c.enemyAt) {
+        release->Entity().Add(MakeEntity(EntityType::Soldier, Map().GetWorldPosition(5, 9), 0));
+        joined = true;
+      }
+      Frame();
+      near = near || m->bNear;
+      if (list.Ends(m) > 0) end = Now() - start;
+    }
+    EXPECT_GE(end, c.endMin);
+    EXPECT_LE(end, c.endMax);
+    EXPECT_EQ(near, c.enemyAt >= 0);
+    EXPECT_FALSE(pilot.move->bTouchMove);
+  }
 }
 
 }  // namespace

@@ -26,106 +26,17 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/LayoutMoveWatch.h"
 #include "support/TestFolder.h"
 #include "tables/Character_Char.h"
 
 namespace {
 
-using Names = std::set<std::string>;
-
-// Wraps every registered move's constructors: each move made is kept (weakly)
-// with its class name, and the forms go back when the watch ends.
-class MoveWatch {
- public:
-  MoveWatch() {
-    AIMoveRegistry& registry = AIMoveRegistry::Instance();
-    for (const std::string& name : registry.Names()) {
-      std::vector<AIMoveRegistry::Form> forms = registry.Replace(name, {});
-      std::vector<AIMoveRegistry::Form> wrapped;
-      for (const AIMoveRegistry::Form& form : forms)
-        wrapped.push_back([this, name, form](EntityBase* e, const AIMoveRegistry::Args& args) {
-          AIMoveRegistry::Move m = form(e, args);
-          if (m) made_.push_back({name, m});
-          return m;
-        });
-      registry.Replace(name, std::move(wrapped));
-      saved_[name] = std::move(forms);
-    }
-  }
-  ~MoveWatch() {
-    for (auto& [name, forms] : saved_) AIMoveRegistry::Instance().Replace(name, std::move(forms));
-  }
-  // Adds the classes of the moves running now.
-  void Look() {
-    for (const auto& [name, weak] : made_)
-      if (auto m = weak.lock(); m && m->IsInit() && !m->IsEnd()) started.insert(name);
-  }
-  Names started;
-
- private:
-  std::map<std::string, std::vector<AIMoveRegistry::Form>> saved_;
-  std::vector<std::pair<std::string, std::weak_ptr<ActionBasic::ActionBase>>> made_;
-};
-
-struct Seen {
-  Names ais;
-  Names moves;
-  // The AIs' reports of a move they name that does not exist or does not
-  // take the arguments given.
-  std::vector<std::string> moveReports;
-};
-
-// A seeded auto-pilot run whose rooms after the first are all `layout`;
-// watched for `frames` frames from the first frame its monsters stand.
-Seen RunLayout(const std::string& layout, int frames) {
-  const auto data = TestFolder("later-monsters-" + layout);
-  std::filesystem::remove_all(data);
-  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  Seen seen;
-  MoveWatch watch;
-  const int listener = engine::Log::AddListener([&seen](const std::string& text, const std::string&, engine::LogKind) {
-    if (text.starts_with("AI moves: ") || text.starts_with("AI: no move class ")) seen.moveReports.push_back(text);
-  });
-  {
-    app::GameApp game(parsed.options);
-    EXPECT_TRUE(game.StartHeadless());
-    PlayerPrefsEncrypt::SetString("TestTMXID", layout);
-    int watched = -1;
-    for (int frame = 0; frame < 20000 && watched < frames; ++frame) {
-      game.StepHeadless();
-      if (watched < 0 && GameLogic::EnemyCount() > 0 && GameLogic::Release() != nullptr) {
-        // The first room is the start room, which has no monsters.
-        watched = 0;
-      }
-      if (watched < 0) continue;
-      ++watched;
-      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-        if (AIBase* ai = m->GetAI()) seen.ais.insert(ai->GetClassName());
-      for (EntityHeroAI* h : engine::FindObjectsOfType<EntityHeroAI>())
-        if (AIBase* ai = h->GetAI()) seen.ais.insert(ai->GetClassName());
-      watch.Look();
-    }
-    EXPECT_GE(watched, 0) << layout << ": no monster stood";
-    PlayerPrefsEncrypt::SetString("TestTMXID", "");
-    EXPECT_EQ(game.Stop(), 0);
-  }
-  engine::Log::RemoveListener(listener);
-  seen.moves = watch.started;
-  std::filesystem::remove_all(data);
-  return seen;
-}
-
-bool Holds(const Names& all, const Names& part) {
-  return std::includes(all.begin(), all.end(), part.begin(), part.end());
-}
-
-std::string Join(const Names& n) {
-  std::string s;
-  for (const std::string& x : n) s += x + " ";
-  return s;
-}
+using layoutwatch::Holds;
+using layoutwatch::Join;
+using layoutwatch::Names;
+using layoutwatch::RunLayout;
+using layoutwatch::Seen;
 
 }  // namespace
 
@@ -166,6 +77,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
     const Seen seen = RunLayout(c.layout, 1500);
+    EXPECT_TRUE(seen.problems.empty()) << seen.problems.front();
     EXPECT_TRUE(Holds(seen.ais, c.ais)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
     EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
@@ -212,6 +124,7 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
     const Seen seen = RunLayout(c.layout, 1800);
+    EXPECT_TRUE(seen.problems.empty()) << seen.problems.front();
     EXPECT_TRUE(seen.ais.count(c.ai)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
     EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();

@@ -121,6 +121,11 @@ def catalogue():
         "thunder5000010": mix(sweep(0.3, 2400, 180, "square", 0.25, noise=0.7, seed=60),
                               sweep(0.3, 90, 40, "sine", 0.35)),
         "hero_land5000014": sweep(0.2, 220, 70, "sine", 0.5, noise=0.25, seed=58),
+        "charge_roar2001091": sweep(0.3, 140, 60, "square", 0.35, noise=0.4, seed=61),
+        "fire_ram2001092": mix(sweep(0.6, 90, 110, "sine", 0.3, noise=0.5, seed=62, release=0.1),
+                               sweep(0.6, 180, 160, "triangle", 0.15, release=0.1)),
+        "spin_burst2001093": mix(sweep(0.25, 900, 1800, "triangle", 0.25, noise=0.2, seed=63),
+                                 notes([1320, 990], 0.05, "square", 0.15)),
         "coin_drop": sweep(0.07, 1800, 1500, "square", 0.18),
         "heart_drop": sweep(0.07, 500, 700, "triangle", 0.3),
         **{"walk/footstep%02d" % i: sweep(0.04, 120 + 8 * i, 80, "sine", 0.25, noise=0.5, seed=100 + i)

@@ -249,6 +249,21 @@ Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::v
   return g;
 }
 
+// The far room (Lv_01_N35): the stalker and the tusker stand at its far
+// corners behind a row of sturdier soldiers near the landing, so the hero
+// meets them last: the stalker sees the hero far off when it first looks and
+// dashes, and the tusker lives to charge after its chase.
+Grid FarRoom() {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{3, 4}, {7, 4}}) g.Put(x, y, 1001);
+  g.Put(1, 1, 3017);
+  g.Put(9, 1, 3010);
+  g.Put(2, 9, 3022);
+  g.Put(5, 9, 3012);
+  g.Put(8, 9, 3034);
+  return g;
+}
+
 Grid BossRoom(int boss) {
   Grid g(11, 15);
   for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
@@ -505,6 +520,7 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
   for (int n = 13; n < 13 + static_cast<int>(kLaterSoldiers.size()); ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n).Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/Lv_01_N35.tmx", FarRoom().Tmx("../../"));
   // One boss layout per boss: the boss room draws one of them.
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),
@@ -519,10 +535,16 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   // The wave chapter (chapter 4): three normal wave rooms and its boss room.
   for (int n = 1; n <= 3; ++n) put(fmt::format("Game/Map/Tiled/eLevel/Main1/C01R3{}N.tmx", n), WaveRoom(n, false));
   put("Game/Map/Tiled/eLevel/Main1/C01R34B.tmx", WaveRoom(4, true));
-  // The boss area a boss wave switches on: a faint band over the arena.
+  // The boss area a boss wave switches on: a faint band over the arena, with
+  // the markers of its lower-left and upper-right corners, which the boss's
+  // circuit and the area's random points read. The room is turned a quarter
+  // about the vertical and stretched along its own x, so its own +x points
+  // down the screen and its own +z to the right.
   put("Game/Map/BossStreet.json",
       "{\n  \"name\": \"BossStreet\",\n  \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": [12, 0.05, "
-      "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}]\n}\n");
+      "12], \"color\": [0.6, 0.1, 0.1, 0.25], \"solid\": false}}],\n  \"children\": [{\"name\": \"BossArea\", "
+      "\"children\": [{\"name\": \"LeftDown\", \"position\": [6, 0, -6]}, {\"name\": \"RightTop\", \"position\": "
+      "[-6, 0, 6]}]}]\n}\n");
 
   // The shrine chapter (chapter 3): plain rooms of its own, its event rooms
   // and its boss.
