@@ -133,5 +133,18 @@ TEST_F(ContactHitsTest, AStoneOrTheLandingGroundHurtsTheEnemyThatTouchesIt) {
   }
 }
 
+// Stones whose object the content lacks: told once with the skill and the
+// object's path, nothing put on the owner's ring, the owner goes on.
+TEST_F(ContactHitsTest, StonesWithoutTheirObjectAreToldOnceAndMakeNothing) {
+  EntityBase* hero = Body(1001, 100);
+  for (int i = 0; i < 2; ++i) {
+    hero->AddSkill(1114001);
+    EXPECT_EQ(hero->mRotateAttribute, nullptr);
+    EXPECT_TRUE(SkillAloneAttrGoodBase::Registered().empty());
+    hero->RemoveSkill(1114001);
+  }
+  EXPECT_EQ(Reports("SkillAlone4001: SkillID:1114001 has no object Game/SkillPrefab/SkillAloneMissing"), 1);
+}
+
 }  // namespace
 }  // namespace skilltest

@@ -542,7 +542,9 @@ const std::map<std::string, std::string>& Tables() {
        "1106001,0,,0,0,0,,6001,,,0,\n"
        "1106100,0,,0,0,0,,6100,,,0,\n"
        "1106101,0,,0,0,0,,6101,,,0,\n"
-       "1116101,0,,0,0,0,,6101,,,0,3\n"},
+       "1116101,0,,0,0,0,,6101,,,0,3\n"
+       // Circling stones whose object the content lacks.
+       "1114001,0,,0,0,0,,4001,,,0,Missing;0;0\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -738,7 +740,8 @@ const std::map<std::string, std::string>& Tables() {
        "1108,kill-count shield,,,0,,\n"
        "6001,frost on ice hits,,,0,,\n"
        "6100,more on the frosted,,,0,,\n"
-       "6101,rock on fire hits,,,0,,\n"},
+       "6101,rock on fire hits,,,0,,\n"
+       "4001,circling stones,,,0,,\n"},
   };
   return tables;
 }

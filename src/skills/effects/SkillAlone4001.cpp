@@ -1,6 +1,7 @@
 // The circling attribute object and its contact component.
 #include "skills/effects/SkillAlone4001.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ const bool kSkillAlone4001ContactRegistered = [] {
 
 constexpr const char* kSkillAlone4001Prefab = "Game/SkillPrefab/SkillAlone";
 
+// Whether a missing template is told for the first time.
+bool SkillAlone4001FirstMissing(const std::string& path) {
+  static std::set<std::string> told;
+  return told.insert(path).second;
+}
+
 }  // namespace
 
 void SkillAlone4001::OnInstall() {
@@ -37,8 +44,13 @@ void SkillAlone4001::OnInstall() {
   int32_t second = 0;
   if (a.size() > 1) SkillHelper::ReadArg(ClassName(), &a[1], 1, first);
   if (a.size() > 2) SkillHelper::ReadArg(ClassName(), &a[2], 2, second);
-  engine::GameObject* made = GameLogic::EffectGet(kSkillAlone4001Prefab + a[0]);
-  if (made == nullptr) return;
+  const std::string path = kSkillAlone4001Prefab + a[0];
+  engine::GameObject* made = GameLogic::EffectGet(path);
+  if (made == nullptr) {
+    if (SkillAlone4001FirstMissing(path))
+      SkillHelper::ReportBug(ClassName(), "SkillID:" + std::to_string(m_SkillData->SkillID) + " has no object " + path);
+    return;
+  }
   obj = engine::Ref<engine::GameObject>(made);
   SkillAloneAttrGoodBase::Add(m_Entity, made, false, {first, static_cast<float>(second)});
   m_Entity->AddNewRotateAttribute(made);
