@@ -15,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
@@ -26,10 +31,13 @@
 #include "entity_view/AttackControl.h"
 #include "framework/driver/Updater.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "save/LocalSave.h"
+#include "save/snapshot/BattleInBase.h"
 #include "skills/SkillBase.h"
 #include "skills/effects/SkillAlone1119_1148.h"
 #include "tables/generated/Weapon_weapon.h"
@@ -103,6 +111,63 @@ TEST_F(AttributeEffectsInGameTest, LevelsStillnessWeaponsAndStringsChangeTheHero
   EXPECT_FALSE(hero->getBuffType(7201));
   hero->OnUseShieldAction.Invoke();
   EXPECT_TRUE(hero->getBuffType(7201));
+  EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+// The attribute per level gained keeps its count in the run snapshot: the
+// levels counted before the game closed mid-run are the hero's again when
+// the run resumes, and the resumed skill goes on counting from there.
+TEST_F(AttributeEffectsInGameTest, TheLevelCountGoesOnInAResumedRun) {
+  // A run the snapshot keeps: the first room is behind the hero.
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  int rooms = 0;
+  ReleaseModeManager& mode = GameLogic::Release()->Mode();
+  const int32_t token = mode.SubscribeGotoNextRoom([&rooms](const RoomGenerateBase::Room&) { ++rooms; });
+  const bool moved = StepUntil([&rooms] { return rooms > 1; }, 6000);
+  mode.UnsubscribeGotoNextRoom(token);
+  ASSERT_TRUE(moved) << "the auto-pilot left no room";
+  ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  EntityHero* hero = Hero();
+  // Taken as the choice window hands it over and records it.
+  hero->LearnSkill(1101119);
+  LocalSave::Instance().BattleIn_UpdateLearnSkill(1101119);
+  auto* growing = CardOf<SkillAlone1119>(hero, 1101119);
+  ASSERT_NE(growing, nullptr);
+  if (growing->playerlevel == 0) hero->OnBattleLevelUp.Invoke(1);
+  hero->OnBattleLevelUp.Invoke(growing->playerlevel + 3);
+  LocalSave::SkillDataOne kept;
+  ASSERT_TRUE(LocalSave::Instance().GetSkillDataOne(1101119, kept));
+  EXPECT_EQ(kept.intValues, std::vector<int32_t>{3});
+
+  // The snapshot's timed write comes, then the game closes mid-run and
+  // starts again on the same data folder.
+  LocalSave::Instance().mBattleIn->ForceRefresh();
+  ASSERT_EQ(game->Stop(), 0);
+  game.reset();
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  parsed.options.pilotClosesEventWindows = false;
+  game = std::make_unique<app::GameApp>(parsed.options);
+  ASSERT_TRUE(game->StartHeadless());
+  ASSERT_TRUE(LocalSave::Instance().BattleIn_GetIn()) << "no run to resume";
+  ASSERT_TRUE(StepUntil([] { return Hero() != nullptr && !MapCreator::Restoring(); }, 900));
+  hero = Hero();
+  growing = CardOf<SkillAlone1119>(hero, 1101119);
+  ASSERT_NE(growing, nullptr) << "the skill did not come back with the run";
+  ASSERT_TRUE(LocalSave::Instance().GetSkillDataOne(1101119, kept));
+  EXPECT_EQ(kept.intValues, std::vector<int32_t>{3});
+  // One level more is counted on top of the three; taking the skill away
+  // takes all four levels of 5 attack, the three resumed ones among them.
+  EntityAttributeBase& a = *hero->m_EntityData->attribute;
+  const int64_t with = a.AttackValue.ValueCount();
+  hero->OnBattleLevelUp.Invoke(growing->playerlevel + 1);
+  EXPECT_EQ(a.AttackValue.ValueCount(), with + 5);
+  ASSERT_TRUE(LocalSave::Instance().GetSkillDataOne(1101119, kept));
+  EXPECT_EQ(kept.intValues, std::vector<int32_t>{4});
+  hero->RemoveSkill(1101119);
+  EXPECT_EQ(a.AttackValue.ValueCount(), with + 5 - 20);
   EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

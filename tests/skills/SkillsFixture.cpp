@@ -258,6 +258,8 @@ std::string BuffRows() {
     s += std::to_string(200 + i) + ",hit type,0,2,0,0,," + t + (percent ? " - 10" : " - 25") + ",,,,,100,0\n";
   }
   s += "220,fire amount,0,2,0,0,Att_Fire,FixedDamage - 25,,,,,100,0\n";
+  // The frost slow that ice hits lay.
+  s += "2021,frost slow,0,0,0,0,Att_Ice,,,MoveSpeed% - 2000,,,2000,0\n";
   return s;
 }
 
@@ -535,7 +537,14 @@ const std::map<std::string, std::string>& Tables() {
        "1101053,0,,0,0,0,,1053,,,0,0.3\n"
        "1101099,0,,0,0,0,,1099,,,0,\n"
        "1000156,0,,0,0,0,,,,,0,\n"
-       "1000165,0,,0,0,0,,,,,0,\n"},
+       "1000165,0,,0,0,0,,,,,0,\n"
+       // The ice and fire hit reactions; the rock every third fire hit.
+       "1106001,0,,0,0,0,,6001,,,0,\n"
+       "1106100,0,,0,0,0,,6100,,,0,\n"
+       "1106101,0,,0,0,0,,6101,,,0,\n"
+       "1116101,0,,0,0,0,,6101,,,0,3\n"
+       // Circling stones whose object the content lacks.
+       "1114001,0,,0,0,0,,4001,,,0,Missing;0;0\n"},
       {"Skill_alone",
        "SkillID,Notes,Attributes,DeBuffs,CreateEffectID,Args,ArgsNote\n"
        "9801,plain,Attack + 20;MoveSpeed + 30,,5002,,\n"
@@ -728,7 +737,11 @@ const std::map<std::string, std::string>& Tables() {
        "1015,circling shield,,,0,,\n"
        "1073,circling blade,,,0,,\n"
        "1113,back guard,,,0,,\n"
-       "1108,kill-count shield,,,0,,\n"},
+       "1108,kill-count shield,,,0,,\n"
+       "6001,frost on ice hits,,,0,,\n"
+       "6100,more on the frosted,,,0,,\n"
+       "6101,rock on fire hits,,,0,,\n"
+       "4001,circling stones,,,0,,\n"},
   };
   return tables;
 }

@@ -651,6 +651,10 @@ EFFECT_ICON_FAMILY.update({"263": "health"})
 EFFECT_ICON_FAMILY.update({"264": "health"})
 # The auras that answer each blow taken: the slowing one and the scorching one.
 EFFECT_ICON_FAMILY.update({"298": "move", "299": "attack"})
+# The frost mark, the frostbite, the ember rocks, the circling stone, the
+# sprout companion, the poison rain call, the frost halo and the charged shot.
+EFFECT_ICON_FAMILY.update({"330": "move", "331": "attack", "332": "critical", "333": "attack", "334": "health",
+                           "335": "attack", "336": "attack", "337": "critical"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
@@ -1231,6 +1235,16 @@ SKILL_OBJECTS = {
     "Game/SkillPrefab/SkillAlone1073_01": (sp.shard, 0.8, 0.4, "SkillAlone1016GoodCtrl01"),
     # The burst left where a foe fell hurts those who step in it.
     "Game/SkillPrefab/SkillAlone1223": (sp.burst("#ff9a3a"), 2.0, 1.0, "SkillAlone1023GoodCtrl"),
+    # The ground a leaping boss lands on hurts the hero standing there.
+    "Effect/Boss/BossJumpHit5028": (sp.burst("#d05a2a"), 4.0, 2.0, "BossJumpHit5005"),
+}
+
+# Pairs of skill objects on an entity's ring: template path -> (drawing, world
+# size, trigger radius, contact component). The ring places the children "0"
+# and "1" on opposite sides of its owner; each hurts what it touches. The
+# stones circling the hero crush the enemies they meet.
+SKILL_RING_PAIRS = {
+    "Game/SkillPrefab/SkillAlone4001": (sp.burst("#b0a48a"), 1.0, 0.5, "SkillAlone4001GoodCtrl01"),
 }
 
 # Looks without contacts: template path -> (drawing, world size). The trail's
@@ -1261,6 +1275,15 @@ def skill_objects(out):
                               {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
                "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
         out.put(path + ".json", dumps(doc))
+    for path, (fn, size, radius, component) in sorted(SKILL_RING_PAIRS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        pair = [{"name": side, "layer": BULLET_LAYER,
+                 "components": [{"type": component},
+                                {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
+                 "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.6)]}
+                for side in ("0", "1")]
+        out.put(path + ".json", dumps({"name": name, "children": pair}))
     for path, (fn, size) in sorted(SKILL_LOOKS.items()):
         name = path.rsplit("/", 1)[1]
         picture = picture_of(name, fn)

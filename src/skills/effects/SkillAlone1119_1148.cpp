@@ -36,6 +36,14 @@ bool ReadInt(const std::string* text, int32_t& out) {
   out = static_cast<int32_t>(v);
   return true;
 }
+// The run snapshot's own record of that skill, found again at each use;
+// none without a snapshot or a record.
+LocalSave::SkillDataOne* SkillAlone1119SnapshotRecord(int32_t skillId) {
+  if (!LocalSave::HasInstance() || !LocalSave::Instance().mBattleIn) return nullptr;
+  for (LocalSave::SkillDataOne& record : LocalSave::Instance().mBattleIn->skilldataList)
+    if (record.SkillId == skillId) return &record;
+  return nullptr;
+}
 EntityAttributeBase* AttributesOf(EntityBase* e) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->attribute.get() : nullptr;
 }
@@ -98,7 +106,14 @@ void SkillAlone1119::OnUpLevel(int32_t level) {
   skilldataone.intValues.front() += level - playerlevel;
   playerlevel = level;
   AddAttribute(factor);
-  LocalSave::Instance().SetSkillDataOne(skilldataone);
+  // The snapshot keeps the grown counter: its own record of the skill takes
+  // the values (a record is only ever added once per skill).
+  LocalSave& save = LocalSave::Instance();
+  if (LocalSave::SkillDataOne* kept = SkillAlone1119SnapshotRecord(skilldataone.SkillId)) {
+    *kept = skilldataone;
+  } else {
+    save.SetSkillDataOne(skilldataone);
+  }
 }
 
 void SkillAlone1119::OnPercentChange(float change) {

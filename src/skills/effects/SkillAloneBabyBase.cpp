@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "entities/EntityBabyBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityCallBase.h"
 #include "entities/EntityData.h"
@@ -23,6 +24,8 @@ void SkillAloneBabyBase::OnInstall() {
   // pet attributes and its AI follows the owner.
   if (auto* owned = dynamic_cast<EntityCallBase*>(pet)) owned->SetParent(m_Entity);
   pet->SetEntityType(EntityType::Baby);
+  // The pet calls the effect back once it has initialised.
+  if (auto* petBody = dynamic_cast<EntityBabyBase*>(pet)) petBody->AddBabyState = [this] { AddBabyState(); };
   pet->Init(mBabyID);
   if (pet->m_EntityData) {
     pet->m_EntityData->Modify_FlyStone(1);
@@ -35,6 +38,7 @@ void SkillAloneBabyBase::OnInstall() {
 void SkillAloneBabyBase::OnUninstall() {
   EntityBase* pet = baby.Get();
   if (pet == nullptr || m_Entity == nullptr || !m_Entity->IsAlive()) return;
+  if (auto* petBody = dynamic_cast<EntityBabyBase*>(pet)) petBody->AddBabyState = nullptr;
   if (m_SkillData != nullptr) m_Entity->RemoveBabySkillID(m_SkillData->SkillID);
   if (m_Entity->m_EntityData) m_Entity->m_EntityData->RemoveBaby(pet);
   if (EntityManager* registry = SkillHelper::Registry()) {

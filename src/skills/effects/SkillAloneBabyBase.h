@@ -1,6 +1,7 @@
 // SkillAloneBabyBase: base of pet-summoning effects. Install makes the pet
 // of `mBabyID` (set by the subclass before the base install runs) and records
-// it as the owner's pet; uninstall takes it back.
+// it as the owner's pet, and the pet calls `AddBabyState` back once it has
+// initialised; uninstall takes it back.
 #pragma once
 
 #include <cstdint>
