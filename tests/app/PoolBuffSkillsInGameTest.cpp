@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@
 #include "framework/data/SpriteManager.h"
 #include "platform/core/GameObject.h"
 #include "save/LocalSave.h"
+#include "tables/generated/LocalModels.h"
+#include "tables/generated/Skill_skill.h"
 #include "weapons/BulletBase.h"
 #include "weapons/WeaponBase.h"
 
@@ -113,6 +116,54 @@ TEST_F(PoolBuffSkillsInGameTest, ThePoolOffersTheBuffSkillsWithANameAndAnIcon) {
   EXPECT_EQ(names.count(""), 0u);
   // The heavy bolt the drone carries is never offered to the hero.
   for (int32_t carried : {1109202}) EXPECT_FALSE(InPool(hero, carried)) << carried;
+}
+
+// Whether a skill the pool offers carries the effect or the buff: in its
+// effects, its buffs or debuffs, or as the id its first argument hands to
+// the effect that gives it on (a buff at every room, at every blow), or in
+// the skill it hands to every pet.
+bool APoolSkillCarries(const EntityHero* hero, int32_t id) {
+  auto* skills = TableTool::LocalModelManager::Instance().Skill_skill();
+  for (int32_t skill : hero->mSkillList) {
+    const TableTool::Skill_skill* row = skills->GetBeanById(skill);
+    if (row == nullptr || row->SkillIcon == 0) continue;
+    auto in = [id](const std::vector<int32_t>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
+    if (in(row->Effects) || in(row->Buffs) || in(row->Debuffs)) return true;
+    if (row->Args.empty()) continue;
+    if (row->Args[0] == std::to_string(id)) return true;
+    // A skill handed on whole (to the pets): its own effects.
+    const TableTool::Skill_skill* handed = skills->GetBeanById(std::atoi(row->Args[0].c_str()));
+    if (handed != nullptr && in(handed->Effects)) return true;
+  }
+  return false;
+}
+
+TEST_F(PoolBuffSkillsInGameTest, EveryEffectAndBuffOfTheFamiliesIsCarriedByASkillThePoolOffers) {
+  struct Family {
+    const char* name;
+    std::vector<int32_t> ids;
+  };
+  const std::vector<Family> effects = {
+      {"ball modifiers", {2038, 2039, 2040, 2041, 2042, 2043, 2044, 2045, 2046, 2048, 2049, 2050, 2051, 2052, 2053}},
+      {"hit riders", {2700, 2701, 2702, 2703, 2720, 2723, 2724, 7003}},
+      {"element grants and weapon skills", {9001, 9002, 9003, 9004, 2710, 2711, 9200, 9201, 9202}},
+      {"condition-triggered stats", {3002, 3003, 8003, 8008, 8006, 8009, 3004, 3005}},
+      {"room, wave, growth and pets", {3001, 8004, 8005, 8007, 8001, 8002, 7001, 7002}},
+      {"hit modifiers", {1138, 1139, 1140, 1142, 1143, 1144, 1147}},
+  };
+  // The buffs a skill gives; the others of these families are sent by the
+  // buffs and effects above (the thunder strikes, the marks' follow-ups).
+  const std::vector<Family> buffs = {
+      {"spreaders", {1009, 1011, 1013, 1039, 2013, 2015, 2017, 2032, 2038, 2041, 2042, 2047, 2056, 2061, 1015}},
+      {"thunder and thresholds", {2045, 2043, 2044}},
+      {"conditional self-buffs", {2011, 2012, 2021, 2023, 2064, 2066, 2068, 2070, 2072}},
+      {"looks, sounds and values", {1002, 1006, 1008, 1017, 3039, 2076, 2087}},
+  };
+  EntityHero* hero = Hero();
+  hero->checkUpdateSkill();
+  for (const std::vector<Family>* table : {&effects, &buffs})
+    for (const Family& f : *table)
+      for (int32_t id : f.ids) EXPECT_TRUE(APoolSkillCarries(hero, id)) << f.name << " " << id;
 }
 
 // What one pool skill shows once learnt, on the hero and on the monster it
