@@ -115,7 +115,7 @@ TEST_F(PoolBuffSkillsInGameTest, ThePoolOffersTheBuffSkillsWithANameAndAnIcon) {
   EXPECT_EQ(names.size(), kBuffPoolSkills.size());  // each its own name
   EXPECT_EQ(names.count(""), 0u);
   // The heavy bolt the drone carries is never offered to the hero.
-  for (int32_t carried : {1109202}) EXPECT_FALSE(InPool(hero, carried)) << carried;
+  EXPECT_FALSE(InPool(hero, 1109202));
 }
 
 // Whether a skill the pool offers carries the effect or the buff: in its
@@ -309,6 +309,18 @@ TEST_F(PoolBuffSkillsInGameTest, TheRoomSkillsGiveTheirBuffsWhenTheRunEntersItsN
   ASSERT_GT(rooms, 0);
   EXPECT_EQ(seen, (std::set<int32_t>{2056, 2057, 2070}));  // the rally, rallied, the sharpshooter
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+TEST_F(PoolBuffSkillsInGameTest, ABuffWithoutARowIsToldOnceByItsIdAndTheRunGoesOn) {
+  EntityHero* hero = Hero();
+  const int before = Problems("99991");
+  for (int i = 0; i < 2; ++i) GameLogic::SendBuff(hero, hero, 99991, {});
+  EXPECT_EQ(Problems("99991") - before, 1);
+  EXPECT_FALSE(hero->getBuffType(99991));
+  const float start = Now();
+  Step(60);
+  EXPECT_GT(Now(), start);
+  EXPECT_FALSE(hero->GetIsDead());
 }
 
 }  // namespace
