@@ -182,13 +182,13 @@ struct PoolBuffCase {
   void (*setup)(EntityHero*) = nullptr;
 };
 
-int64_t MonsterExperience(EntityHero*, EntityMonsterBase* m) {
+int64_t PoolMonsterExperience(EntityHero*, EntityMonsterBase* m) {
   return m->m_EntityData->attribute->Monster_ExpPercent.ValuePercent();
 }
-int64_t HeroMoveSpeed(EntityHero* h, EntityMonsterBase*) {
+int64_t PoolHeroMoveSpeed(EntityHero* h, EntityMonsterBase*) {
   return h->m_EntityData->attribute->MoveSpeed.ValuePercent();
 }
-void EveryShotCritical(EntityHero* h) { h->m_EntityData->ExcuteAttributes("CritRate%", 10000); }
+void PoolEveryShotCritical(EntityHero* h) { h->m_EntityData->ExcuteAttributes("CritRate%", 10000); }
 
 TEST_F(PoolBuffSkillsInGameTest, ABuffSkillTakenFromThePoolActsOnTheHeroAndTheMonster) {
   const std::vector<PoolBuffCase> cases = {
@@ -198,7 +198,7 @@ TEST_F(PoolBuffSkillsInGameTest, ABuffSkillTakenFromThePoolActsOnTheHeroAndTheMo
        {2011, 2012, 2049, 2050},
        {2016, 2018, 2049},
        {}},
-      {1109613, "foes around give more experience", {2032, 2038}, {}, {}, {}, &MonsterExperience, +1},
+      {1109613, "foes around give more experience", {2032, 2038}, {}, {}, {}, &PoolMonsterExperience, +1},
       {1109614, "the blessing is shared with the hero's side and the hero", {2061, 2099}, {}, {}, {}},
       {1109616, "shots slow and mark the hunted, who is marked by the hunter", {}, {2021, 2023, 2058}, {}, {}},
       // The monster is slowed by now, and every shot of the hero is critical.
@@ -210,8 +210,8 @@ TEST_F(PoolBuffSkillsInGameTest, ABuffSkillTakenFromThePoolActsOnTheHeroAndTheMo
        {2044},
        nullptr,
        0,
-       &EveryShotCritical},
-      {1109618, "the pact slows the hero", {}, {}, {}, {}, &HeroMoveSpeed, -1},
+       &PoolEveryShotCritical},
+      {1109618, "the pact slows the hero", {}, {}, {}, {}, &PoolHeroMoveSpeed, -1},
       {1109619, "shots poison, scaled by the shot, and now and then stun", {}, {1002}, {1006}, {}},
       {1109620, "the war cry at each blow, the rousing buffs at learning", {1008, 1017, 3039, 2076, 2087}, {}, {}, {}},
   };
@@ -250,6 +250,13 @@ TEST_F(PoolBuffSkillsInGameTest, ABuffSkillTakenFromThePoolActsOnTheHeroAndTheMo
     if (c.measure != nullptr) EXPECT_GT((c.measure(hero, monster) - before) * c.direction, 0);
     ASSERT_FALSE(hero->GetIsDead());
   }
+  // The monster weakened to a fifth of its HP: now the strike on the
+  // weakened lands and the one on the healthy does not.
+  monster->m_EntityData->CurrentHP = monster->m_EntityData->MaxHP / 5;
+  PoolBuffHits().clear();
+  for (int frame = 0; frame < 3600 && PoolBuffHits()[2044] == 0; ++frame) StepBeside(monster, 2);
+  EXPECT_GT(PoolBuffHits()[2044], 0);
+  EXPECT_EQ(PoolBuffHits()[2043], 0);
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
