@@ -336,6 +336,13 @@ TEST_F(HitRiderEffectsTest, EveryThirdAttackFiresTheSpecialBullet) {
   owner->m_EntityAction->OnReplaceFire.Invoke();
   owner->m_EntityAction->OnReplaceFire.Invoke();
   EXPECT_EQ(w->BulletID, 1001);  // left as the last attack set it, and no longer counted
+  // Taken away right after a special attack: the weapon's own bullet again,
+  // not the special one for good.
+  owner->AddSkill(1109202);
+  for (int i = 0; i < 3; ++i) owner->m_EntityAction->OnReplaceFire.Invoke();
+  ASSERT_EQ(w->BulletID, 9030003);
+  owner->RemoveSkill(1109202);
+  EXPECT_EQ(w->BulletID, 1001);
 }
 
 }  // namespace

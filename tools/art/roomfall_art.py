@@ -664,6 +664,11 @@ EFFECT_ICON_FAMILY.update({"300": "attack", "301": "attack", "302": "critical", 
                            "305": "critical", "306": "attack", "307": "attack", "308": "attack", "309": "critical",
                            "310": "attack", "311": "attack", "312": "attack", "313": "attack", "314": "attack",
                            "315": "attack", "316": "health"})
+# The drone bolts, the elemental brands, the scholar's aura, the rallying
+# banner, the bookends, the hunter's frost, the sharpshooter, the blood pact,
+# the stunning venom and the war cry.
+EFFECT_ICON_FAMILY.update({"320": "attack", "321": "critical", "322": "health", "323": "heal", "324": "critical",
+                           "325": "move", "326": "critical", "327": "attack", "328": "move", "329": "attack"})
 
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
