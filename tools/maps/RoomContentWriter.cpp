@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -27,6 +28,16 @@ constexpr Tile kBossTiles[] = {{0, 5002},  {1, 5007},  {2, 5008},  {3, 5009},  {
                                {7, 5013},  {8, 5014},  {9, 5015},  {31, 5016}, {32, 5017}, {33, 5018}, {34, 5019},
                                {35, 5020}, {36, 5021}, {37, 5022}, {38, 5023}, {39, 5024}, {40, 5025}, {41, 5026},
                                {42, 5038}, {43, 5039}, {44, 5040}, {45, 5041}};
+// The last bosses of the pool, from tile 128 on, each on a layout of its
+// own number (Lv_01_B35 on).
+struct LaterBoss {
+  int layout;
+  Tile tile;
+};
+constexpr LaterBoss kLaterBosses[] = {{35, {128, 5029}}, {36, {129, 5030}}, {37, {130, 5031}}, {38, {131, 5032}},
+                                      {39, {132, 5033}}, {40, {133, 5034}}, {41, {134, 5035}}, {42, {135, 5036}},
+                                      {43, {136, 5037}}, {44, {137, 5042}}, {45, {138, 5043}}, {46, {139, 5044}},
+                                      {47, {140, 5045}}, {48, {141, 5046}}};
 // The soldiers; from tile 73 on, the rest of the newer ones and the
 // hero-shaped fighter.
 constexpr Tile kMonsterTiles[] = {
@@ -60,11 +71,13 @@ constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {
                                {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}};
 // The sheet's rows of eight tiles. It grows by whole rows at its foot, so
 // every tile keeps its index and every layout reads as before.
-constexpr int kSheetRows = 16;
+constexpr int kSheetRows = 20;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
     if (t.goods == goods) return t.index + 1;
+  for (const LaterBoss& b : kLaterBosses)
+    if (b.tile.goods == goods) return b.tile.index + 1;
   for (const Tile& t : kMonsterTiles)
     if (t.goods == goods) return t.index + 1;
   for (const Tile& t : kGoodTiles)
@@ -458,7 +471,9 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     std::ofstream(file, std::ios::binary) << text;
     written.push_back(rel);
   };
-  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
+  std::vector<Tile> bossTiles(std::begin(kBossTiles), std::end(kBossTiles));
+  for (const LaterBoss& b : kLaterBosses) bossTiles.push_back(b.tile);
+  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", bossTiles.data(), bossTiles.size()));
   put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
   put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
   put("Game/Map/Map010102.json", RoomTemplate("Map010102", 8));
@@ -472,6 +487,8 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),
         BossRoom(kBossTiles[b].goods).Tmx("../../"));
+  for (const LaterBoss& b : kLaterBosses)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b.layout), BossRoom(b.tile.goods).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
   // The material mode: every room is the chest room, whose chest wheel may
