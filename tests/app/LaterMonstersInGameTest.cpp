@@ -73,7 +73,16 @@ struct Seen {
   // The AIs' reports of a move they name that does not exist or does not
   // take the arguments given.
   std::vector<std::string> moveReports;
+  // Reports of a weapon, buff or attack object that an attack names and the
+  // content lacks.
+  std::vector<std::string> missing;
 };
+
+// A report that an attack reached for a weapon or buff row, or an attack
+// object class, that does not exist.
+bool NamesSomethingMissing(const std::string& text) {
+  return text.find(" has no row") != std::string::npos || text.find(": no attack class ") != std::string::npos;
+}
 
 // A seeded auto-pilot run whose rooms after the first are all `layout`;
 // watched for `frames` frames from the first frame its monsters stand.
@@ -87,6 +96,7 @@ Seen RunLayout(const std::string& layout, int frames) {
   MoveWatch watch;
   const int listener = engine::Log::AddListener([&seen](const std::string& text, const std::string&, engine::LogKind) {
     if (text.starts_with("AI moves: ") || text.starts_with("AI: no move class ")) seen.moveReports.push_back(text);
+    if (NamesSomethingMissing(text)) seen.missing.push_back(text);
   });
   {
     app::GameApp game(parsed.options);
@@ -162,6 +172,9 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
       {"Lv_01_N32", {"AI3116", "AI3117", "AI3118"}, {"AIMove1001", "AIMove1059"}},
       {"Lv_01_N33", {"AI3119", "AI3120", "AI3121"}, {"AIMove1065", "AIMove1075"}},
       {"Lv_01_N34", {"AI3122", "AIHero"}, {"AIMove1059", "AIMove1083"}},
+      {"Lv_01_N50", {"AI3007", "AI3021", "AI3023"}, {"AIMove1075"}},
+      {"Lv_01_N51", {"AI3030", "AI3031", "AI3032"}, {}},
+      {"Lv_01_N52", {"AI3056", "AI3021", "AI3007"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -169,6 +182,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
     EXPECT_TRUE(Holds(seen.ais, c.ais)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
     EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
+    EXPECT_TRUE(seen.missing.empty()) << seen.missing.front();
   }
   engine::Log::SetConsole(true);
 }
@@ -208,6 +222,20 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
       {"Lv_01_B23", "AI5039", {}},
       {"Lv_01_B24", "AI5040", {}},
       {"Lv_01_B25", "AI5041", {}},
+      {"Lv_01_B35", "AI5029", {}},
+      {"Lv_01_B36", "AI5030", {"AIMove1018"}},
+      {"Lv_01_B37", "AI5031", {"AIMove1018"}},
+      {"Lv_01_B38", "AI5032", {"AIMove1002"}},
+      {"Lv_01_B39", "AI5033", {"AIMove1002"}},
+      {"Lv_01_B40", "AI5034", {"AIMove1002"}},
+      {"Lv_01_B41", "AI5035", {"AIMove1018"}},
+      {"Lv_01_B42", "AI5036", {}},
+      {"Lv_01_B43", "AI5037", {"AIMove1065"}},
+      {"Lv_01_B44", "AI5042", {"AIMove1314"}},
+      {"Lv_01_B45", "AI5043", {"AIMove1063"}},
+      {"Lv_01_B46", "AI5044", {"AIMove1065"}},
+      {"Lv_01_B47", "AI5045", {"AIMove1026"}},
+      {"Lv_01_B48", "AI5046", {"AIMove1019"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -215,6 +243,7 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
     EXPECT_TRUE(seen.ais.count(c.ai)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
     EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
+    EXPECT_TRUE(seen.missing.empty()) << seen.missing.front();
   }
   engine::Log::SetConsole(true);
 }

@@ -78,5 +78,12 @@
   <terrain name="3121" tile="117"/>
   <terrain name="3122" tile="118"/>
   <terrain name="3046" tile="119"/>
+  <terrain name="3007" tile="142"/>
+  <terrain name="3021" tile="143"/>
+  <terrain name="3023" tile="144"/>
+  <terrain name="3030" tile="145"/>
+  <terrain name="3031" tile="146"/>
+  <terrain name="3032" tile="147"/>
+  <terrain name="3056" tile="148"/>
  </terraintypes>
 </tileset>
