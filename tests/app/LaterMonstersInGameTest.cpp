@@ -73,15 +73,18 @@ struct Seen {
   // The AIs' reports of a move they name that does not exist or does not
   // take the arguments given.
   std::vector<std::string> moveReports;
-  // Reports of a weapon, buff or attack object that an attack names and the
-  // content lacks.
+  // Reports of something a monster reached for that the content lacks.
   std::vector<std::string> missing;
 };
 
-// A report that an attack reached for a weapon or buff row, or an attack
-// object class, that does not exist.
+// A report that a monster reached for something its content lacks: a
+// weapon or buff row, a bullet's weapon row, an attack object class, a
+// tuning component on its template or a clip on its body.
 bool NamesSomethingMissing(const std::string& text) {
-  return text.find(" has no row") != std::string::npos || text.find(": no attack class ") != std::string::npos;
+  for (const char* part :
+       {" has no row", ": no weapon row", ": no attack class ", " tuning component; ", " has no clip "})
+    if (text.find(part) != std::string::npos) return true;
+  return false;
 }
 
 // A seeded auto-pilot run whose rooms after the first are all `layout`;

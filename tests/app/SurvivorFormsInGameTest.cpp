@@ -79,7 +79,8 @@ class SurvivorFormsArenaTest : public InGameFixture {
   std::vector<std::string> Missing() const {
     std::vector<std::string> out;
     for (const std::string& p : problems)
-      for (const char* part : {"has no row", "no attack class", "has no AI class", "no row or template"})
+      for (const char* part : {"has no row", ": no weapon row", "no attack class", "has no AI class",
+                               "no row or template", " tuning component; ", " has no clip "})
         if (p.find(part) != std::string::npos) {
           out.push_back(p);
           break;

@@ -696,9 +696,11 @@ TUNED_FIELDS = {"3064": {"skill_3": 1405}}
 TUNED_AS = {"3051": "3050"}
 # The later bosses that fight with an earlier boss's tuning, and the
 # survivor arena's bosses, which read their plain boss's.
-TUNED.update({"3056", "5037", "5043", "5509", "5511", "5514", "5521", "5523", "5524", "5528"})
-TUNED_AS.update({"5037": "5011", "5043": "5009", "5509": "5009", "5511": "5011", "5514": "5014", "5521": "5021",
-                 "5523": "5023", "5524": "5024", "5528": "5028"})
+TUNED.update({"3056", "5037", "5038", "5039", "5040", "5041", "5043", "5509", "5511", "5514", "5521", "5523",
+              "5524", "5528", "5539"})
+TUNED_AS.update({"5037": "5011", "5038": "5024", "5039": "5023", "5040": "5023", "5041": "5020", "5043": "5009",
+                 "5509": "5009", "5511": "5011", "5514": "5014", "5521": "5021", "5523": "5023", "5524": "5024",
+                 "5528": "5028", "5539": "5023"})
 # The survivor arena's bosses stand on their plain boss's entity class.
 ENTITY_CLASSES.update({"5514": "EntityBoss5014", "5521": "EntityBoss5021", "5523": "EntityBoss5023"})
 # Hero characters that fight beside the hero rather than as it.
@@ -841,7 +843,13 @@ STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "R
                "AttackEnd": (0.2, False), "Dead": (0.5, False), "Call": (0.5, False), "Skill": (0.5, False),
                "SkillEnd": (0.2, False), "Continuous": (1.0, True), "Dizzy": (1.0, True),
                # Boss 5023 waiting under the ground between its drill's two halves.
-               "Drilling": (1.0, True)}
+               "Drilling": (1.0, True),
+               # The clips the AIs lay on their states for a skill's three
+               # phases (wind-up, the held middle, the end), the second run,
+               # the held aim and the leap of the soldiers that jump.
+               "Skill01_01": (0.4, False), "Skill01_02": (1.0, True), "Skill01_03": (0.3, False),
+               "Skill02_01": (0.4, False), "Skill02_02": (1.0, True), "Skill02_03": (0.3, False),
+               "Run02": (0.5, True), "AttackPrevReady": (0.3, True), "Jump3011": (0.5, False)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
 # The attack clips that raise named events to their weapons, with their
 # lengths and (time, event) lists; the weapon rows name them as their
