@@ -1,5 +1,5 @@
 // The survivor chapter through the real executable: `--mode survivor` plays
-// the arena's ten waves to the end, its record counts the waves, a seed
+// the arena's twenty-six waves to the end, its record counts the waves, a seed
 // gives the same record every time, and the command line's rules for --mode.
 #include <gtest/gtest.h>
 
