@@ -701,8 +701,6 @@ TUNED.update({"3056", "5037", "5038", "5039", "5040", "5041", "5043", "5509", "5
 TUNED_AS.update({"5037": "5011", "5038": "5024", "5039": "5023", "5040": "5023", "5041": "5020", "5043": "5009",
                  "5509": "5009", "5511": "5011", "5514": "5014", "5521": "5021", "5523": "5023", "5524": "5024",
                  "5528": "5028", "5539": "5023"})
-# The survivor arena's bosses stand on their plain boss's entity class.
-ENTITY_CLASSES.update({"5514": "EntityBoss5014", "5521": "EntityBoss5021", "5523": "EntityBoss5023"})
 # Hero characters that fight beside the hero rather than as it.
 PARTNERS = {"1002"}
 
@@ -1050,6 +1048,12 @@ BULLET_CLASSES.update({w: "Bullet" + w for w in (
 # hero.
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("141410", "141610", "1010501", "1010701", "1000180", "1000247")})
 BULLET_CAPSULES.add("1000180")
+# The bullets of the later bosses and soldiers that fly as classes of their
+# own: the two that shed shots as they fly and the shot they shed, the pair
+# that rebounds without end, the aim-line shot, the plain 1003, the lobbed
+# bombs and the ground areas they leave.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("5062", "5063", "5064", "5082", "1048", "1003", "1225", "1204", "1330",
+                                                  "1331")})
 # The burning shell of the called-in weapon 9030081.
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
