@@ -81,6 +81,7 @@ void EntityAttackAimBase::RedLineDeInit() {
 }
 
 ENGINE_REGISTER_CLASS(EntityAttackBase, EntityAttack1007)
+ENGINE_REGISTER_CLASS(EntityAttackBase, EntityAttack1011)
 ENGINE_REGISTER_CLASS(EntityAttackBase, EntityAttack1013)
 ENGINE_REGISTER_CLASS(EntityAttackBase, EntityAttack1078)
 ENGINE_REGISTER_CLASS(EntityAttackBase, EntityAttack1235)

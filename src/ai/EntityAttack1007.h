@@ -45,6 +45,8 @@ class EntityAttack1007 : public EntityAttackAimBase {
 };
 
 class EntityAttack1013 : public EntityAttack1007 {};
+// The tusker's shard, aimed as the family's base: one line, then the shot.
+class EntityAttack1011 : public EntityAttack1007 {};
 class EntityAttack1078 : public EntityAttack1007 {
  public:
   EntityAttack1078() {

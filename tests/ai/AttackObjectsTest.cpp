@@ -78,6 +78,7 @@ TEST_F(AttackObjectsTest, TelegraphedAttacksAimThenFireAfterTheirAimingTime) {
   } cases[] = {{"EntityAttack1007", 3001, false, 1, 0, 1.0f},
                {"EntityAttack5013", 3001, false, 3, 45, 0.5f},
                {"EntityAttack1078", 3001, false, 3, 60, 0.8f},
+               {"EntityAttack1011", 3001, false, 1, 0, 1.0f},
                {"EntityAttack1007", 3018, true, 1, 0, 0.55f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.id));

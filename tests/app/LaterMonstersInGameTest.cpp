@@ -73,6 +73,9 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
       {"Lv_01_N32", {"AI3116", "AI3117", "AI3118"}, {"AIMove1001", "AIMove1059"}},
       {"Lv_01_N33", {"AI3119", "AI3120", "AI3121"}, {"AIMove1065", "AIMove1075"}},
       {"Lv_01_N34", {"AI3122", "AIHero"}, {"AIMove1059", "AIMove1083"}},
+      {"Lv_01_N50", {"AI3007", "AI3021", "AI3023"}, {"AIMove1075"}},
+      {"Lv_01_N51", {"AI3030", "AI3031", "AI3032"}, {}},
+      {"Lv_01_N52", {"AI3056", "AI3021", "AI3007"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -81,6 +84,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
     EXPECT_TRUE(Holds(seen.ais, c.ais)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
     EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
+    EXPECT_TRUE(seen.missing.empty()) << seen.missing.front();
   }
   engine::Log::SetConsole(true);
 }
@@ -120,6 +124,20 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
       {"Lv_01_B23", "AI5039", {}},
       {"Lv_01_B24", "AI5040", {}},
       {"Lv_01_B25", "AI5041", {}},
+      {"Lv_01_B35", "AI5029", {}},
+      {"Lv_01_B36", "AI5030", {"AIMove1018"}},
+      {"Lv_01_B37", "AI5031", {"AIMove1018"}},
+      {"Lv_01_B38", "AI5032", {"AIMove1002"}},
+      {"Lv_01_B39", "AI5033", {"AIMove1002"}},
+      {"Lv_01_B40", "AI5034", {"AIMove1002"}},
+      {"Lv_01_B41", "AI5035", {"AIMove1018"}},
+      {"Lv_01_B42", "AI5036", {}},
+      {"Lv_01_B43", "AI5037", {"AIMove1065"}},
+      {"Lv_01_B44", "AI5042", {"AIMove1314"}},
+      {"Lv_01_B45", "AI5043", {"AIMove1063"}},
+      {"Lv_01_B46", "AI5044", {"AIMove1065"}},
+      {"Lv_01_B47", "AI5045", {"AIMove1026"}},
+      {"Lv_01_B48", "AI5046", {"AIMove1019"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -128,6 +146,7 @@ TEST(LaterMonstersInGameTest, EveryBossOfTheBossRoomsPoolStandsWithItsAi) {
     EXPECT_TRUE(seen.ais.count(c.ai)) << "AIs seen: " << Join(seen.ais);
     EXPECT_TRUE(Holds(seen.moves, c.moves)) << "moves started: " << Join(seen.moves);
     EXPECT_TRUE(seen.moveReports.empty()) << seen.moveReports.front();
+    EXPECT_TRUE(seen.missing.empty()) << seen.missing.front();
   }
   engine::Log::SetConsole(true);
 }

@@ -1,5 +1,5 @@
 // The survivor chapter through the real executable: `--mode survivor` plays
-// the arena's ten waves to the end, its record counts the waves, a seed
+// the arena's twenty-six waves to the end, its record counts the waves, a seed
 // gives the same record every time, and the command line's rules for --mode.
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ ArenaRun Play(uint64_t seed, const std::string& tag, const std::string& content 
 }  // namespace
 
 // The whole arena, played to its end: the auto-pilot hero either clears the
-// ten waves (the fifth and tenth with the boss) or falls to the boss's aimed
+// twenty-six waves (the fifth, the eighth to the eleventh and every one from
+// the twelfth to the twenty-sixth with a boss) or falls to the boss's aimed
 // waves of splitting shots, its ring volleys and the soldiers' hit windows,
 // which most seeds do; either way it reaches the first boss wave, a boss
 // wave it gets past is one whose boss it killed, survivor gold levels it,
@@ -69,7 +70,7 @@ TEST(SurvivorRunTest, TheArenaIsPlayedToItsEndAndTheSameSeedPlaysItAlike) {
   const std::string result = record.value("result", "");
   EXPECT_TRUE(result == "cleared" || result == "dead") << first.record;
   if (result == "cleared") {
-    EXPECT_EQ(record["waves_cleared"].get<int>(), 10) << first.record;
+    EXPECT_EQ(record["waves_cleared"].get<int>(), 26) << first.record;
   }
   EXPECT_GE(record["waves_cleared"].get<int>(), 4) << first.record;
   if (record["waves_cleared"].get<int>() >= 5) {

@@ -40,10 +40,10 @@ TEST_F(WavePanelInGameTest, AWaveRoomShowsItsFirstOfThreeWaves) {
   EXPECT_NE(lines.front().find("Next wave:"), std::string::npos) << lines.front();
 }
 
-TEST_F(WavePanelInGameTest, TheSurvivorArenaShowsItsFirstOfTenWaves) {
+TEST_F(WavePanelInGameTest, TheSurvivorArenaShowsItsFirstOfTwentySixWaves) {
   const std::vector<std::string> lines = PanelLines("survivor", 3000);
   ASSERT_FALSE(lines.empty()) << "the arena's panel never showed";
-  EXPECT_NE(lines.front().find("Wave:1/10"), std::string::npos) << lines.front();
+  EXPECT_NE(lines.front().find("Wave:1/26"), std::string::npos) << lines.front();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(ActiveDesktop, TheSurvivorArenaStartsFromTheActivitiesWindow) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ActiveID = 1101"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("[script] start chapter"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("[survivor] wave 1 of 10"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("[survivor] wave 1 of 26"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("[error] ErrName"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));
   WithSave([](LocalSave& save) {

@@ -158,15 +158,16 @@ TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
   };
 
   // Every survivor stage (stage 3 is the content's survivor chapter): ten
-  // waves and the closing row.
+  // waves and the closing row; the arena of chapter 2 has twenty-six.
   auto& survivor = stage.SurvivorWave();
   for (int32_t st : {1, 2, 3, 4, 5, 6, 9, 12, 15, 23, 24, 28, 29, 33, 37, 41}) {
     SCOPED_TRACE(::testing::Message() << "survivor stage " << st);
-    EXPECT_EQ(survivor.GetSurvivorTotalWave(st), 10);
+    const int32_t waves = st == 2 ? 26 : 10;
+    EXPECT_EQ(survivor.GetSurvivorTotalWave(st), waves);
     playable([&](int32_t w) { return survivor.GetSurvivorDataInfo(st, w); },
              [&](int32_t w, int32_t g) { return survivor.GetMonstersId(st, w, g); },
-             [&](int32_t w, int32_t t) { return survivor.GetSpecialEvents(st, w, t); }, 10);
-    ASSERT_NE(survivor.GetSurvivorDataInfo(st, 11), nullptr);
+             [&](int32_t w, int32_t t) { return survivor.GetSpecialEvents(st, w, t); }, waves);
+    ASSERT_NE(survivor.GetSurvivorDataInfo(st, waves + 1), nullptr);
   }
 
   for (int32_t d = 1; d <= 5; ++d) {

@@ -103,9 +103,21 @@ struct Seen {
   // The AIs' reports of a move they name that does not exist or does not
   // take the arguments given.
   std::vector<std::string> moveReports;
+  // Reports of something a monster reached for that the content lacks.
+  std::vector<std::string> missing;
   // What went wrong with the run itself (options, start, stop, no monster).
   std::vector<std::string> problems;
 };
+
+// A report that a monster reached for something its content lacks: a
+// weapon or buff row, a bullet's weapon row, an attack object class, a
+// tuning component on its template or a clip on its body.
+inline bool NamesSomethingMissing(const std::string& text) {
+  for (const char* part :
+       {" has no row", ": no weapon row", ": no attack class ", " tuning component; ", " has no clip "})
+    if (text.find(part) != std::string::npos) return true;
+  return false;
+}
 
 // A seeded auto-pilot run whose rooms after the first are all `layout`;
 // watched for `frames` frames from the first frame its monsters stand.
@@ -126,6 +138,7 @@ inline Seen RunLayout(const std::string& layout, int frames, int seed = 1, const
   MoveWatch watch;
   const int listener = engine::Log::AddListener([&seen](const std::string& text, const std::string&, engine::LogKind) {
     if (text.starts_with("AI moves: ") || text.starts_with("AI: no move class ")) seen.moveReports.push_back(text);
+    if (NamesSomethingMissing(text)) seen.missing.push_back(text);
   });
   {
     app::GameApp game(parsed.options);

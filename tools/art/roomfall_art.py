@@ -61,6 +61,21 @@ BODIES = {
     "Boss_Juggernaut": (sp.overlord(sp.rgb("#6a4a2a"), sp.rgb("#b08050"), sp.rgb("#ffe0a0")), BODY * 2, 1.6),
     "Boss_Reaver": (sp.overlord(sp.rgb("#6a1a1a"), sp.rgb("#c04040"), sp.rgb("#ffd0a0")), BODY * 2, 1.6),
     "Boss_Broodqueen": (sp.overlord(sp.rgb("#2a4a4a"), sp.rgb("#50a0a0"), sp.rgb("#c0fff0")), BODY * 2, 1.6),
+    # The last bosses of the boss rooms' pool.
+    "Boss_Gorgon": (sp.overlord(sp.rgb("#3a5a3a"), sp.rgb("#70b060"), sp.rgb("#e8ff90")), BODY * 2, 1.6),
+    "Boss_Wyrm": (sp.overlord(sp.rgb("#2a3a5a"), sp.rgb("#5070b0"), sp.rgb("#ffb0ff")), BODY * 2, 1.6),
+    "Boss_Stormcaller": (sp.overlord(sp.rgb("#1a2a4a"), sp.rgb("#4060a0"), sp.rgb("#ffff80")), BODY * 2, 1.6),
+    "Boss_Golem": (sp.overlord(sp.rgb("#5a5a4a"), sp.rgb("#a0a080"), sp.rgb("#f0f0c0")), BODY * 2, 1.6),
+    "Boss_Hydra": (sp.overlord(sp.rgb("#1a5a4a"), sp.rgb("#30b090"), sp.rgb("#ff9070")), BODY * 2, 1.6),
+    "Boss_Charger": (sp.overlord(sp.rgb("#6a3a1a"), sp.rgb("#c07030"), sp.rgb("#fff0c0")), BODY * 2, 1.6),
+    "Boss_Rebounder": (sp.overlord(sp.rgb("#4a2a6a"), sp.rgb("#9060d0"), sp.rgb("#90ffd0")), BODY * 2, 1.6),
+    "Boss_Duelist": (sp.overlord(sp.rgb("#5a1a3a"), sp.rgb("#b03070"), sp.rgb("#ffe070")), BODY * 2, 1.6),
+    "Boss_Warlock": (sp.overlord(sp.rgb("#2a1a4a"), sp.rgb("#6030a0"), sp.rgb("#ff80ff")), BODY * 2, 1.6),
+    "Boss_Slug": (sp.overlord(sp.rgb("#3a5a1a"), sp.rgb("#80b030"), sp.rgb("#d0ff70")), BODY * 2, 1.6),
+    "Boss_Ironclad": (sp.overlord(sp.rgb("#3a3a3a"), sp.rgb("#808080"), sp.rgb("#ff5050")), BODY * 2, 1.6),
+    "Boss_Brute": (sp.overlord(sp.rgb("#5a2a1a"), sp.rgb("#a05030"), sp.rgb("#ffc080")), BODY * 2, 1.6),
+    "Boss_Digger": (sp.overlord(sp.rgb("#4a3a2a"), sp.rgb("#8a6a4a"), sp.rgb("#ffd070")), BODY * 2, 1.6),
+    "Boss_Leaper": (sp.overlord(sp.rgb("#1a4a5a"), sp.rgb("#30a0c0"), sp.rgb("#ffffff")), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
 }
@@ -533,13 +548,13 @@ TILES = {
     "cups": sp.cups,
 }
 
-# The map sheet: 8 columns and 16 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 20 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
 # roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
 # the map sprites name tiles by what they show. The sheet grows by whole rows
 # at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 16
+SHEET_ROWS = 20
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
@@ -688,6 +703,13 @@ TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020",
 TUNED_FIELDS = {"3064": {"skill_3": 1405}}
 # Characters that share another's tuning component.
 TUNED_AS = {"3051": "3050"}
+# The later bosses that fight with an earlier boss's tuning, and the
+# survivor arena's bosses, which read their plain boss's.
+TUNED.update({"3056", "5037", "5038", "5039", "5040", "5041", "5043", "5509", "5511", "5514", "5521", "5523",
+              "5524", "5528", "5539"})
+TUNED_AS.update({"5037": "5011", "5038": "5024", "5039": "5023", "5040": "5023", "5041": "5020", "5043": "5009",
+                 "5509": "5009", "5511": "5011", "5514": "5014", "5521": "5021", "5523": "5023", "5524": "5024",
+                 "5528": "5028", "5539": "5023"})
 # Hero characters that fight beside the hero rather than as it.
 PARTNERS = {"1002"}
 
@@ -828,7 +850,13 @@ STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "R
                "AttackEnd": (0.2, False), "Dead": (0.5, False), "Call": (0.5, False), "Skill": (0.5, False),
                "SkillEnd": (0.2, False), "Continuous": (1.0, True), "Dizzy": (1.0, True),
                # Boss 5023 waiting under the ground between its drill's two halves.
-               "Drilling": (1.0, True)}
+               "Drilling": (1.0, True),
+               # The clips the AIs lay on their states for a skill's three
+               # phases (wind-up, the held middle, the end), the second run,
+               # the held aim and the leap of the soldiers that jump.
+               "Skill01_01": (0.4, False), "Skill01_02": (1.0, True), "Skill01_03": (0.3, False),
+               "Skill02_01": (0.4, False), "Skill02_02": (1.0, True), "Skill02_03": (0.3, False),
+               "Run02": (0.5, True), "AttackPrevReady": (0.3, True), "Jump3011": (0.5, False)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
 # The attack clips that raise named events to their weapons, with their
 # lengths and (time, event) lists; the weapon rows name them as their
@@ -1029,6 +1057,12 @@ BULLET_CLASSES.update({w: "Bullet" + w for w in (
 # hero.
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("141410", "141610", "1010501", "1010701", "1000180", "1000247")})
 BULLET_CAPSULES.add("1000180")
+# The bullets of the later bosses and soldiers that fly as classes of their
+# own: the two that shed shots as they fly and the shot they shed, the pair
+# that rebounds without end, the aim-line shot, the plain 1003, the lobbed
+# bombs and the ground areas they leave.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("5062", "5063", "5064", "5082", "1048", "1003", "1225", "1204", "1330",
+                                                  "1331")})
 # The burning shell of the called-in weapon 9030081.
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})

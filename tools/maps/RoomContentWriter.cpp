@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -27,8 +28,18 @@ constexpr Tile kBossTiles[] = {{0, 5002},  {1, 5007},  {2, 5008},  {3, 5009},  {
                                {7, 5013},  {8, 5014},  {9, 5015},  {31, 5016}, {32, 5017}, {33, 5018}, {34, 5019},
                                {35, 5020}, {36, 5021}, {37, 5022}, {38, 5023}, {39, 5024}, {40, 5025}, {41, 5026},
                                {42, 5038}, {43, 5039}, {44, 5040}, {45, 5041}};
+// The last bosses of the pool, from tile 128 on, each on a layout of its
+// own number (Lv_01_B35 on).
+struct LaterBoss {
+  int layout;
+  Tile tile;
+};
+constexpr LaterBoss kLaterBosses[] = {{35, {128, 5029}}, {36, {129, 5030}}, {37, {130, 5031}}, {38, {131, 5032}},
+                                      {39, {132, 5033}}, {40, {133, 5034}}, {41, {134, 5035}}, {42, {135, 5036}},
+                                      {43, {136, 5037}}, {44, {137, 5042}}, {45, {138, 5043}}, {46, {139, 5044}},
+                                      {47, {140, 5045}}, {48, {141, 5046}}};
 // The soldiers; from tile 73 on, the rest of the newer ones and the
-// hero-shaped fighter.
+// hero-shaped fighter; from tile 142 on, the last plain soldiers.
 constexpr Tile kMonsterTiles[] = {
     {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
     {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
@@ -38,7 +49,8 @@ constexpr Tile kMonsterTiles[] = {
     {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
     {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
-    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}};
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031},
+    {147, 3032}, {148, 3056}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -54,6 +66,13 @@ constexpr std::array<std::array<int, 3>, 22> kLaterSoldiers{{
 // The bosses of the shrine (chapter 3) and of the sunken vaults (chapter 5).
 constexpr int kShrineBoss = 5012;
 constexpr int kVaultsBoss = 5021;
+// The last layouts, each of its own number (Lv_01_N50 on): the plain
+// soldiers whose survivor forms the arena sends.
+struct LastLayout {
+  int layout;
+  std::array<int, 3> soldiers;
+};
+constexpr LastLayout kLastLayouts[] = {{50, {3007, 3021, 3023}}, {51, {3030, 3031, 3032}}, {52, {3056, 3021, 3007}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
@@ -63,11 +82,13 @@ constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {
                                {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}};
 // The sheet's rows of eight tiles. It grows by whole rows at its foot, so
 // every tile keeps its index and every layout reads as before.
-constexpr int kSheetRows = 16;
+constexpr int kSheetRows = 20;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
     if (t.goods == goods) return t.index + 1;
+  for (const LaterBoss& b : kLaterBosses)
+    if (b.tile.goods == goods) return b.tile.index + 1;
   for (const Tile& t : kMonsterTiles)
     if (t.goods == goods) return t.index + 1;
   for (const Tile& t : kGoodTiles)
@@ -201,12 +222,12 @@ Grid NormalRoom(int n) {
 
 // A later layout: a few stones, each of its kinds once, and one or two
 // more of them (never a second hero-shaped fighter).
-Grid LaterRoom(int n) {
+Grid LaterRoom(int n, const std::array<int, 3>& kinds) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
   std::vector<int> more;
-  for (int kind : kLaterSoldiers[static_cast<std::size_t>(n - 13)]) {
+  for (int kind : kinds) {
     if (kind == 0) continue;
     Soldiers(g, rng, 1, {kind});
     if (kind != kHeroShapedSoldier) more.push_back(kind);
@@ -510,7 +531,9 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     std::ofstream(file, std::ios::binary) << text;
     written.push_back(rel);
   };
-  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
+  std::vector<Tile> bossTiles(std::begin(kBossTiles), std::end(kBossTiles));
+  for (const LaterBoss& b : kLaterBosses) bossTiles.push_back(b.tile);
+  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", bossTiles.data(), bossTiles.size()));
   put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
   put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
   put("Game/Map/Map010102.json", RoomTemplate("Map010102", 8));
@@ -519,12 +542,18 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
   for (int n = 13; n < 13 + static_cast<int>(kLaterSoldiers.size()); ++n)
-    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n),
+        LaterRoom(n, kLaterSoldiers[static_cast<std::size_t>(n - 13)]).Tmx("../../"));
+  for (const LastLayout& l : kLastLayouts)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", l.layout),
+        LaterRoom(l.layout, l.soldiers).Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/Lv_01_N35.tmx", FarRoom().Tmx("../../"));
   // One boss layout per boss: the boss room draws one of them.
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),
         BossRoom(kBossTiles[b].goods).Tmx("../../"));
+  for (const LaterBoss& b : kLaterBosses)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b.layout), BossRoom(b.tile.goods).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
   // The material mode: every room is the chest room, whose chest wheel may

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_boss" tilewidth="32" tileheight="32" tilecount="128" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="512"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_boss" tilewidth="32" tileheight="32" tilecount="160" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="640"/>
  <terraintypes>
   <terrain name="5002" tile="0"/>
   <terrain name="5007" tile="1"/>
@@ -27,5 +27,19 @@
   <terrain name="5039" tile="43"/>
   <terrain name="5040" tile="44"/>
   <terrain name="5041" tile="45"/>
+  <terrain name="5029" tile="128"/>
+  <terrain name="5030" tile="129"/>
+  <terrain name="5031" tile="130"/>
+  <terrain name="5032" tile="131"/>
+  <terrain name="5033" tile="132"/>
+  <terrain name="5034" tile="133"/>
+  <terrain name="5035" tile="134"/>
+  <terrain name="5036" tile="135"/>
+  <terrain name="5037" tile="136"/>
+  <terrain name="5042" tile="137"/>
+  <terrain name="5043" tile="138"/>
+  <terrain name="5044" tile="139"/>
+  <terrain name="5045" tile="140"/>
+  <terrain name="5046" tile="141"/>
  </terraintypes>
 </tileset>
