@@ -38,7 +38,16 @@ constexpr Tile kMonsterTiles[] = {
     {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
     {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
-    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}};
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
+    {125, 3053}};
+// The bosses whose layouts are numbered apart from the first ones.
+constexpr Tile kLaterBossTiles[] = {{126, 5027}, {127, 5028}};
+// Later boss layouts by number, one boss each.
+constexpr std::pair<int, int> kLaterBossRooms[] = {{30, 5027}, {31, 5028}};
+// The elites' layouts by number: each meets three kinds of them, as the
+// later layouts do.
+constexpr std::pair<int, std::array<int, 3>> kEliteRooms[] = {
+    {45, {3025, 3040, 3043}}, {46, {3047, 3052, 3053}}, {47, {3066, 3025, 3047}}, {48, {3040, 3053, 3043}}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -68,6 +77,8 @@ int Cell(int goods) {
   for (const Tile& t : kMonsterTiles)
     if (t.goods == goods) return t.index + 1;
   for (const Tile& t : kGoodTiles)
+    if (t.goods == goods) return t.index + 1;
+  for (const Tile& t : kLaterBossTiles)
     if (t.goods == goods) return t.index + 1;
   return 0;
 }
@@ -198,12 +209,12 @@ Grid NormalRoom(int n) {
 
 // A later layout: a few stones, each of its kinds once, and one or two
 // more of them (never a second hero-shaped fighter).
-Grid LaterRoom(int n) {
+Grid LaterRoomWith(int n, const std::array<int, 3>& kinds) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
   std::vector<int> more;
-  for (int kind : kLaterSoldiers[static_cast<std::size_t>(n - 13)]) {
+  for (int kind : kinds) {
     if (kind == 0) continue;
     Soldiers(g, rng, 1, {kind});
     if (kind != kHeroShapedSoldier) more.push_back(kind);
@@ -211,6 +222,8 @@ Grid LaterRoom(int n) {
   Soldiers(g, rng, 1 + n % 2, more);
   return g;
 }
+
+Grid LaterRoom(int n) { return LaterRoomWith(n, kLaterSoldiers[static_cast<std::size_t>(n - 13)]); }
 
 Grid BossRoom(int boss) {
   Grid g(11, 15);
@@ -458,7 +471,9 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     std::ofstream(file, std::ios::binary) << text;
     written.push_back(rel);
   };
-  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", kBossTiles, std::size(kBossTiles)));
+  std::vector<Tile> bossTiles(std::begin(kBossTiles), std::end(kBossTiles));
+  bossTiles.insert(bossTiles.end(), std::begin(kLaterBossTiles), std::end(kLaterBossTiles));
+  put("Game/Map/Tiled/map_boss.tsx", Tileset("map_boss", bossTiles.data(), bossTiles.size()));
   put("Game/Map/Tiled/map_monster.tsx", Tileset("map_monster", kMonsterTiles, std::size(kMonsterTiles)));
   put("Game/Map/Tiled/map_good.tsx", Tileset("map_good", kGoodTiles, std::size(kGoodTiles)));
   put("Game/Map/Map010102.json", RoomTemplate("Map010102", 8));
@@ -472,6 +487,10 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),
         BossRoom(kBossTiles[b].goods).Tmx("../../"));
+  for (const auto& [n, boss] : kLaterBossRooms)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", n), BossRoom(boss).Tmx("../../"));
+  for (const auto& [n, kinds] : kEliteRooms)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoomWith(n, kinds).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
   // The material mode: every room is the chest room, whose chest wheel may

@@ -78,5 +78,11 @@
   <terrain name="3121" tile="117"/>
   <terrain name="3122" tile="118"/>
   <terrain name="3046" tile="119"/>
+  <terrain name="3025" tile="120"/>
+  <terrain name="3040" tile="121"/>
+  <terrain name="3043" tile="122"/>
+  <terrain name="3047" tile="123"/>
+  <terrain name="3052" tile="124"/>
+  <terrain name="3053" tile="125"/>
  </terraintypes>
 </tileset>
