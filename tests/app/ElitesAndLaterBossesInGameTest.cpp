@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "InGameFixture.h"
 #include "attacks/bullets/Bullet5328_5368.h"
@@ -151,6 +152,50 @@ TEST_F(ElitesAndLaterBossesInGameTest, ElitesAndBossesFireTheirOwnWeapons) {
     shooter->m_EntityData->Modify_Invincible(false);
   }
   if (EntityHero* hero = Hero()) hero->m_EntityData->Modify_Invincible(false);
+}
+
+// Boss 5028's spinning dashes run on the loop road of its clips: eight
+// orbiters ride its nodes while it dashes, each dash's end ends them, and
+// the boss goes on to its next attack.
+TEST_F(ElitesAndLaterBossesInGameTest, TheSpinningDashEndsAndTheBossGoesOn) {
+  engine::Ref<EntityMonsterBase> boss(ShooterOf("Lv_01_B31", 5028));
+  ASSERT_NE(boss.Get(), nullptr);
+  ASSERT_NE(Hero(), nullptr);
+  Hero()->m_EntityData->Modify_Invincible(true);
+  boss->m_EntityData->Modify_Invincible(true);
+  Weapon5418* dash = nullptr;
+  StepUntil(
+      [&] {
+        dash = dynamic_cast<Weapon5418*>(boss->m_Weapon.get());
+        return dash != nullptr;
+      },
+      6000);
+  ASSERT_NE(dash, nullptr);
+  std::vector<GameAI::AIBullets::Bullet5418*> orbiters;
+  bool finished = false;
+  const bool over = StepUntil(
+      [&] {
+        if (boss->m_Weapon.get() != dash) return true;
+        finished = dash->IsFinished();
+        Look([&](BulletBase* b) {
+          auto* orbiter = dynamic_cast<GameAI::AIBullets::Bullet5418*>(b);
+          if (b->GetEntity() == boss.Get() && orbiter != nullptr) orbiters.push_back(orbiter);
+        });
+        return false;
+      },
+      900);
+  EXPECT_TRUE(over);
+  EXPECT_TRUE(finished);
+  // Eight to a dash; the weapon stays for the skill's four dashes.
+  EXPECT_GE(orbiters.size(), 8u);
+  EXPECT_EQ(orbiters.size() % 8, 0u);
+  // Ended with the dash: none rides a node any more.
+  for (GameAI::AIBullets::Bullet5418* b : orbiters) {
+    EXPECT_EQ(b->_transform, nullptr);
+  }
+  EXPECT_EQ(Problems("5418"), 0);
+  boss->m_EntityData->Modify_Invincible(false);
+  Hero()->m_EntityData->Modify_Invincible(false);
 }
 
 }  // namespace

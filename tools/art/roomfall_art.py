@@ -1032,8 +1032,8 @@ def entity_nodes(out, chars):
 
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
 # The characters whose attacks may hold the shot until the weapon says its
-# clip is done (boss 5012's charged dash chain).
-LOOP_ATTACK_CHARACTERS = {"5012", "5021"}
+# clip is done (boss 5012's charged dash chain, boss 5028's spinning dash).
+LOOP_ATTACK_CHARACTERS = {"5012", "5021", "5028"}
 # The character type of the hero in the character table.
 HERO_TYPE = "1"
 # The widest the hero's body may be: a cell is one unit across.
