@@ -173,10 +173,13 @@ TEST_F(ElitesAndLaterBossesInGameTest, TheSpinningDashEndsAndTheBossGoesOn) {
   ASSERT_NE(dash, nullptr);
   std::vector<GameAI::AIBullets::Bullet5418*> orbiters;
   bool finished = false;
+  // Every dash installs a fresh weapon; the look lasts until the boss holds
+  // another kind of weapon.
   const bool over = StepUntil(
       [&] {
-        if (boss->m_Weapon.get() != dash) return true;
-        finished = dash->IsFinished();
+        auto* now = dynamic_cast<Weapon5418*>(boss->m_Weapon.get());
+        if (now == nullptr) return true;
+        finished = now->IsFinished();
         Look([&](BulletBase* b) {
           auto* orbiter = dynamic_cast<GameAI::AIBullets::Bullet5418*>(b);
           if (b->GetEntity() == boss.Get() && orbiter != nullptr) orbiters.push_back(orbiter);
@@ -186,7 +189,7 @@ TEST_F(ElitesAndLaterBossesInGameTest, TheSpinningDashEndsAndTheBossGoesOn) {
       900);
   EXPECT_TRUE(over);
   EXPECT_TRUE(finished);
-  // Eight to a dash; the weapon stays for the skill's four dashes.
+  // Eight to each dash of the skill.
   EXPECT_GE(orbiters.size(), 8u);
   EXPECT_EQ(orbiters.size() % 8, 0u);
   // Ended with the dash: none rides a node any more.
