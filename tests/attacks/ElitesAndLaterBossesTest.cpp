@@ -416,5 +416,76 @@ TEST_F(ElitesAndLaterBossesTest, TheLobsLeavePatchesAndTheSeekerWakesAndEnds) {
   EXPECT_NEAR(Updater::AliveTime() - t0, 2.0f, 0.05f);
 }
 
+// The spinning lob lands, aims at the target with a red line and fires its
+// second shot bulletExistTime later along the direction fixed at landing;
+// without its shooter's tuning it has no direction to aim along and fires
+// at once along its own flight.
+TEST_F(ElitesAndLaterBossesTest, TheSpinningLobFiresAgainWhereItLands) {
+  for (const bool tuned : {true, false}) {
+    SCOPED_TRACE(tuned ? "tuned" : "untuned");
+    Fresh();
+    hero->gameObject()->GetComponent<engine::SphereCollider>()->SetEnabled(false);
+    EntityBase* e = Shooter();
+    if (tuned) e->gameObject()->AddComponent<AIProperty3053>();
+    hero->SetPosition({0, 0, 5});
+    WeaponBase* w = Arm(e, 5363);
+    ASSERT_NE(dynamic_cast<Weapon5363*>(w), nullptr);
+    w->Attack();
+    Run(1);
+    std::vector<Shot> lobs = Fired(5363);
+    ASSERT_EQ(lobs.size(), 1u);
+    auto* lob = dynamic_cast<GameAI::AIBullets::Bullet5363*>(lobs[0].bullet.Get());
+    ASSERT_NE(lob, nullptr);
+    float landed = -1;
+    Vector3 landing;
+    for (int i = 0; i < 600 && Fired(5364).empty(); ++i) {
+      landing = lob->transform()->position();
+      Run(1);
+      // Landed: its colliders off, or (without a delay) already ended.
+      if (landed < 0 && (!lob->GetInit() || !lob->bBoxEnable)) landed = Updater::AliveTime();
+    }
+    ASSERT_GT(landed, 0);
+    hero->SetPosition({6, 0, 5});  // moved during the warning: not followed
+    const std::vector<Shot> second = Fired(5364);
+    ASSERT_EQ(second.size(), 1u);
+    if (tuned) {
+      EXPECT_NEAR(second[0].at - landed, 0.5f, 0.05f);
+      EXPECT_NEAR(Wrap(second[0].yaw - Heading(landing, {0, 0, 5})), 0, 1.0f);
+    } else {
+      EXPECT_NEAR(second[0].at - landed, 0, 0.05f);
+      EXPECT_NEAR(Wrap(second[0].yaw - lobs[0].yaw), 0, 1.0f);
+    }
+  }
+}
+
+// The warned beam goes where the target stood when the wind-up began, and
+// the scatter under the fan fires its count within the fan from its node.
+TEST_F(ElitesAndLaterBossesTest, TheBeamAndTheScatterKeepToTheirWindUp) {
+  EntityBase* e = Shooter();
+  WeaponBase* beam = Arm(e, 5367);
+  ASSERT_NE(dynamic_cast<Weapon5367*>(beam), nullptr);
+  const Vector3 stood = hero->position();
+  hero->SetPosition({10, 0, 0});
+  beam->Attack();
+  Run(1);
+  std::vector<Shot> shots = Fired(5367);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_NEAR(Wrap(shots[0].yaw - Heading(shots[0].pos, stood)), 0, 1.0f);
+
+  Forget();
+  auto* p = e->gameObject()->AddComponent<AIProperty3043>();
+  auto* scatter = dynamic_cast<Weapon5394*>(Arm(e, 5394));
+  ASSERT_NE(scatter, nullptr);
+  const float facing = Wrap(e->eulerAngles().y);
+  scatter->Burst();
+  For(1);
+  shots = Fired(5394);
+  ASSERT_EQ(shots.size(), static_cast<size_t>(p->sk3_bulletCount));
+  for (const Shot& s : shots) {
+    EXPECT_LE(std::fabs(Wrap(s.yaw - facing)), p->maxAngle / 2 + 0.01f);
+  }
+  EXPECT_GE(shots.back().at - shots.front().at, p->sk3_fireFrequence * static_cast<float>(p->sk3_bulletCount - 1));
+}
+
 }  // namespace
 }  // namespace attackstest

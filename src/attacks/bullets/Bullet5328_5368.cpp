@@ -144,9 +144,15 @@ engine::Routine Bullet5363::DoDelay() {
     co_await engine::WaitForSeconds(property3053->bulletExistTime);
   }
   shooter = m_Entity.Get();
+  EntityBase* target = shooter != nullptr ? shooter->m_HatredTarget() : nullptr;
   const Vector3 at = mTransform->position();
-  BulletPools::Bullet().CreateBulletAdvance(shooter, shooter != nullptr ? shooter->m_HatredTarget() : nullptr, 5364, at,
-                                            at + dir * 5, true);
+  if (dir.Magnitude() > 0) {
+    BulletPools::Bullet().CreateBulletAdvance(shooter, target, 5364, at, at + dir * 5, true);
+  } else {
+    // No direction to aim along (no tuning, or the target right here): the
+    // second shot leaves along the lob's own flight.
+    BulletPools::Bullet().CreateBullet(shooter, target, 5364, at, bulletAngle);
+  }
   BulletDestroy();
 }
 

@@ -6,9 +6,9 @@
 #include "attacks/weapons/ShooterNodes.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
-#include "entities/EntityHero.h"
 #include "platform/core/Transform.h"
 #include "weapons/BulletHelper.h"
+#include "weapons/BulletWorld.h"
 
 using AIProperties::Comps::AIProperty3052;
 using engine::Vector3;
@@ -67,8 +67,8 @@ void Weapon5360::Stream() {
 
 void Weapon5363::OnAttack(const std::vector<std::any>& /*args*/) {
   EntityBase* e = m_Entity;
-  auto* hero = e != nullptr ? dynamic_cast<EntityHero*>(e->m_HatredTarget()) : nullptr;
-  if (hero == nullptr) return;
+  EntityBase* hero = e != nullptr ? e->m_HatredTarget() : nullptr;
+  if (hero == nullptr || hero != BulletWorld::Hero()) return;
   BulletHelper::CreateTipRedCircle(e, hero->position(), 2, 0.8f);
   ShooterNodes::TurnToward(e, CatalogueShots::Heading(e->position(), hero->position()));
   CreateBulletAdvance(ShooterNodes::Left(e)->position(), hero->position(), true, false);
