@@ -160,6 +160,14 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {1020005, 1020006, 1020007}) row(id, "42,,1,1,0,0,0,9,0,0,0,0,,1,0,,,1010");
   row(1020008, "42,,1,1,60,0,0,9,0,0,0,0,,1,0,,");
   row(1020009, "42,,1,1,100,0,0,9,0,0,0,0,,1,0,,");
+  // The later elites and bosses 5027 and 5028: slow shots, lobs, shots fast
+  // enough to reach walls, and the standing patches and blasts.
+  for (int id : {5318, 5319, 5321, 5327, 5329, 5330, 5331, 5332, 5358, 5359, 5360, 5361, 5362, 5364, 5369,
+                 5389, 5391, 5394, 5403, 5404, 5405, 5406, 5410, 5411, 5418, 5420, 5424, 5521, 5367})
+    row(id, slow);
+  for (int id : {5328, 5363, 5423}) row(id, "0,,1,1,10,50,6,2,0,0,0,0,,1,0,,");
+  for (int id : {5368, 5409}) row(id, "0,,1,1,10,50,10,0,0,0,0,0,,1,0,,");
+  for (int id : {5337, 5365, 5419, 5421}) row(id, "1,,1,1,10,50,0,0,0,5000,0,0,,1,0,,");
   // The flight rows and the volley rows name some ids alike: the first row
   // of an id is its row.
   std::set<std::string> seen;
@@ -205,7 +213,8 @@ inline void ServeTables() {
       {file("Buff_alone"),
        battletest::FullCsv("Buff_alone", "BuffID,Notes,FxId,OverType,BuffType,DizzyChance,Attributes,Time,Delay_time",
                            {"1010,slowed,0,0,0,0,MoveSpeed% - 2000,1500,0", "1004,stunned,0,0,1,100,,1000,0",
-                            "2180,stunned,0,0,1,100,,800,0"})},
+                            "2180,stunned,0,0,1,100,,800,0", "5003,slowed,0,0,0,0,MoveSpeed% - 2000,1000,0",
+                            "5004,dazed,0,0,0,0,MoveSpeed% - 3000,800,0"})},
       {file("Curve_curve"),
        battletest::FullCsv("Curve_curve", "ID,Notes,Values",
                            {"100002,arc,\"0,0,0,4;0.5,1,0,0;1,0,-4,0\"", "100003,flat,\"0,1,0,0;1,1,0,0\"",

@@ -108,11 +108,15 @@ BULLETS = {
     "Bullet_FireBall": sp.orb(sp.rgb("#d8401c"), sp.rgb("#ffd27a")),
     # The poison pool a kill leaves, and the poison burst.
     "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
+    "Bullet_EliteBeam": sp.orb(sp.rgb("#c03ae0"), sp.rgb("#f5c0ff")),
 }
 # Bullet models drawn as a beam: the picture at the root, the beam's two end
 # nodes and a "Line" node with its line renderer.
 BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
-               "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam")}
+               "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam"),
+               "Bullet_EliteBeam": ([0.85, 0.3, 1, 0.95], [1, 0.7, 1, 0.8], "Line")}
+# Beams whose end nodes and line hang below a node of their own.
+BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack"}
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
 # bullet).
@@ -291,6 +295,27 @@ BULLET_CLASSES["5527"] = "Bullet5527"
 # Boss 5026's high lob, which leaves a burst wherever it ends.
 BULLET_CLASSES["5412"] = "Bullet5412"
 BULLET_RADIUS["5413"] = 1.25
+# The two-skill monsters' strikes on a marked spot and slam ahead (hit
+# windows the size of their warnings), the flash volley's standing shot and
+# its after-shot.
+for w in ("5316", "5317", "5331"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS["5316"] = 2.0
+BULLET_BOX["5317"] = ([2, 1, 5], [0, 0, 2.5])
+# The later elites: the lob at a remembered spot, the bouncing splitter, the
+# stream shot that bursts, the spinning lob, the delayed blast, the warned
+# beam and the shot that sends a pair back from a wall; the dash's bullet
+# rides on the elite's body and the shockwave grows from a small start.
+for w in ("5328", "5358", "5360", "5363", "5365", "5367", "5368", "5403"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_CLASSES["5391"] = "FollowingBullet"
+BULLET_RADIUS.update({"5362": 0.8, "5365": 1.5, "5403": 1.0, "5404": 1.2})
+# Boss 5027's wave shot, its fan shot that speeds up and the shot that
+# bounces back in three; boss 5028's orbiters, slowing patches, landing lobs
+# and sleeping seeker. The patches cover the ground they lie on.
+for w in ("5405", "5407", "5409", "5418", "5419", "5422", "5423", "5424"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_RADIUS.update({"5406": 1.2, "5419": 1.2, "5421": 1.2, "5521": 1.2})
 # Boss 5023's shot that rebounds off one wall and splits when its time is
 # up, its plain rings, boss 5024's short lob that leaves an explosion where
 # it lands and its reflected laser.
@@ -697,7 +722,7 @@ ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "50
 # The characters whose AI reads its numbers from a tuning component of its own
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
 TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",
-         "5026", "3048", "3049", "3050", "3051"}
+         "5026", "3048", "3049", "3050", "3051", "3043", "3047", "3052", "3053", "5027", "5028"}
 # Tuning values that differ from the components' own: the caster 3064's
 # plain attack is the bursting orb 1405.
 TUNED_FIELDS = {"3064": {"skill_3": 1405}}
@@ -898,6 +923,14 @@ EVENT_CLIPS = {
     "attack_line": (0.3, [(0.15, "Sk3_BodyFx01")]),
     # Elites 3064's and 3065's teleport, hidden from its start to its end.
     "attack_teleport": (0.8, [(0.1, "HideBody"), (0.4, "Transfer"), (0.7, "ShowBody")]),
+    # The aimed event shots: the shot leaves late in the wind-up.
+    "attack_fire01": (0.5, [(0.35, "Attack01_Fire")]),
+    "attack_fire02": (0.5, [(0.35, "Attack02_Fire")]),
+    "attack_fire_ev": (0.5, [(0.35, "Fire01")]),
+    # Elite 3047's ball: its flash, then the ball.
+    "attack_create": (0.5, [(0.1, "FX_Create"), (0.35, "Bullet_Create")]),
+    # Elite 3052's two streams, each after its flash.
+    "attack_stream": (0.9, [(0.1, "FX01"), (0.2, "Fire01"), (0.5, "FX02"), (0.6, "Fire02")]),
 }
 
 
@@ -1036,8 +1069,8 @@ def entity_nodes(out, chars):
 
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
 # The characters whose attacks may hold the shot until the weapon says its
-# clip is done (boss 5012's charged dash chain).
-LOOP_ATTACK_CHARACTERS = {"5012", "5021"}
+# clip is done (boss 5012's charged dash chain, boss 5028's spinning dash).
+LOOP_ATTACK_CHARACTERS = {"5012", "5021", "5028"}
 # The character type of the hero in the character table.
 HERO_TYPE = "1"
 # The widest the hero's body may be: a cell is one unit across.
@@ -1109,7 +1142,8 @@ def bullets(out, weapons):
             # cloud's beam is the renderer's own node.
             line = ({"name": holder, "children": [{"name": "beam", "components": renderer}]} if holder == "Line"
                     else {"name": holder, "components": renderer})
-            children += [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, line]
+            beam = [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, line]
+            children += [{"name": BEAM_GROUPS[model], "children": beam}] if model in BEAM_GROUPS else beam
         out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": children}))
 
 

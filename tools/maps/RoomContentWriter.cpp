@@ -28,18 +28,20 @@ constexpr Tile kBossTiles[] = {{0, 5002},  {1, 5007},  {2, 5008},  {3, 5009},  {
                                {7, 5013},  {8, 5014},  {9, 5015},  {31, 5016}, {32, 5017}, {33, 5018}, {34, 5019},
                                {35, 5020}, {36, 5021}, {37, 5022}, {38, 5023}, {39, 5024}, {40, 5025}, {41, 5026},
                                {42, 5038}, {43, 5039}, {44, 5040}, {45, 5041}};
-// The last bosses of the pool, from tile 128 on, each on a layout of its
-// own number (Lv_01_B35 on).
+// The later bosses of the pool, each on a layout of its own number: 5027
+// and 5028 on tiles 126 and 127 (Lv_01_B30, B31), the last ones from tile
+// 128 on (Lv_01_B35 on).
 struct LaterBoss {
   int layout;
   Tile tile;
 };
-constexpr LaterBoss kLaterBosses[] = {{35, {128, 5029}}, {36, {129, 5030}}, {37, {130, 5031}}, {38, {131, 5032}},
-                                      {39, {132, 5033}}, {40, {133, 5034}}, {41, {134, 5035}}, {42, {135, 5036}},
-                                      {43, {136, 5037}}, {44, {137, 5042}}, {45, {138, 5043}}, {46, {139, 5044}},
-                                      {47, {140, 5045}}, {48, {141, 5046}}};
+constexpr LaterBoss kLaterBosses[] = {{30, {126, 5027}}, {31, {127, 5028}}, {35, {128, 5029}}, {36, {129, 5030}},
+                                      {37, {130, 5031}}, {38, {131, 5032}}, {39, {132, 5033}}, {40, {133, 5034}},
+                                      {41, {134, 5035}}, {42, {135, 5036}}, {43, {136, 5037}}, {44, {137, 5042}},
+                                      {45, {138, 5043}}, {46, {139, 5044}}, {47, {140, 5045}}, {48, {141, 5046}}};
 // The soldiers; from tile 73 on, the rest of the newer ones and the
-// hero-shaped fighter; from tile 142 on, the last plain soldiers.
+// hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
+// from tile 142 on, the last plain soldiers.
 constexpr Tile kMonsterTiles[] = {
     {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
     {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
@@ -49,8 +51,8 @@ constexpr Tile kMonsterTiles[] = {
     {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
     {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
-    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031},
-    {147, 3032}, {148, 3056}};
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
+    {125, 3053}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031}, {147, 3032}, {148, 3056}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -73,6 +75,10 @@ struct LastLayout {
   std::array<int, 3> soldiers;
 };
 constexpr LastLayout kLastLayouts[] = {{50, {3007, 3021, 3023}}, {51, {3030, 3031, 3032}}, {52, {3056, 3021, 3007}}};
+// The elites' layouts by number: each meets three kinds of them, as the
+// later layouts do.
+constexpr std::pair<int, std::array<int, 3>> kEliteRooms[] = {
+    {45, {3025, 3040, 3043}}, {46, {3047, 3052, 3053}}, {47, {3066, 3025, 3047}}, {48, {3040, 3053, 3043}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
@@ -554,6 +560,8 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
         BossRoom(kBossTiles[b].goods).Tmx("../../"));
   for (const LaterBoss& b : kLaterBosses)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b.layout), BossRoom(b.tile.goods).Tmx("../../"));
+  for (const auto& [n, kinds] : kEliteRooms)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n, kinds).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
   // The material mode: every room is the chest room, whose chest wheel may

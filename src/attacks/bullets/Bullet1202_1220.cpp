@@ -12,13 +12,13 @@
 
 using engine::Vector3;
 
-void BulletWallBurst::Burst(BulletBase& bullet, int32_t child, int32_t n) {
+void BulletWallBurst::Burst(BulletBase& bullet, int32_t child, int32_t n, float step) {
   const Vector3 p = bullet.transform()->position();
   const float a = Zek::Util::Utils::getAngle(p.x, p.z);
   const float extra = std::fabs(p.x) > std::fabs(p.z) ? 180.0f : 0.0f;
   for (int32_t i = 0; i < n; ++i)
     BulletPools::Bullet().CreateBullet(bullet.GetEntity(), child, p * 0.9f,
-                                       30.0f * static_cast<float>(i) - a + 180.0f + extra);
+                                       step * static_cast<float>(i) - a + 180.0f + extra);
 }
 
 void Bullet1211::OnHitWall() { Burst(*this, 5434, 3); }

@@ -7,10 +7,10 @@
 #include "weapons/BulletBase.h"
 
 // At a wall: n pooled bullets of the child id at 0.9 of the wall point,
-// 30 degrees apart, all to one side.
+// `step` degrees apart (30 unless told), all to one side.
 class BulletWallBurst : public BulletBase {
  public:
-  static void Burst(BulletBase& bullet, int32_t child, int32_t n);
+  static void Burst(BulletBase& bullet, int32_t child, int32_t n, float step = 30);
 };
 
 class Bullet1211 : public BulletWallBurst {

@@ -27,6 +27,8 @@
   <terrain name="5039" tile="43"/>
   <terrain name="5040" tile="44"/>
   <terrain name="5041" tile="45"/>
+  <terrain name="5027" tile="126"/>
+  <terrain name="5028" tile="127"/>
   <terrain name="5029" tile="128"/>
   <terrain name="5030" tile="129"/>
   <terrain name="5031" tile="130"/>

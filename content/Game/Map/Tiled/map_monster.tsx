@@ -78,6 +78,12 @@
   <terrain name="3121" tile="117"/>
   <terrain name="3122" tile="118"/>
   <terrain name="3046" tile="119"/>
+  <terrain name="3025" tile="120"/>
+  <terrain name="3040" tile="121"/>
+  <terrain name="3043" tile="122"/>
+  <terrain name="3047" tile="123"/>
+  <terrain name="3052" tile="124"/>
+  <terrain name="3053" tile="125"/>
   <terrain name="3007" tile="142"/>
   <terrain name="3021" tile="143"/>
   <terrain name="3023" tile="144"/>
