@@ -96,6 +96,7 @@ TEST_F(ElitesAndLaterBossesInGameTest, ElitesAndBossesFireTheirOwnWeapons) {
       {"Lv_01_N46", 3052, OneOf<Weapon5360>(), {5362}, {5360}, 5360, Is<GameAI::AIBullets::Bullet5360>()},
       {"Lv_01_N46", 3053, OneOf<Weapon5363>(), {5364}, {5363}, 5363, Is<GameAI::AIBullets::Bullet5363>()},
       {"Lv_01_N47", 3066, OneOf<Weapon5401, Weapon5403>(), {5401, 5404}, {}, 5403, Is<GameAI::AIBullets::Bullet5403>()},
+      {"Lv_01_N47", 3026, OneOf<Weapon5318, Weapon5319>(), {5318, 5319}, {}, 0, any},
       {"Lv_01_B30",
        5027,
        OneOf<Weapon5405, Weapon5407, Weapon5409, Weapon5411>(),

@@ -91,5 +91,6 @@
   <terrain name="3031" tile="146"/>
   <terrain name="3032" tile="147"/>
   <terrain name="3056" tile="148"/>
+  <terrain name="3026" tile="149"/>
  </terraintypes>
 </tileset>
