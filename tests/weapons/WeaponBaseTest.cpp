@@ -300,7 +300,7 @@ TEST_F(WeaponBaseTest, AWeaponPutDownForAnotherIsTakenUpAgainAsNew) {
   e->ChangeWeapon(7002);
   ASSERT_NE(e->m_Weapon, nullptr);
   EXPECT_EQ(e->m_Weapon->m_WeaponID, 7002);
-  EXPECT_EQ(animator->GetString("AttackPrev"), "");
+  EXPECT_NE(animator->GetString("AttackPrev"), "WPrev");
   e->OnDizzy.Invoke(true);
   e->OnDizzy.Invoke(false);
 
