@@ -11,7 +11,7 @@
 
 namespace benchsupport {
 
-HeadlessGame::HeadlessGame(const std::string& name, const std::string& mode)
+HeadlessGame::HeadlessGame(const std::string& name, const std::string& mode, int32_t chapter)
     : data_(std::filesystem::temp_directory_path() / name) {
   std::filesystem::remove_all(data_);
   std::filesystem::create_directories(data_);
@@ -21,6 +21,7 @@ HeadlessGame::HeadlessGame(const std::string& name, const std::string& mode)
   options.seed = 1;
   options.seedGiven = true;
   options.mode = mode;
+  options.chapter = chapter;
   options.contentDir = ROOMFALL_RUNTIME_CONTENT_DIR;
   options.dataDir = data_.string();
   // The benchmark's own output stays machine-readable.

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,8 +22,9 @@ namespace benchsupport {
 class HeadlessGame {
  public:
   // `name` names the data folder below the temporary directory; `mode` is
-  // the --mode of the run (empty: the main chapter).
-  explicit HeadlessGame(const std::string& name, const std::string& mode = "");
+  // the --mode of the run (empty: the main chapter) and `chapter` its
+  // --chapter (0: as the mode has it).
+  explicit HeadlessGame(const std::string& name, const std::string& mode = "", int32_t chapter = 0);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

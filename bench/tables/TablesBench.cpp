@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ void BM_InitializeAll(benchmark::State& state) {
 BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
 
 // The start-up load against a plain read of the very files it reads (open,
-// size, read whole), run in turn; "ratio" is the load over the read. Cold:
+// size, read whole), run in turn; "ratio" is the load over the read (the registry's
+// teardown is timed apart, as "teardown_us"). Cold:
 // every iteration starts a fresh registry, and through the resource front
 // end (as the game loads its tables) with the resource cache and the
 // remembered misses emptied too; the game's own route is the front end with
@@ -71,7 +73,7 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
   } else {
     TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
   }
-  double load = 0, read = 0;
+  double load = 0, teardown = 0, read = 0;
   size_t bytes = 0;
   for (auto _ : state) {
     if (throughResources) {
@@ -79,12 +81,15 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
       engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
     }
     auto t = std::chrono::steady_clock::now();
-    {
-      TableTool::LocalModelManager registry;
-      registry.InitializeAll();
-      benchmark::DoNotOptimize(registry.Config_config());
-    }
+    auto registry = std::make_unique<TableTool::LocalModelManager>();
+    registry->InitializeAll();
+    benchmark::DoNotOptimize(registry->Config_config());
     load += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    // The game keeps its tables for the whole run: their teardown is timed
+    // apart from the load.
+    t = std::chrono::steady_clock::now();
+    registry.reset();
+    teardown += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
     t = std::chrono::steady_clock::now();
     for (const std::string& file : files) {
       std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -104,6 +109,7 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["load_us"] = load / n * 1e6;
   state.counters["plain_read_us"] = read / n * 1e6;
+  state.counters["teardown_us"] = teardown / n * 1e6;
   state.counters["ratio"] = load / read;
 }
 void BM_InitializeAllVsPlainRead(benchmark::State& state) { LoadVsPlainRead(state, Route::Content); }

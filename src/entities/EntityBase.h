@@ -465,6 +465,10 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   std::unique_ptr<EntityMoveControl> m_MoveCtrl;
   std::unique_ptr<EntityAttackControl> m_AttackCtrl;
   std::unique_ptr<EntityWeapon> m_Weapon;
+  // Weapons put down for another one (an AI changes its weapon for every
+  // attack of another kind), each by its weapon id, put back as new: the
+  // next change to that id takes the object up again instead of a new one.
+  std::vector<std::pair<int32_t, std::unique_ptr<EntityWeapon>>> m_ParkedWeapons;
   engine::Ref<BodyMaskBase> m_Body;
   engine::Ref<HitEditBase> m_HitEdit;
   // The entity's own clock in seconds: the battle clock at initialisation,

@@ -246,7 +246,29 @@ void EntityBase::ChangeWeapon(int32_t WeaponID) {
     m_Weapon->Init(*this, WeaponID);
     return;
   }
-  UnInstallWeapon();
+  // Another weapon: the one held is put down as new when it can be, and a
+  // weapon of the wanted id put down before is taken up again.
+  if (m_Weapon) {
+    const int32_t held = m_Weapon->m_WeaponID;
+    if (m_Weapon->Rearm()) {
+      auto same = std::find_if(m_ParkedWeapons.begin(), m_ParkedWeapons.end(),
+                               [held](const auto& parked) { return parked.first == held; });
+      if (same != m_ParkedWeapons.end())
+        same->second = std::move(m_Weapon);
+      else
+        m_ParkedWeapons.emplace_back(held, std::move(m_Weapon));
+    } else {
+      UnInstallWeapon();
+    }
+  }
+  for (auto it = m_ParkedWeapons.begin(); it != m_ParkedWeapons.end(); ++it) {
+    if (it->first != WeaponID) continue;
+    m_Weapon = std::move(it->second);
+    m_ParkedWeapons.erase(it);
+    m_Weapon->m_WeaponID = WeaponID;
+    m_Weapon->Init(*this, WeaponID);
+    return;
+  }
   InitWeapon(WeaponID);
 }
 

@@ -14,6 +14,15 @@ namespace {
 // Returns the offset of the first bad byte, or npos.
 size_t FirstInvalidUtf8(const uint8_t* p, size_t n) {
   size_t i = 0;
+  // Most texts are plain ASCII: eight bytes at a time while no byte has its
+  // top bit set.
+  constexpr uint64_t kTopBits = 0x8080808080808080ULL;
+  while (i + 8 <= n) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    if ((word & kTopBits) != 0) break;
+    i += 8;
+  }
   while (i < n) {
     uint8_t c = p[i];
     size_t len = 0;

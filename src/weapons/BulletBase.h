@@ -189,7 +189,8 @@ class BulletBase : public PauseObject {
   virtual void OnHitHero(EntityBase*) {}
   virtual void BoxEnable(bool enable);
   virtual std::optional<std::vector<float>> OnGetBuffArg() { return std::vector<float>{}; }
-  virtual std::string HandleBulletModel();
+  // The model this bullet wears (empty: none); valid until the next call.
+  virtual const std::string& HandleBulletModel();
   virtual void OnArrowEject(EntityBase*) {}
   virtual void ReboundWallEvent() {}
   virtual void OnThroughTrailShow(bool) {}

@@ -29,10 +29,13 @@ using engine::Vector3;
 
 // ---- Model --------------------------------------------------------------------------------
 
-std::string BulletBase::HandleBulletModel() { return m_Data != nullptr ? m_Data->ModelID : std::string(); }
+const std::string& BulletBase::HandleBulletModel() {
+  static const std::string none;
+  return m_Data != nullptr ? m_Data->ModelID : none;
+}
 
 void BulletBase::Init_Model() {
-  const std::string name = HandleBulletModel();
+  const std::string& name = HandleBulletModel();
   if (name.empty()) {
     mBulletModel = nullptr;
     return;

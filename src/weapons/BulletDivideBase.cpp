@@ -10,19 +10,15 @@
 
 using engine::Vector3;
 
-bool BulletDivideBase::CanDivide(const std::string& tag, const std::string& where, const BulletBase& bullet, int32_t id,
+bool BulletDivideBase::CanDivide(std::string_view tag, std::string_view where, const BulletBase& bullet, int32_t id,
                                  int32_t count) {
+  if (id != 0 && count != 0) return count > 0;
+  // Only a burst that cannot go builds its report.
   const engine::GameObject* o = bullet.gameObject();
-  const std::string name = o != nullptr ? o->name() : std::string();
-  if (id == 0) {
-    BulletWorld::Report(tag, name + " " + where + " DivideID == 0");
-    return false;
-  }
-  if (count == 0) {
-    BulletWorld::Report(tag, name + " " + where + " DivideCount == 0");
-    return false;
-  }
-  return count > 0;
+  std::string message = o != nullptr ? o->name() : std::string();
+  message.append(" ").append(where).append(id == 0 ? " DivideID == 0" : " DivideCount == 0");
+  BulletWorld::Report(std::string(tag), message);
+  return false;
 }
 
 BulletBase* BulletDivideBase::CreateDivide(const BulletBase& from, int32_t id, Vector3 pos, float yaw, bool clear) {

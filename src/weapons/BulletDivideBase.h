@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/MathTypes.h"
 #include "weapons/BulletBase.h"
@@ -19,7 +20,7 @@ class BulletDivideBase : public BulletBase {
   // Whether a burst of `count` bullets of `id` may be made: a zero id or
   // count is reported under `tag` as "<name> <where> DivideID == 0" (or
   // "DivideCount == 0"); a negative count refuses silently.
-  static bool CanDivide(const std::string& tag, const std::string& where, const BulletBase& bullet, int32_t id,
+  static bool CanDivide(std::string_view tag, std::string_view where, const BulletBase& bullet, int32_t id,
                         int32_t count);
   // One new bullet of `id` for the shooter of `from`, through the shared
   // manager's creation step (the hero's own pool for the hero), with no

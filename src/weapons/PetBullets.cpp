@@ -74,8 +74,9 @@ using pet_bullets::ElementEffect;
 using pet_bullets::ElementModel;
 using pet_bullets::ElementOf;
 
-std::string Bullet9002::HandleBulletModel() {
-  return ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+const std::string& Bullet9002::HandleBulletModel() {
+  elementModel_ = ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+  return elementModel_;
 }
 
 int32_t Bullet9002::HandleBulletModel(int32_t effectid) { return ElementEffect(effectid, ElementOf(GetEntity())); }
@@ -107,8 +108,9 @@ void Bullet9002::OnHitHero(EntityBase*) {
     BulletWorld::PlayDead(m_Data->DeadSoundID, transform()->position());
 }
 
-std::string Bullet9003::HandleBulletModel() {
-  return ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+const std::string& Bullet9003::HandleBulletModel() {
+  elementModel_ = ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+  return elementModel_;
 }
 
 void Bullet9003::OnInit() {
@@ -206,8 +208,9 @@ void Bullet9003::OnDeInit() {
   mPool.Clear();
 }
 
-std::string Bullet9004::HandleBulletModel() {
-  return ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+const std::string& Bullet9004::HandleBulletModel() {
+  elementModel_ = ElementModel(BulletBase::HandleBulletModel(), ElementOf(GetEntity()));
+  return elementModel_;
 }
 
 int32_t Bullet9004::HandleBulletModel(int32_t effectid) { return ElementEffect(effectid, ElementOf(GetEntity())); }

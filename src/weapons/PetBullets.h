@@ -25,7 +25,7 @@ int32_t ElementEffect(int32_t effectid, EElementType element);
 
 class Bullet9002 : public BulletBase {
  public:
-  std::string HandleBulletModel() override;
+  const std::string& HandleBulletModel() override;
   int32_t HandleBulletModel(int32_t effectid);
 
  protected:
@@ -37,6 +37,7 @@ class Bullet9002 : public BulletBase {
  private:
   void Unhook();
   engine::Ref<EntityBase> hooked_;
+  std::string elementModel_;
 };
 
 namespace engine {
@@ -47,7 +48,7 @@ class LineRenderer;
 // to its width as it starts and narrowing to nothing before its life ends.
 class Bullet9003 : public BulletBase {
  public:
-  std::string HandleBulletModel() override;
+  const std::string& HandleBulletModel() override;
   // Measures the beam once per life: its length, lines, hit box and nodes.
   void CheckBulletLength();
   // Widens or narrows both lines by the frame time.
@@ -74,13 +75,14 @@ class Bullet9003 : public BulletBase {
 
  private:
   void SetWidth(float factor);
+  std::string elementModel_;
 };
 
 // The lob of pet 9004: where it comes down it leaves the explosion 900401,
 // as wide as the pet's attack range, which hits by this bullet's row.
 class Bullet9004 : public Bullet1003 {
  public:
-  std::string HandleBulletModel() override;
+  const std::string& HandleBulletModel() override;
   int32_t HandleBulletModel(int32_t effectid);
   // Makes the explosion at this bullet's position; null without one.
   BulletBase* CreateBullet(int32_t BulletId);
@@ -94,6 +96,7 @@ class Bullet9004 : public Bullet1003 {
  private:
   void Unhook();
   engine::Ref<EntityBase> hooked_;
+  std::string elementModel_;
 };
 
 class Bullet900401 : public BulletBase {

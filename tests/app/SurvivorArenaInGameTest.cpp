@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 #include "InGameFixture.h"
@@ -19,6 +20,7 @@
 #include "maps/MapCreator.h"
 #include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/parts/SaveDataParts.h"
 #include "side_modes/SurvivorChapter.h"
@@ -72,6 +74,28 @@ TEST_F(SurvivorArenaInGameTest, TheFirstWaveMakesItsPoolsReadyAndSharesItsPanelW
   EXPECT_GT(map->RoomMaxWave(), 0);
   EXPECT_EQ(Problems("Hitted_Normal"), 0);
   EXPECT_EQ(Problems("3028_attack02"), 0);
+}
+
+TEST_F(SurvivorArenaInGameTest, TheWavePanelCountsTheSecondsDownAndFollowsTheWave) {
+  auto* panel = engine::FindObjectOfType<BattleLevelWaveCtrl>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->Text_Wave, nullptr);
+  ASSERT_TRUE(panel->mData && panel->mData->showui);
+  // Four seconds of the wave: the count shown moves on every second.
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Step();
+    shown.insert(panel->Text_Wave->text());
+  }
+  EXPECT_GE(shown.size(), 4u);
+  EXPECT_LE(shown.size(), 5u);
+  // A new wave is shown on the next frame, within the same second.
+  const std::string before = panel->Text_Wave->text();
+  panel->mData->currentwave += 1;
+  Step();
+  EXPECT_NE(panel->Text_Wave->text(), before);
+  EXPECT_NE(panel->Text_Wave->text().find(std::to_string(panel->mData->currentwave) + "/"), std::string::npos)
+      << panel->Text_Wave->text();
 }
 
 TEST_F(SurvivorArenaInGameTest, BatchMonstersComeUnderAMarkUnlessEffectsAreLow) {

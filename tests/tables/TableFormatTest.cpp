@@ -232,6 +232,35 @@ TEST_F(TableFormat, UndecodableTextIsLoggedAndTheRowGoesOn) {
   EXPECT_EQ(ErrorLines("Config_config load error"), 0);
 }
 
+TEST_F(TableFormat, LongTextsAreCheckedToTheirLastByte) {
+  // Plain ASCII runs of every length around a word of eight, with a bad or a
+  // good multi-byte sequence before, inside or after them.
+  const std::string a7(7, 'a'), a8(8, 'a'), a9(9, 'a'), a16(16, 'a');
+  const struct {
+    std::string text;
+    bool kept;
+  } cases[] = {
+      {a16, true},
+      {a8 + "\xC3\xA9" + a9, true},
+      {a16 + "\xF0\x9F\x99\x82", true},
+      {a8 + "\xC3\x28", false},                        // right after the first word
+      {a7 + "\xC3\x28" + a16, false},                  // across the first word's end
+      {a16 + a7 + "\xFF", false},                      // the very last byte
+      {a9 + "\xC3\xA9" + a8 + "\xED\xA0\x80", false},  // a surrogate after good text
+      {a16 + "\xC3", false},                           // cut short at the end
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    Bytes row;
+    row.I16(0).I32(1).Str(c.text).F32(3.0f);
+    Put("Config_config", File(1, {row}));
+    Config_configModel model;
+    ASSERT_NE(model.GetBeanById(1), nullptr);
+    EXPECT_EQ(model.GetBeanById(1)->Notes, c.kept ? c.text : std::string());
+    EXPECT_EQ(model.GetBeanById(1)->Value, 3.0f);
+  }
+}
+
 TEST_F(TableFormat, RowLengthFieldIsNeverUsed) {
   for (int16_t lie : {int16_t{0}, int16_t{1}, int16_t{-1}, int16_t{32767}, int16_t{-32768}}) {
     SCOPED_TRACE(lie);

@@ -283,6 +283,52 @@ TEST_F(WeaponBaseTest, TheSameWeaponAskedForAgainStartsAsNew) {
   EXPECT_NEAR(ctrl->Find("AttackPrev")->Speed_Weapon, 1.0f, 1e-6f);
 }
 
+TEST_F(WeaponBaseTest, AWeaponPutDownForAnotherIsTakenUpAgainAsNew) {
+  EntityBase* e = Shooter();
+  auto* animator = dynamic_cast<AnimatorBase*>(e->m_AniCtrl.get());
+  const std::string prev = animator->GetString("AttackPrev");
+  e->ChangeWeapon(7001);
+  auto* first = dynamic_cast<WeaponBase*>(e->m_Weapon.get());
+  ASSERT_NE(first, nullptr);
+  int oldListener = 0, oldNotice = 0;
+  first->SubscribeAttackEnd(this, [&oldListener] { ++oldListener; });
+  first->Event_EntityAttack_AttackEnd = [&oldNotice] { ++oldNotice; };
+  first->SetDizzyCantRemove();
+
+  // An attack of another kind: the other weapon's clips, and the first
+  // weapon out of play (a stun and an end notice no longer reach it).
+  e->ChangeWeapon(7002);
+  ASSERT_NE(e->m_Weapon, nullptr);
+  EXPECT_EQ(e->m_Weapon->m_WeaponID, 7002);
+  EXPECT_NE(animator->GetString("AttackPrev"), "WPrev");
+  e->OnDizzy.Invoke(true);
+  e->OnDizzy.Invoke(false);
+
+  // Back to the first kind, again and again: the same object, installed as
+  // a new one, and no more objects put aside than the kinds used.
+  for (int round = 0; round < 3; ++round) {
+    e->ChangeWeapon(7001);
+    auto* again = dynamic_cast<WeaponBase*>(e->m_Weapon.get());
+    ASSERT_EQ(again, first);
+    EXPECT_TRUE(again->IsInstalled());
+    EXPECT_EQ(again->m_WeaponID, 7001);
+    EXPECT_TRUE(again->DizzyRemoves());
+    EXPECT_EQ(animator->GetString("AttackPrev"), "WPrev");
+    int ends = 0;
+    again->Event_EntityAttack_AttackEnd = [&ends] { ++ends; };
+    again->OnAttackEndEndAction();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(oldListener, 0);
+    EXPECT_EQ(oldNotice, 0);
+    e->ChangeWeapon(7002);
+    EXPECT_EQ(e->m_Weapon->m_WeaponID, 7002);
+    EXPECT_EQ(e->m_ParkedWeapons.size(), 1u);
+  }
+  // The weapon's removal still gives back the clips found before.
+  e->UnInstallWeapon();
+  EXPECT_EQ(animator->GetString("AttackPrev"), prev);
+}
+
 TEST_F(WeaponBaseTest, EntitiesFallBackToThePlainWeaponAndFindNumberedOnes) {
   EntityBase* e = Shooter();
   e->ChangeWeapon(7001);

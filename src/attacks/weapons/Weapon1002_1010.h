@@ -10,6 +10,7 @@
 // An elite fires 3 shots at -45, 0 and 45; any other shooter the default volley.
 class Weapon1002 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1002); }
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
@@ -24,23 +25,27 @@ class Weapon1003 : public WeaponBase {
 
 class Weapon1004 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1004); }
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
 class Weapon1005 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1005); }
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
 // Four shots turning a quarter each, 0.04 s apart on the queue.
 class Weapon1006 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1006); }
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
 // Two volleys 0.2 s apart; each shot of a volley adds its own random angle.
 class Weapon1008 : public WeaponBase {
  protected:
+  bool RearmsAsNew() const override { return typeid(*this) == typeid(Weapon1008); }
   void OnAttack(const std::vector<std::any>& args) override;
 
  private:

@@ -54,6 +54,7 @@ void CrowdSimulator::Dispose() {
   std::vector<ObstacleVertex>().swap(obstacles_);
   std::vector<int>().swap(slotOfId_);
   std::vector<CrowdVector>().swap(treePositions_);
+  std::vector<CrowdVector>().swap(newVelocities_);
 }
 
 void CrowdSimulator::SetAgentDefaults(float neighborDist, int maxNeighbors, float timeHorizon, float timeHorizonObst,
@@ -168,6 +169,7 @@ void CrowdSimulator::DoStep() {
   treePositions_.resize(agents_.size());
   for (size_t i = 0; i < agents_.size(); ++i) treePositions_[i] = agents_[i].position;
   tree_.Build(treePositions_);
+  newVelocities_.resize(agents_.size());
 
   // Every new velocity reads only the previous positions and velocities, so
   // the agents can be computed in any order and on any thread.
@@ -177,8 +179,9 @@ void CrowdSimulator::DoStep() {
   } else {
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }
-  for (Agent& a : agents_) {
-    a.velocity = a.newVelocity;
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    Agent& a = agents_[i];
+    a.velocity = newVelocities_[i];
     a.position += a.velocity * timeStep_;
   }
   globalTime_ += timeStep_;
@@ -189,10 +192,10 @@ thread_local Scratch tScratch;
 }
 
 void CrowdSimulator::ComputeNewVelocity(int index) {
-  Agent& agent = agents_[static_cast<size_t>(index)];
+  const Agent& agent = agents_[static_cast<size_t>(index)];
   if (agent.maxSpeed <= 0.0f) {
     // A standing agent (a parked one, a static post) never moves.
-    agent.newVelocity = {};
+    newVelocities_[static_cast<size_t>(index)] = {};
     return;
   }
   std::vector<Line>& lines = tScratch.lines;
@@ -204,7 +207,7 @@ void CrowdSimulator::ComputeNewVelocity(int index) {
   CrowdVector result;
   const size_t failed = LinearProgram2(lines, agent.maxSpeed, agent.prefVelocity, false, result);
   if (failed < lines.size()) LinearProgram3(lines, numObstLines, failed, agent.maxSpeed, result);
-  agent.newVelocity = result;
+  newVelocities_[static_cast<size_t>(index)] = result;
 }
 
 void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lines) const {

@@ -98,7 +98,6 @@ class CrowdSimulator {
     CrowdVector position;
     CrowdVector velocity;
     CrowdVector prefVelocity;
-    CrowdVector newVelocity;
     float radius = 0.0f;
     float maxSpeed = 0.0f;
     float neighborDist = 0.0f;
@@ -142,6 +141,10 @@ class CrowdSimulator {
   std::vector<int> slotOfId_;
   CrowdAgentTree tree_;
   std::vector<CrowdVector> treePositions_;
+  // The step's new velocities by agent index, apart from the agents: the
+  // workers write only here while they read the agents, so no write of one
+  // thread lands on the cache lines the others read.
+  std::vector<CrowdVector> newVelocities_;
   float timeStep_ = 0.1f;
   float globalTime_ = 0.0f;
   bool parallel_ = true;

@@ -255,6 +255,7 @@ BattleLevelWaveCtrl* BattleLevelWaveCtrl::Attach(engine::Transform* parent) {
 void BattleLevelWaveCtrl::SetInfo(std::shared_ptr<BattleLevelWaveData> data) {
   mData = std::move(data);
   starttime = Zek::Util::Updater::AliveTime();
+  shownSeconds_ = shownWave_ = shownMaxWave_ = -1;
   SetActive(mData && mData->showui);
   if (mData && mData->showui) Refresh();
 }
@@ -276,10 +277,16 @@ void BattleLevelWaveCtrl::Refresh() {
     return;
   }
   if (Text_Wave == nullptr) return;
+  // The text changes once a second; every frame in between keeps it.
+  const auto seconds = static_cast<int64_t>(t);
+  if (seconds == shownSeconds_ && mData->currentwave == shownWave_ && mData->maxwave == shownMaxWave_) return;
+  shownSeconds_ = seconds;
+  shownWave_ = mData->currentwave;
+  shownMaxWave_ = mData->maxwave;
   LanguageManager& lang = LanguageManager::Instance();
-  Text_Wave->SetText(Utils::FormatString(
-      "{0}:{1}/{2}     {3}:{4}", lang.GetLanguageByTID("battle_level_wave"), mData->currentwave, mData->maxwave,
-      lang.GetLanguageByTID("battle_level_nexttime"), lang.GetSecond(static_cast<int64_t>(t))));
+  Text_Wave->SetText(Utils::FormatString("{0}:{1}/{2}     {3}:{4}", lang.GetLanguageByTID("battle_level_wave"),
+                                         mData->currentwave, mData->maxwave,
+                                         lang.GetLanguageByTID("battle_level_nexttime"), lang.GetSecond(seconds)));
 }
 
 void BattleLevelWaveCtrl::Update() {

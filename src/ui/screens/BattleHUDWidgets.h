@@ -142,4 +142,9 @@ class BattleLevelWaveCtrl : public engine::Component {
 
  private:
   void Refresh();
+  // What the text shows now: it is written again only when one of them
+  // changes (-1: nothing shown yet).
+  int64_t shownSeconds_ = -1;
+  int32_t shownWave_ = -1;
+  int32_t shownMaxWave_ = -1;
 };
