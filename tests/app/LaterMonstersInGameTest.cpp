@@ -162,6 +162,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
       {"Lv_01_N32", {"AI3116", "AI3117", "AI3118"}, {"AIMove1001", "AIMove1059"}},
       {"Lv_01_N33", {"AI3119", "AI3120", "AI3121"}, {"AIMove1065", "AIMove1075"}},
       {"Lv_01_N34", {"AI3122", "AIHero"}, {"AIMove1059", "AIMove1083"}},
+      {"Lv_01_N40", {"AI3038", "AI3039", "AI3044"}, {"AIMove1065", "AIMove1004"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);

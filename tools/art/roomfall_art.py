@@ -93,11 +93,29 @@ BULLETS = {
     "Bullet_FireBall": sp.orb(sp.rgb("#d8401c"), sp.rgb("#ffd27a")),
     # The poison pool a kill leaves, and the poison burst.
     "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
+    # The colossus's orbs, coloured by the texture their bullet lays on them,
+    # its turret's beam and the bomb-dodging trial's beam.
+    "Bullet_ColossusOrb": sp.orb(sp.rgb("#8aa0b0"), sp.rgb("#f0f4f8")),
+    "Bullet_ColossusBeam": sp.orb(sp.rgb("#ffd040"), sp.rgb("#fff6c0")),
+    "Bullet_DodgeBeam": sp.orb(sp.rgb("#ff7030"), sp.rgb("#ffe0a0")),
 }
+# The colours the colossus's bullets take: "Game/BulletModelTexture/" + name.
+BULLET_TEXTURES = {"5015_blue": sp.orb(sp.rgb("#3a7ae0"), sp.rgb("#c8e0ff")),
+                   "5015_yellow": sp.orb(sp.rgb("#e0b020"), sp.rgb("#fff0a0")),
+                   "5015_red": sp.orb(sp.rgb("#d03030"), sp.rgb("#ffc0b0"))}
+# Models whose picture stands under a "bullet" node with a material of its
+# own, which the bullet recolours.
+COLOURED_MODELS = {"Bullet_ColossusOrb": "Materials/Bullet/ColossusOrb"}
 # Bullet models drawn as a beam: the picture at the root, the beam's two end
 # nodes and a "Line" node with its line renderer.
 BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
-               "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam")}
+               "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam"),
+               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line")}
+# The beams' start node where it is not "FireBeamStart".
+BEAM_START = {"Bullet_ColossusBeam": "Start"}
+# The bomb-dodging beam's look: an "effect" node 13 units long along the
+# beam, which the beam stretches on x to its length.
+DODGE_BEAM_MODEL = "Bullet_DodgeBeam"
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
 # bullet).
@@ -177,6 +195,15 @@ BULLET_CLASSES["1056"] = "Bullet1056"
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("8001", "8002", "8003", "8004")})
 # The homing shell fired when its skill is learned.
 BULLET_CLASSES["90300810"] = "Bullet90300810"
+
+# Boss 5015's bombs falling from the sky and their curving shards, the mine
+# that lands as a turret, the turret's four beams, the spinning blue shots,
+# the short straight shot, the red bomb near the hero and the bomb-dodging
+# trial's beam.
+for w in ("1310", "1311", "1312", "1313", "1314", "1315", "1316", "1318", "3035", "3038"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_BOX["1318"] = ([0.6, 1, 1], [0, 0, 0.5])
+BULLET_BOX["3035"] = ([0.6, 1, 1], [0, 0, 0.5])
 # The poison pools, the ice splash and the poison burst cover an area.
 BULLET_RADIUS.update({"1166": 0.9, "5490": 0.6, "5491": 0.6})
 BULLET_BOX["1056"] = ([0.5, 1, 1], [0, 0, 0.5])
@@ -533,13 +560,13 @@ TILES = {
     "cups": sp.cups,
 }
 
-# The map sheet: 8 columns and 16 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 20 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
 # roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
 # the map sprites name tiles by what they show. The sheet grows by whole rows
 # at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 16
+SHEET_ROWS = 20
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
@@ -861,6 +888,13 @@ EVENT_CLIPS = {
     "attack_line": (0.3, [(0.15, "Sk3_BodyFx01")]),
     # Elites 3064's and 3065's teleport, hidden from its start to its end.
     "attack_teleport": (0.8, [(0.1, "HideBody"), (0.4, "Transfer"), (0.7, "ShowBody")]),
+    # Soldier 3044's aimed lob: the aim line, the point taken, the throw.
+    "attack_aim_lob": (0.9, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04")]),
+    # Boss 5007's aimed shots: the aim line, the point taken, three shots.
+    "attack_aim_shots": (1.2, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04"), (0.9, "Atk04"),
+                               (1.1, "Atk04")]),
+    # Soldiers 3038's and 3039's blink: gone at the start, back near the hero.
+    "attack_blink": (0.8, [(0.05, "Fx_FlashStart"), (0.1, "FlashStart"), (0.6, "Fx_FlashEnd"), (0.65, "FlashEnd")]),
 }
 
 
@@ -1054,9 +1088,18 @@ def bullets(out, weapons):
         path = "Game/Sprites/Bullet/" + model
         out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
         node = flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)
+        if model in COLOURED_MODELS:
+            node["components"][0]["fields"]["materials"] = [COLOURED_MODELS[model]]
+            node = {"name": "bullet", "children": [node]}
         for name in reversed(BULLET_MODEL_NODES.get(model, [])):
             node = {"name": name, "children": [node]}
         children = [node]
+        if model == DODGE_BEAM_MODEL:
+            flame = flat_sprite(path, sprite_scale(BULLET, 1), ORDER_BULLET, lift=0.3)
+            flame["position"] = [6.5, 0.3, 0]
+            flame["scale"] = [13 * 100.0 / BULLET, 0.6 * 100.0 / BULLET, 1]
+            children = [{"name": "effect", "active": False, "children": [flame]},
+                        {"name": "fx", "components": [{"type": "BulletBombDodge_effect"}]}]
         if model in BEAM_MODELS:
             start, end, holder = BEAM_MODELS[model]
             renderer = [{"type": "LineRenderer", "fields": {
@@ -1066,8 +1109,12 @@ def bullets(out, weapons):
             # cloud's beam is the renderer's own node.
             line = ({"name": holder, "children": [{"name": "beam", "components": renderer}]} if holder == "Line"
                     else {"name": holder, "components": renderer})
-            children += [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, line]
+            children += [{"name": BEAM_START.get(model, "FireBeamStart")}, {"name": "FireBeamEnd"}, line]
         out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": children}))
+    for name, fn in sorted(BULLET_TEXTURES.items()):
+        out.png("Game/BulletModelTexture/%s.png" % name, BULLET, BULLET, sp.draw(fn, BULLET))
+    for material in sorted(COLOURED_MODELS.values()):
+        out.put(material + ".json", dumps({"name": material.rsplit("/", 1)[1], "shader": "Sprites/Default"}))
 
 
 def pickups(out):

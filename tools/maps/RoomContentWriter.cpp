@@ -38,7 +38,7 @@ constexpr Tile kMonsterTiles[] = {
     {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
     {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
-    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}};
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {156, 3038}, {157, 3039}, {158, 3044}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -51,6 +51,14 @@ constexpr std::array<std::array<int, 3>, 22> kLaterSoldiers{{
     {3100, 3102, 3103}, {3105, 3106, 3107}, {3109, 3111, 3112}, {3113, 3114, 3115}, {3116, 3117, 3118},
     {3119, 3120, 3121}, {3122, 3046, 0},
 }};
+// Later layouts numbered apart from the run above: Lv_01_N40 meets the
+// bomber whose red bombs fall near the hero, the caster of spinning blue
+// shots and the lancer that dashes and lobs behind an aim line.
+struct NumberedLayout {
+  int n;
+  std::array<int, 3> kinds;
+};
+constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
@@ -60,7 +68,7 @@ constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {
                                {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}};
 // The sheet's rows of eight tiles. It grows by whole rows at its foot, so
 // every tile keeps its index and every layout reads as before.
-constexpr int kSheetRows = 16;
+constexpr int kSheetRows = 20;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
@@ -198,12 +206,12 @@ Grid NormalRoom(int n) {
 
 // A later layout: a few stones, each of its kinds once, and one or two
 // more of them (never a second hero-shaped fighter).
-Grid LaterRoom(int n) {
+Grid LaterRoom(int n, const std::array<int, 3>& kinds) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
   std::vector<int> more;
-  for (int kind : kLaterSoldiers[static_cast<std::size_t>(n - 13)]) {
+  for (int kind : kinds) {
     if (kind == 0) continue;
     Soldiers(g, rng, 1, {kind});
     if (kind != kHeroShapedSoldier) more.push_back(kind);
@@ -467,7 +475,10 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
   for (int n = 13; n < 13 + static_cast<int>(kLaterSoldiers.size()); ++n)
-    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n),
+        LaterRoom(n, kLaterSoldiers[static_cast<std::size_t>(n - 13)]).Tmx("../../"));
+  for (const NumberedLayout& l : kNumberedLaterRooms)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", l.n), LaterRoom(l.n, l.kinds).Tmx("../../"));
   // One boss layout per boss: the boss room draws one of them.
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),

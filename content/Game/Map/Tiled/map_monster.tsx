@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="128" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="512"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="160" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="640"/>
  <terraintypes>
   <terrain name="3001" tile="10"/>
   <terrain name="3003" tile="11"/>
@@ -78,5 +78,8 @@
   <terrain name="3121" tile="117"/>
   <terrain name="3122" tile="118"/>
   <terrain name="3046" tile="119"/>
+  <terrain name="3038" tile="156"/>
+  <terrain name="3039" tile="157"/>
+  <terrain name="3044" tile="158"/>
  </terraintypes>
 </tileset>
