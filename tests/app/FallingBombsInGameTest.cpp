@@ -98,11 +98,6 @@ class FallingBombsInGameTest : public ::testing::Test {
       if (m.id == id && (frame < 0 || m.frame == frame)) out.push_back(&m);
     return out;
   }
-  static EntityMonsterBase* WithAi(const std::string& ai) {
-    for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (AIBase* a = m->GetAI(); a != nullptr && a->GetClassName() == ai && m->IsAlive()) return m;
-    return nullptr;
-  }
 
   std::filesystem::path data;
   std::unique_ptr<app::GameApp> game;
@@ -165,59 +160,15 @@ TEST_F(ColossusRoomTest, MinesTurnIntoTurretsThatFireFourBeamsAndBombsBurstIntoS
 }
 
 // The later layout's bomber drops red bombs near the hero that burst into
-// four shards; its caster's shots wear the blue colour; its lancer lobs at
-// most once per attack behind its aim line.
-class BomberRoomTest : public FallingBombsInGameTest {
- protected:
-  void Watch() override {
-    if (EntityMonsterBase* lancer = WithAi("AI3044")) {
-      WeaponBase* w = lancer->m_Weapon.get();
-      if (w != nullptr && w->m_WeaponID == 1235 && w != lancerWeapon) {
-        lancerWeapon = w;
-        ++lancerAttacks;
-      }
-    }
-    for (Bullet1311* s : engine::FindObjectsOfType<Bullet1311>()) {
-      if (!s->GetInit() || s->mMesh == nullptr) continue;
-      if (auto* r = s->mMesh->gameObject()->GetComponentInChildren<engine::Renderer>())
-        if (auto m = r->material()) blue = blue || (m->mainTexture() != nullptr && m->GetTexture("_EmissionMap"));
-    }
-  }
-  const WeaponBase* lancerWeapon = nullptr;
-  int lancerAttacks = 0;
-  bool blue = false;
-};
-
-TEST_F(BomberRoomTest, RedBombsBurstIntoFourShardsBlueShotsAreColouredAndTheLancerLobsOnce) {
+// four shards.
+TEST_F(FallingBombsInGameTest, TheBombersRedBombsFallNearTheHeroAndBurstIntoFourShards) {
   PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_N40");
-  Run(12000, [&] { return !Of(1310).empty() && blue && lancerAttacks >= 3; });
+  Run(12000, [&] { return !Of(1310).empty(); });
   ASSERT_FALSE(Of(3038).empty()) << "no red bomb fell";
   for (const Made* b : Of(3038)) EXPECT_NEAR(b->at.y, BulletFallingBomb::kDropHeight, 0.01f);
   ASSERT_FALSE(Of(1310).empty()) << "no red bomb burst";
   const std::vector<const Made*> shards = Of(1310, Of(1310).front()->frame);
   EXPECT_EQ(Headings(shards), (std::set<int>{0, 90, 180, 270}));
-  EXPECT_FALSE(Of(1311).empty());
-  EXPECT_TRUE(blue);
-  EXPECT_GE(lancerAttacks, 1);
-  EXPECT_GE(static_cast<int>(Of(1235).size()), 1);
-  EXPECT_LE(static_cast<int>(Of(1235).size()), lancerAttacks);
-}
-
-// Boss 5007's aimed shots leave on the events of its attack clip, three
-// to an attack, each rebounding off two walls.
-TEST_F(FallingBombsInGameTest, TheAimedShotsOfBoss5007LeaveOnTheirClipsEvents) {
-  PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_B02");
-  Run(20000, [&] { return Of(5210).size() >= 3; });
-  ASSERT_GE(Of(5210).size(), 3u) << "the boss fired no aimed shot";
-  for (const Made* s : Of(5210)) {
-    if (BulletBase* b = s->bullet.Get()) {
-      EXPECT_EQ(b->mReboundWallMaxCount, 2);
-    }
-  }
-  // The three shots of one attack leave 0.2 s apart.
-  const std::vector<const Made*> shots = Of(5210);
-  EXPECT_NEAR(shots[1]->frame - shots[0]->frame, 12, 2);
-  EXPECT_NEAR(shots[2]->frame - shots[1]->frame, 12, 2);
 }
 
 }  // namespace

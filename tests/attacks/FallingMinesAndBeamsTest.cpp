@@ -24,7 +24,7 @@ class FallingMinesAndBeamsTest : public AttacksTest {
   }
   BulletBase* Make(EntityBase* e, int32_t id, Vector3 at, float yaw = 0) {
     BulletBase* b = BulletPools::Bullet().CreateBullet(e, id, at, yaw);
-    EXPECT_NE(b, nullptr) << id;
+    EXPECT_NE(b, nullptr) << id << " " << (errors.empty() ? "" : errors.back());
     return b;
   }
   // The shots of `id` made on the step of the first of them.
@@ -81,6 +81,25 @@ TEST_F(FallingMinesAndBeamsTest, BombsFallOntoTheirPointAndBurstIntoShards) {
     EXPECT_NEAR(Updater::AliveTime() - landed, 1, 0.05f);
     EXPECT_EQ(FirstHeadings(1310), c.shards);
   }
+}
+
+// Contacts are found on the ground plane: a bomb falling onto the hero
+// meets it only once it is down within a body's height, and hurts it then.
+TEST_F(FallingMinesAndBeamsTest, ABombFallingOntoTheHeroHurtsItOnlyOnceItIsDown) {
+  auto* bomb = dynamic_cast<BulletFallingBomb*>(Make(Shooter(), 1313, {0, 0.5f, 0}));
+  ASSERT_NE(bomb, nullptr);
+  bomb->SetTarget(hero, 1);
+  const int64_t full = hero->m_EntityData->CurrentHP;
+  float hitAt = -1;
+  for (int i = 0; i < 300 && bomb->GetInit() && hitAt < 0; ++i) {
+    const float before = bomb->transform()->position().y;
+    Run(1);
+    if (hero->m_EntityData->CurrentHP < full) hitAt = before;
+  }
+  ASSERT_GE(hitAt, 0) << "the bomb never hurt the hero";
+  EXPECT_LE(hitAt, BulletFallingBomb::kReachHeight + 1);
+  EXPECT_FALSE(bomb->GetInit());
+  EXPECT_EQ(FirstHeadings(1310).size(), 6u);
 }
 
 TEST_F(FallingMinesAndBeamsTest, AMineLandsAsATurretWhereItsTargetStoodEvenIfTheTargetIsGone) {
@@ -184,37 +203,50 @@ TEST_F(FallingMinesAndBeamsTest, TheTurretBeamOpensAndClosesEachOfItsLines) {
   Run(15);
   EXPECT_NEAR(beam->lines[0]->widthMultiplier, 0.6f, 1e-4f);
   EXPECT_NEAR(beam->lines[1]->widthMultiplier, 0.3f, 1e-4f);
-  Run(48);  // 0.3 s before its end the beam is still open, then it closes
+  Run(30);  // 0.75 s: still open
+  EXPECT_FALSE(beam->bNearEnd);
   EXPECT_NEAR(beam->lines[0]->widthMultiplier, 0.6f, 1e-4f);
-  Run(8);
+  Run(6);  // 0.85 s: closing
   EXPECT_TRUE(beam->bNearEnd);
   EXPECT_LT(beam->lines[0]->widthMultiplier, 0.6f);
   EXPECT_GT(beam->lines[0]->widthMultiplier, 0);
+  Run(20);  // ended: its lines get their widths back for the next use
+  EXPECT_FALSE(beam->GetInit());
+  EXPECT_NEAR(beam->lines[0]->widthMultiplier, 0.6f, 1e-4f);
+  EXPECT_NEAR(beam->lines[1]->widthMultiplier, 0.3f, 1e-4f);
 }
 
+// The blue shots, fired by their weapon with the shooter's snapshot, add
+// three rebounds to the shooter's own; the turret, made from the pool, two.
 TEST_F(FallingMinesAndBeamsTest, ShotsReboundMoreWallsThanTheirShooters) {
   const struct {
-    int32_t id;
     EntityAttributeBase::ValueRange own;
     std::set<int32_t> rebounds;
-  } cases[] = {
-      {1314, {}, {3}},
-      {1314, {1, 1, 2}, {4, 5}},
-      {1315, {}, {2}},
-  };
+  } cases[] = {{{}, {3}}, {{1, 1, 2}, {4, 5}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    for (int shot = 0; shot < 12; ++shot) {
-      Fresh();
-      Zek::link::GameLogic::SetRandomSeed(static_cast<uint64_t>(shot + 1));
-      EntityBase* e = Shooter();
-      e->m_EntityData->attribute->ReboundWall.InitValue(c.own);
-      BulletBase* b = Make(e, c.id, {0, 0, 0});
-      ASSERT_NE(b, nullptr);
-      EXPECT_EQ(b->mReboundWallCount, b->mReboundWallMaxCount);
-      EXPECT_TRUE(c.rebounds.count(b->mReboundWallMaxCount)) << b->mReboundWallMaxCount;
+    SCOPED_TRACE(c.rebounds.size());
+    Fresh();
+    EntityBase* e = Shooter();
+    e->m_EntityData->attribute->ReboundWall.InitValue(c.own);
+    WeaponBase* w = Arm(e, 1314);
+    ASSERT_NE(w, nullptr);
+    std::set<int32_t> seen;
+    for (int attack = 0; attack < 4; ++attack) {
+      w->Attack();
+      Run(40);
     }
+    ASSERT_GE(Fired(1314).size(), 5u);
+    for (const Shot& s : Fired(1314)) {
+      ASSERT_NE(s.bullet.Get(), nullptr);
+      EXPECT_EQ(s.bullet->mReboundWallCount, s.bullet->mReboundWallMaxCount);
+      seen.insert(s.bullet->mReboundWallMaxCount);
+    }
+    EXPECT_EQ(seen, c.rebounds);
   }
+  Fresh();
+  BulletBase* turret = Make(Shooter(), 1315, {0, 0, 0});
+  ASSERT_NE(turret, nullptr);
+  EXPECT_EQ(turret->mReboundWallMaxCount, 2);
 }
 
 TEST_F(FallingMinesAndBeamsTest, ShardsCurveAndStraightShotsKeepTheirLineUntilTheirTimeIsUp) {

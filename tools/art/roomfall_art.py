@@ -890,9 +890,6 @@ EVENT_CLIPS = {
     "attack_teleport": (0.8, [(0.1, "HideBody"), (0.4, "Transfer"), (0.7, "ShowBody")]),
     # Soldier 3044's aimed lob: the aim line, the point taken, the throw.
     "attack_aim_lob": (0.9, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04")]),
-    # Boss 5007's aimed shots: the aim line, the point taken, three shots.
-    "attack_aim_shots": (1.2, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04"), (0.9, "Atk04"),
-                               (1.1, "Atk04")]),
     # Soldiers 3038's and 3039's blink: gone at the start, back near the hero.
     "attack_blink": (0.8, [(0.05, "Fx_FlashStart"), (0.1, "FlashStart"), (0.6, "Fx_FlashEnd"), (0.65, "FlashEnd")]),
 }
