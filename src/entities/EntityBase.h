@@ -371,6 +371,8 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   virtual void OnDeInit() {}
   virtual void OnDeInitLogic() {}
   virtual void updateTargetDistence(bool /*active*/, float /*scale*/, engine::Vector3 /*pos*/) {}
+  // The same indicator with a scale per axis (a length shown along z alone).
+  virtual void updateTargetDistenceScale(bool /*active*/, engine::Vector3 /*scale*/, engine::Vector3 /*pos*/) {}
   virtual void updateTargetDistanceNoFollow(bool /*active*/, float /*scale*/, engine::Vector3 /*pos*/,
                                             engine::Vector3 /*rota*/) {}
   virtual void updateTargetCircle(bool /*active*/, float /*scale*/, engine::Vector3 /*pos*/) {}

@@ -398,10 +398,13 @@ void EntityMonsterBase::CreateAdjustableFan() { Reset(TargetAdjustableFan(), nul
 void EntityMonsterBase::CreateAdjustableRing() { Reset(TargetAdjustableRing(), nullptr); }
 
 void EntityMonsterBase::updateTargetDistence(bool active, float scale, engine::Vector3 pos) {
+  updateTargetDistenceScale(active, engine::Vector3::One() * scale, pos);
+}
+void EntityMonsterBase::updateTargetDistenceScale(bool active, engine::Vector3 scale, engine::Vector3 pos) {
   engine::GameObject* o = TargetDistence();
   if (o == nullptr) return;
   o->SetActive(active);
-  o->transform()->SetLocalScale(engine::Vector3::One() * scale);
+  o->transform()->SetLocalScale(scale);
   o->transform()->SetLocalPosition(pos);
 }
 void EntityMonsterBase::updateTargetDistanceNoFollow(bool active, float scale, engine::Vector3 pos,

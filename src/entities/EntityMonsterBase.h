@@ -135,6 +135,7 @@ class EntityMonsterBase : public EntityCallBase {
   void CreateAdjustableFan();
   void CreateAdjustableRing();
   void updateTargetDistence(bool active, float scale, engine::Vector3 pos) override;
+  void updateTargetDistenceScale(bool active, engine::Vector3 scale, engine::Vector3 pos) override;
   void updateTargetDistanceNoFollow(bool active, float scale, engine::Vector3 pos, engine::Vector3 rota) override;
   void updateTargetCircle(bool active, float scale, engine::Vector3 pos) override;
   void updateTargetFan(bool active, float scale, engine::Vector3 pos) override;

@@ -89,6 +89,13 @@ inline std::vector<std::string> WeaponRows() {
   for (int id : {5126, 5085}) row(id, slow);
   // Aimed rebounding shots and sweeping strikes.
   for (int id : {5208, 5209, 5210, 1235}) row(id, slow);
+  // The falling bombs' shards, the short straight shot, the turret (slow, so
+  // that it stands through several salvos), its beams and the bomb-dodging
+  // beam, which stands by its timer and is stopped by stones.
+  for (int id : {1310, 1313, 1316}) row(id, slow);
+  row(1315, "0,,1,1,10,50,0.2,0,0,0,0,0,,1,0,,");
+  row(1318, "7,,1,1,10,99,0,0,0,1000,0,0,,1,0,,");
+  row(3035, "5,,1,1,10,99,0,0,0,600,0,0,,1,0,,");
   // Dash, jump and blink weapons.
   for (int id : {1222, 1234, 1323, 1333, 1319}) row(id, slow);
   // Extra attacks of bosses and elites; the rebounding splitters fly fast

@@ -109,14 +109,32 @@ BULLETS = {
     # The poison pool a kill leaves, and the poison burst.
     "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
     "Bullet_EliteBeam": sp.orb(sp.rgb("#c03ae0"), sp.rgb("#f5c0ff")),
+    # The colossus's orbs, coloured by the texture their bullet lays on them,
+    # its turret's beam and the bomb-dodging trial's beam.
+    "Bullet_ColossusOrb": sp.orb(sp.rgb("#8aa0b0"), sp.rgb("#f0f4f8")),
+    "Bullet_ColossusBeam": sp.orb(sp.rgb("#ffd040"), sp.rgb("#fff6c0")),
+    "Bullet_DodgeBeam": sp.orb(sp.rgb("#ff7030"), sp.rgb("#ffe0a0")),
 }
+# The colours the colossus's bullets take: "Game/BulletModelTexture/" + name.
+BULLET_TEXTURES = {"5015_blue": sp.orb(sp.rgb("#3a7ae0"), sp.rgb("#c8e0ff")),
+                   "5015_yellow": sp.orb(sp.rgb("#e0b020"), sp.rgb("#fff0a0")),
+                   "5015_red": sp.orb(sp.rgb("#d03030"), sp.rgb("#ffc0b0"))}
+# Models whose picture stands under a "bullet" node with a material of its
+# own, which the bullet recolours.
+COLOURED_MODELS = {"Bullet_ColossusOrb": "Materials/Bullet/ColossusOrb"}
 # Bullet models drawn as a beam: the picture at the root, the beam's two end
 # nodes and a "Line" node with its line renderer.
 BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
                "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam"),
-               "Bullet_EliteBeam": ([0.85, 0.3, 1, 0.95], [1, 0.7, 1, 0.8], "Line")}
+               "Bullet_EliteBeam": ([0.85, 0.3, 1, 0.95], [1, 0.7, 1, 0.8], "Line"),
+               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line")}
 # Beams whose end nodes and line hang below a node of their own.
 BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack"}
+# The beams' start node where it is not "FireBeamStart".
+BEAM_START = {"Bullet_ColossusBeam": "Start"}
+# The bomb-dodging beam's look: an "effect" node 13 units long along the
+# beam, which the beam stretches on x to its length.
+DODGE_BEAM_MODEL = "Bullet_DodgeBeam"
 
 # Weapons whose bullet is a class of its own (the others fly as the plain
 # bullet).
@@ -196,6 +214,15 @@ BULLET_CLASSES["1056"] = "Bullet1056"
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("8001", "8002", "8003", "8004")})
 # The homing shell fired when its skill is learned.
 BULLET_CLASSES["90300810"] = "Bullet90300810"
+
+# Boss 5015's bombs falling from the sky and their curving shards, the mine
+# that lands as a turret, the turret's four beams, the spinning blue shots,
+# the short straight shot, the red bomb near the hero and the bomb-dodging
+# trial's beam.
+for w in ("1310", "1311", "1312", "1313", "1314", "1315", "1316", "1318", "3035", "3038"):
+    BULLET_CLASSES[w] = "Bullet" + w
+BULLET_BOX["1318"] = ([0.6, 1, 1], [0, 0, 0.5])
+BULLET_BOX["3035"] = ([0.6, 1, 1], [0, 0, 0.5])
 # The poison pools, the ice splash and the poison burst cover an area.
 BULLET_RADIUS.update({"1166": 0.9, "5490": 0.6, "5491": 0.6})
 BULLET_BOX["1056"] = ([0.5, 1, 1], [0, 0, 0.5])
@@ -931,6 +958,10 @@ EVENT_CLIPS = {
     "attack_create": (0.5, [(0.1, "FX_Create"), (0.35, "Bullet_Create")]),
     # Elite 3052's two streams, each after its flash.
     "attack_stream": (0.9, [(0.1, "FX01"), (0.2, "Fire01"), (0.5, "FX02"), (0.6, "Fire02")]),
+    # Soldier 3044's aimed lob: the aim line, the point taken, the throw.
+    "attack_aim_lob": (0.9, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04")]),
+    # Soldiers 3038's and 3039's blink: gone at the start, back near the hero.
+    "attack_blink": (0.8, [(0.05, "Fx_FlashStart"), (0.1, "FlashStart"), (0.6, "Fx_FlashEnd"), (0.65, "FlashEnd")]),
 }
 
 
@@ -1130,9 +1161,18 @@ def bullets(out, weapons):
         path = "Game/Sprites/Bullet/" + model
         out.png(path + ".png", BULLET, BULLET, sp.draw(fn, BULLET))
         node = flat_sprite(path, sprite_scale(BULLET, 0.6), ORDER_BULLET, lift=0.3)
+        if model in COLOURED_MODELS:
+            node["components"][0]["fields"]["materials"] = [COLOURED_MODELS[model]]
+            node = {"name": "bullet", "children": [node]}
         for name in reversed(BULLET_MODEL_NODES.get(model, [])):
             node = {"name": name, "children": [node]}
         children = [node]
+        if model == DODGE_BEAM_MODEL:
+            flame = flat_sprite(path, sprite_scale(BULLET, 1), ORDER_BULLET, lift=0.3)
+            flame["position"] = [6.5, 0.3, 0]
+            flame["scale"] = [13 * 100.0 / BULLET, 0.6 * 100.0 / BULLET, 1]
+            children = [{"name": "effect", "active": False, "children": [flame]},
+                        {"name": "fx", "components": [{"type": "BulletBombDodge_effect"}]}]
         if model in BEAM_MODELS:
             start, end, holder = BEAM_MODELS[model]
             renderer = [{"type": "LineRenderer", "fields": {
@@ -1142,9 +1182,13 @@ def bullets(out, weapons):
             # cloud's beam is the renderer's own node.
             line = ({"name": holder, "children": [{"name": "beam", "components": renderer}]} if holder == "Line"
                     else {"name": holder, "components": renderer})
-            beam = [{"name": "FireBeamStart"}, {"name": "FireBeamEnd"}, line]
+            beam = [{"name": BEAM_START.get(model, "FireBeamStart")}, {"name": "FireBeamEnd"}, line]
             children += [{"name": BEAM_GROUPS[model], "children": beam}] if model in BEAM_GROUPS else beam
         out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": children}))
+    for name, fn in sorted(BULLET_TEXTURES.items()):
+        out.png("Game/BulletModelTexture/%s.png" % name, BULLET, BULLET, sp.draw(fn, BULLET))
+    for material in sorted(COLOURED_MODELS.values()):
+        out.put(material + ".json", dumps({"name": material.rsplit("/", 1)[1], "shader": "Sprites/Default"}))
 
 
 def pickups(out):

@@ -43,18 +43,17 @@ constexpr LaterBoss kLaterBosses[] = {{30, {126, 5027}}, {31, {127, 5028}}, {35,
 // hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
 // from tile 142 on, the last plain soldiers, and the elite 3026.
 constexpr Tile kMonsterTiles[] = {
-    {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},
-    {18, 3013},  {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},
-    {51, 3034},  {52, 3035},  {53, 3045},  {54, 3064},  {55, 3069},  {56, 3071},  {57, 3076},  {58, 3082},
-    {59, 3084},  {60, 3088},  {61, 3089},  {62, 3101},  {63, 3104},  {73, 3065},  {74, 3066},  {75, 3067},
-    {76, 3070},  {77, 3072},  {78, 3073},  {79, 3074},  {80, 3075},  {81, 3077},  {82, 3078},  {83, 3079},
-    {84, 3080},  {85, 3081},  {86, 3083},  {87, 3085},  {88, 3086},  {89, 3087},  {90, 3090},  {91, 3091},
-    {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},  {98, 3098},  {99, 3099},
-    {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109}, {107, 3111},
-    {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
-    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047},
-    {124, 3052}, {125, 3053}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031}, {147, 3032},
-    {148, 3056}, {149, 3026}};
+    {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
+    {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
+    {53, 3045},  {54, 3064},  {55, 3069},  {56, 3071},  {57, 3076},  {58, 3082},  {59, 3084},  {60, 3088},  {61, 3089},
+    {62, 3101},  {63, 3104},  {73, 3065},  {74, 3066},  {75, 3067},  {76, 3070},  {77, 3072},  {78, 3073},  {79, 3074},
+    {80, 3075},  {81, 3077},  {82, 3078},  {83, 3079},  {84, 3080},  {85, 3081},  {86, 3083},  {87, 3085},  {88, 3086},
+    {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
+    {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
+    {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
+    {125, 3053}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031}, {147, 3032}, {148, 3056}, {149, 3026},
+    {156, 3038}, {157, 3039}, {158, 3044}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -81,6 +80,14 @@ constexpr LastLayout kLastLayouts[] = {{50, {3007, 3021, 3023}}, {51, {3030, 303
 // later layouts do.
 constexpr std::pair<int, std::array<int, 3>> kEliteRooms[] = {
     {45, {3025, 3040, 3043}}, {46, {3047, 3052, 3053}}, {47, {3066, 3026, 3047}}, {48, {3040, 3053, 3043}}};
+// Later layouts numbered apart from the run above: Lv_01_N40 meets the
+// bomber whose red bombs fall near the hero, the caster of spinning blue
+// shots and the lancer that dashes and lobs behind an aim line.
+struct NumberedLayout {
+  int n;
+  std::array<int, 3> kinds;
+};
+constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
@@ -556,6 +563,8 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", l.layout),
         LaterRoom(l.layout, l.soldiers).Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/Lv_01_N35.tmx", FarRoom().Tmx("../../"));
+  for (const NumberedLayout& l : kNumberedLaterRooms)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", l.n), LaterRoom(l.n, l.kinds).Tmx("../../"));
   // One boss layout per boss: the boss room draws one of them.
   for (std::size_t b = 0; b < std::size(kBossTiles); ++b)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b + 1),

@@ -55,7 +55,8 @@ void Bullet1117::UpdateBoxColloder(float l) {
 void Bullet1117::OnUpdate() {
   if (!needRun) return;
   if (Updater::AliveTime() - startTime < prevWaitTime) {
-    if (EntityBase* shooter = m_Entity.Get()) shooter->updateTargetDistence(true, alldis, Vector3());
+    if (EntityBase* shooter = m_Entity.Get())
+      shooter->updateTargetDistenceScale(true, Vector3(1, 1, alldis), Vector3());
     return;
   }
   if (scaleDir > 0 && length_ < alldis) {
@@ -75,7 +76,7 @@ void Bullet1117::OnUpdate() {
 void Bullet1117::OnHitHero(EntityBase* /*entity*/) { scaleDir = -1; }
 
 void Bullet1117::OnDeInit() {
-  if (EntityBase* shooter = m_Entity.Get()) shooter->updateTargetDistence(false, 1, Vector3());
+  if (EntityBase* shooter = m_Entity.Get()) shooter->updateTargetDistenceScale(false, Vector3::One(), Vector3());
   BulletBase::OnDeInit();
 }
 

@@ -83,11 +83,11 @@ float TargetLengthWeapon::MeasureLength() const {
 
 void TargetLengthWeapon::OnInstall() {
   OnAttackStartStartAction = [this] {
-    if (EntityBase* owner = Owner()) owner->updateTargetDistence(true, MeasureLength(), Vector3());
+    if (EntityBase* owner = Owner()) owner->updateTargetDistenceScale(true, Vector3(1, 1, MeasureLength()), Vector3());
   };
   endBefore_ = OnAttackEndEndAction;
   OnAttackEndEndAction = [this] {
-    if (EntityBase* owner = Owner()) owner->updateTargetDistence(false, 1, Vector3());
+    if (EntityBase* owner = Owner()) owner->updateTargetDistenceScale(false, Vector3::One(), Vector3());
     if (endBefore_) endBefore_();
   };
 }

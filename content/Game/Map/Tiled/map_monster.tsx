@@ -92,5 +92,8 @@
   <terrain name="3032" tile="147"/>
   <terrain name="3056" tile="148"/>
   <terrain name="3026" tile="149"/>
+  <terrain name="3038" tile="156"/>
+  <terrain name="3039" tile="157"/>
+  <terrain name="3044" tile="158"/>
  </terraintypes>
 </tileset>
