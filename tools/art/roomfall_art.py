@@ -358,6 +358,11 @@ PICKUPS = {
     "3004": ("exp", sp.exp_gem, 0.5, "Food3004"),
     "3005": ("exp", sp.exp_gem, 0.6, "Food3005"),
     "1010101": ("equipment", sp.equipment, 0.7, "FoodEquipBase"),
+    # The survivor-style runs' healing prop.
+    "3006": ("heart", sp.heart, 0.6, "FoodSurvivorProp"),
+    # The crystal dungeon's elites drop crystals: one and a cluster of five.
+    "3501": ("crystal", sp.crystal, 0.45, "FoodSurvivorProp"),
+    "3502": ("crystal", sp.crystal, 0.6, "FoodSurvivorProp"),
 }
 
 # The reach of the hero's pickup magnet: wider than any room, so that every
