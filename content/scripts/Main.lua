@@ -240,13 +240,29 @@ end)
 -- Level-ups whose skill choice is still to come, the one on screen included.
 local pendingChoices = 0
 
+-- A survivor-style run (the survivor arena, the dungeons, parkour) has no
+-- level-up choice of its own battle screen: the scripts open the skill
+-- choice for it, and tell its run state once the last choice owed has
+-- closed (a dungeon's next wave may wait for that).
+local function SurvivorRun()
+  return HoldManager.BattleData():isEnterSurvivor()
+end
+
+local function OpenChoice()
+  if SurvivorRun() then
+    WindowUI.OpenSurvivorSkillChoice()
+  else
+    WindowUI.OpenLevelUpChoice()
+  end
+end
+
 -- Owes `count` more choices; opens the first when none is on screen.
 local function OweChoices(count)
   local idle = pendingChoices == 0
   pendingChoices = pendingChoices + count
   if idle and count > 0 then
     Log("level-up choice")
-    WindowUI.OpenLevelUpChoice()
+    OpenChoice()
   end
 end
 
@@ -293,7 +309,7 @@ SetMessageHandler(999, function(message, notification)
   end
   WireHubOnce()
   local name = notification.Name
-  if name == "BATTLE_SKILL_CHOOSE_START" then
+  if name == "BATTLE_SKILL_CHOOSE_START" or name == "BATTLE_SKILL_CHOOSE_FINAL_START" then
     OweChoices(tonumber(Notification.BodyText(notification)) or 1)
   elseif name == "BATTLE_EXP_UP" then
     if hudReady then
@@ -327,7 +343,9 @@ SetMessageHandler(999, function(message, notification)
   elseif name == "BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE" and pendingChoices > 0 then
     pendingChoices = pendingChoices - 1
     if pendingChoices > 0 then
-      WindowUI.OpenLevelUpChoice()
+      OpenChoice()
+    elseif SurvivorRun() then
+      SurvivorModeBase.Instance():SkillChooseFinished()
     end
   elseif name == "BATTLE_GAMEOVER" then
     ShowGameOver()
@@ -571,9 +589,34 @@ local function StartPlatformServices()
   AdsUtils.InitAdSdk()
 end
 
+-- A run's rewards are settled on its finished snapshot ("BattleIn" with
+-- status 1; -1 at each room or wave step, 0 when the hero fell for good):
+-- the crystals gathered in a crystal dungeon, the reward row's rate already
+-- applied as they were picked up, go into the save's resource counter, which
+-- the scripts keep as the player's crystals. The gold and items of a run
+-- reach the save with the run's loot.
+local function SettleRun(status, data)
+  if status ~= 1 or not HoldManager.BattleData():IsEnterCrystalDungeon() then
+    return
+  end
+  local ok, snapshot = pcall(require("cjson").decode, data)
+  if not ok or type(snapshot) ~= "table" then
+    Framework.LogWarning("[script] a finished run's snapshot could not be read")
+    return
+  end
+  local crystals = math.floor(tonumber(snapshot.crystal) or 0)
+  if crystals > 0 then
+    LocalSave.Modify_Resource(crystals, false)
+    Log("crystals " .. crystals)
+  end
+end
+
 function Main()
   Log("Main")
   StartPlatformServices()
+  if LocalSave ~= nil and LocalSave.AddCallback ~= nil then
+    LocalSave.AddCallback("BattleIn", SettleRun)
+  end
   -- The game's windows and battle; a bare framework (tools, its own tests)
   -- binds neither.
   if Facade ~= nil then

@@ -129,28 +129,6 @@ SurvivorKills& Kills() {
   return kills;
 }
 
-// A closed skill choice ends the run state's choice (a dungeon's wave may
-// wait for it). Survivor-style runs have no skill-choice screen yet (the
-// level-up choice stays shut in them): a choice asked there ends at once.
-class SkillChoiceWatcher : public Mediator {
- public:
-  SkillChoiceWatcher() : Mediator("SurvivorSkillChoiceWatcher") {}
-  std::vector<std::string> ListNotificationInterests() override {
-    return {"BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE", "BATTLE_SKILL_CHOOSE_START"};
-  }
-  void HandleNotification(const Notification& n) override {
-    if (n.Name == "BATTLE_SKILL_CHOOSE_START" && !GameLogic::BattleData().isEnterSurvivor()) return;
-    SurvivorModeBase::Instance().SkillChooseFinished();
-  }
-};
-
-void WatchSkillChoices() {
-  if (!Facade::HasCore(Facade::DEFAULT_KEY)) return;
-  Facade& facade = *Facade::Instance();
-  if (facade.HasMediator("SurvivorSkillChoiceWatcher")) return;
-  facade.RegisterMediator(std::make_shared<SkillChoiceWatcher>());
-}
-
 // The dungeons' steps of the map builder: the first one makes the run.
 template <class Run>
 void DungeonStep(bool make) {
@@ -358,7 +336,6 @@ void InstallSurvivorMode() {
       return;
     }
     if (step == "GoldDungeon::DoBeforeCreateMonsters" || step == "MaterialDungeon::DoBeforeCreateMonsters") {
-      WatchSkillChoices();
       if (step[0] == 'G')
         DungeonStep<GoldDungeon>(true);
       else

@@ -26,6 +26,19 @@
 using Zek::Util::Updater;
 
 namespace {
+// The crystal dungeon's crystals: a survivor prop that still flies to the
+// hero at the end of its wave when it lies there, so that an elite's
+// crystals are gathered even where the hero never passes.
+class FoodSurvivorCrystal : public FoodSurvivorProp {
+ protected:
+  void OnInit() override {
+    FoodSurvivorProp::OnInit();
+    dropLifeType = DropLifeType::CollectAfterWave;
+    // Listed again with its life, in place of the entry just made.
+    if (const auto& made = SideModeLink::Get().SurvivorItemMade) made(gameObject());
+  }
+};
+
 template <class T>
 void Register(const char* name) {
   engine::ComponentTypes::Register<T>(name).Field("FoodID", &T::FoodID);
@@ -44,6 +57,7 @@ const bool kSurvivorFoodBaseRegistered = [] {
   Register<FoodSurvivorBomb3101>("FoodSurvivorBomb3101");
   Register<FoodSurvivor3102>("FoodSurvivor3102");
   Register<FoodSurvivorProp3009>("FoodSurvivorProp3009");
+  Register<FoodSurvivorCrystal>("FoodSurvivorCrystal");
   return true;
 }();
 

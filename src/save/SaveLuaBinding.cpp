@@ -355,6 +355,16 @@ struct SaveScript {
   static bool BattleIn_InFlag() { return S::Instance().BattleIn_In; }
   static int32_t BattleIn_ModeValue() { return S::Instance().BattleIn_Mode; }
   static void SetBattleIn_Mode(int32_t mode) { S::Instance().BattleIn_Mode = mode; }
+  // Stores a script function under a callback name ("BattleIn" hears each
+  // run snapshot with its status, "Dot" the analytics steps), in place of
+  // one stored before; false for a value that is not a function.
+  static bool AddCallback(std::string name, engine::LuaFunction handler) {
+    if (!handler.valid()) return false;
+    S::Instance().AddCallback(name, [handler = std::move(handler)](int32_t code, const std::string& data) {
+      handler.Call<void>(code, data);
+    });
+    return true;
+  }
   static SlotValue OnMaxLevelUpdate() { return {S::Instance().OnMaxLevelUpdate}; }
   static void SetOnMaxLevelUpdate(SlotValue slot) { S::Instance().OnMaxLevelUpdate = std::move(slot.call); }
   // The server's lists and replies; a missing list or reply adds nothing.
@@ -384,6 +394,8 @@ const bool kUserFace = ScriptBindings::Face("LocalSave", R"(
   GetNetID UpdateNetID Modify_drop
   -- The parameterless slot the scripts set and read.
   OnMaxLevelUpdate
+  -- The named callbacks the scripts register.
+  AddCallback
 )");
 
 // The save writer's flags: a script marks a file for writing by its kind
@@ -567,6 +579,7 @@ void RegisterSaveLuaBindings() {
       .StaticProperty("BattleIn_In", &SaveScript::BattleIn_InFlag)
       .StaticProperty("BattleIn_Mode", &SaveScript::BattleIn_ModeValue, &SaveScript::SetBattleIn_Mode)
       .StaticProperty("OnMaxLevelUpdate", &SaveScript::OnMaxLevelUpdate, &SaveScript::SetOnMaxLevelUpdate)
+      .Static("AddCallback", &SaveScript::AddCallback)
       .Instance("BattleIn_InitInternal", save, &S::BattleIn_InitInternal)
       .Instance("BattleIn_CheckInit", save, &S::BattleIn_CheckInit)
       .Instance("BattleIn_GetIn", save, &S::BattleIn_GetIn)

@@ -27,6 +27,7 @@ class GoldDungeon : public GoldDungeonRules<SurvivorChapter> {
 
  protected:
   engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero) override;
+  bool PreloadsDraws() override { return true; }
 
  private:
   std::optional<TableTool::WaveDataInfo> info_;

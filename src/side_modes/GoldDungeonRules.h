@@ -17,6 +17,7 @@ class GoldDungeonRules : public Field {
 
   static constexpr int32_t kMaxBatchSpawnCount = 10;
   static constexpr int32_t kMonsterCap = 999;
+  static constexpr int32_t kMonstersMax = 40;
 
   // Monsters of batch `batch` (1 for the first) with `live` active monsters
   // on the field: odd batches of the first 40 bring none; while fewer than
@@ -52,9 +53,14 @@ class GoldDungeonRules : public Field {
   bool SettleClearsAll() override { return true; }
   bool ReleaseBeforeEnd() override { return true; }
   void HandleUnpicked() override {}
-  // No editor wave and no preloading of effects or monsters here.
+  // No editor wave and no preloading of effects here.
   std::optional<int32_t> EditorWave() override { return std::nullopt; }
   void PreLoadEffects() override {}
-  void PreLoadMonsters() override {}
   void UpgradeSettle() override {}
+  // Each group keeps 40 weighted draws; the first batch parks the first
+  // group's 40, and every spawn takes a parked monster of any kind first.
+  int32_t GroupDraws(const TableTool::WaveDataInfo&) override { return kMonstersMax; }
+  int32_t PreloadGroup(int32_t batch, int32_t batchesPerGroup) override { return batch / batchesPerGroup; }
+  bool PreloadsGroup(int32_t group) override { return group == 0; }
+  bool ReusesAnyParked() override { return true; }
 };

@@ -40,6 +40,7 @@ class MaterialDungeon : public MaterialDungeonRules<SurvivorChapter> {
 
  protected:
   engine::Vector3 BatchSpawnPoint(MapCreator& map, EntityBase& hero) override;
+  bool PreloadsDraws() override { return true; }
   TableTool::SpecialEvent EventAt(int32_t wave, int32_t batch) override;
   bool BossDeathByKills() override { return true; }
 

@@ -61,11 +61,16 @@ class MaterialDungeonRules : public Field {
   bool SettleClearsAll() override { return true; }
   double SettlePause(bool) override { return 1.5; }
   void HandleUnpicked() override {}
-  // No editor wave and no preloading of effects or monsters here.
+  // No editor wave and no preloading of effects here.
   std::optional<int32_t> EditorWave() override { return std::nullopt; }
   void PreLoadEffects() override {}
-  void PreLoadMonsters() override {}
   void UpgradeSettle() override {}
+  // Each group keeps as many weighted draws as the wave's cap; a batch that
+  // enters a new group parks that group's draws, and every spawn takes a
+  // parked monster of any kind first.
+  int32_t GroupDraws(const TableTool::WaveDataInfo& info) override { return info.MonsterCount; }
+  int32_t PreloadGroup(int32_t batch, int32_t batchesPerGroup) override { return batch / batchesPerGroup; }
+  bool ReusesAnyParked() override { return true; }
   // After the fifth wave the skill choice opens, and the sixth wave starts
   // when it closes: once, whatever later choices of the run close.
   bool HoldNextWave(int32_t wave, std::function<void()> next) override {

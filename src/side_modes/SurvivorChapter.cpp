@@ -155,13 +155,18 @@ void SurvivorChapter::PreLoadEffects() {
     numbers->Prewarm(HpChangerManager::kBattleKey, kFloatingNumbers);
 }
 
-void SurvivorChapter::PreLoadMonsters() {
+void SurvivorChapter::PreLoadMonsters(const std::vector<int32_t>& draws) {
   GameLogic::ReleaseAllEntities();
   // ReleaseBatchMonsters: the living ones die for good rather than go back
   // to the emptied pools.
   if (EntityManager* registry = Registry()) {
     for (const auto& ref : registry->GetEntities())
       if (EntityBase* e = ref.Get()) e->isReuse = false;
+  }
+  if (PreloadsDraws()) {
+    const int32_t cap = static_cast<int32_t>(draws.size());
+    for (int32_t id : draws) EntityManager::PreLoadEntities(id, 1, cap);
+    return;
   }
   for (const auto& [id, cap] : GetMonsterCountDict()) EntityManager::PreLoadEntities(id, 1, cap);
 }
@@ -208,16 +213,45 @@ EntityBase* SurvivorChapter::SpawnAt(int32_t id, engine::Vector3 at) {
 }
 
 bool SurvivorChapter::CreateBatchMonster(int32_t id, float lowRate) {
-  if (unmakeable_.count(id) != 0) return false;
+  const bool anyParked = ReusesAnyParked();
+  if (!anyParked && unmakeable_.count(id) != 0) return false;
   MapCreator* map = SurvivorChapterMap();
   EntityBase* hero = SurvivorChapterHero();
   if (map == nullptr || hero == nullptr) return true;  // nothing to spawn around; not the plan's fault
   const engine::Vector3 at = BatchSpawnPoint(*map, *hero);
   if (EffectQualityLevel() > 0) SpawnMark(at);
+  if (anyParked) {
+    // The drawn id comes only once no monster of any kind is parked.
+    if (TakeParked(*map, at) != nullptr) return true;
+    if (id == -1) return true;
+  }
   EntityBase* made = SpawnAt(id, at);
   if (made == nullptr) return false;
   if (lowRate != 1.0f) SurvivorPlacements::ApplyLowMonsterRate(*made, lowRate);
   return true;
+}
+
+EntityBase* SurvivorChapter::TakeParked(MapCreator& map, engine::Vector3 at) {
+  int32_t id = 0;
+  engine::GameObject* object = GameLogic::EntityGetRandomExist(id);
+  if (object == nullptr) return nullptr;
+  auto* parked = object->GetComponent<EntityBase>();
+  if (parked == nullptr) {
+    engine::Destroy(object);
+    return nullptr;
+  }
+  object->transform()->SetPosition(at);
+  parked->SetRoomType(static_cast<int32_t>(map.GetRoomType()));
+  parked->isReuse = true;
+  if (!parked->Init(id)) {
+    engine::Destroy(object);
+    return nullptr;
+  }
+  RVOManager* crowd = RVOManager::Instance();
+  crowd->AddAgent(parked);
+  parked->IsAgentMoveEnable = false;
+  crowd->SetAgentMoveEnable(parked, false);
+  return parked;
 }
 
 engine::Vector3 SurvivorChapter::BatchSpawnPoint(MapCreator& map, EntityBase& hero) {
@@ -364,7 +398,7 @@ std::map<int32_t, int32_t> SurvivorChapter::GetMonsterCountDict() {
   constexpr int32_t kWavesAsked = 30;
   std::map<int32_t, int32_t> counts;
   for (int32_t wave = 1; wave <= kWavesAsked; ++wave) {
-    const TableTool::WaveDataInfo* info = Plans().GetSurvivorDataInfo(Stage(), wave);
+    const TableTool::WaveDataInfo* info = WaveInfo(wave);
     if (info == nullptr) continue;
     for (const std::string& group : info->Monsters) {
       if (group.empty() || !std::all_of(group.begin(), group.end(), [](char c) { return c >= '0' && c <= '9'; }))

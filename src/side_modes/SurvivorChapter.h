@@ -74,7 +74,7 @@ class SurvivorChapter : public WaveLoopPolicy {
   bool Resuming() override;
   std::optional<int32_t> EditorWave() override;
   void PreLoadEffects() override;
-  void PreLoadMonsters() override;
+  void PreLoadMonsters(const std::vector<int32_t>& draws) override;
   int32_t RandomInt(int32_t lo, int32_t hi) override;
   int32_t LiveCount() override;
   int32_t MonsterCount() override;
@@ -112,6 +112,14 @@ class SurvivorChapter : public WaveLoopPolicy {
   virtual bool EventsAvoidGoods() { return false; }
   // A monster of the run has just been made.
   virtual void OnMonsterMade(EntityBase& /*made*/) {}
+  // The preload parks the group's draws (each id as often as it was drawn,
+  // the pool cap being their number) rather than one of each single-id
+  // group of the plan.
+  virtual bool PreloadsDraws() { return false; }
+  // The oldest parked monster of the lowest parked id, started again with
+  // its own id at `at` and handed to crowd avoidance with its motion off, as
+  // a new batch monster is; null when none is parked.
+  EntityBase* TakeParked(MapCreator& map, engine::Vector3 at);
   EntityBase* SpawnAt(int32_t id, engine::Vector3 at);
   // The mark that shows where a monster is about to come.
   static void SpawnMark(engine::Vector3 at);

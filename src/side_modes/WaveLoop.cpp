@@ -168,7 +168,7 @@ void WaveLoop::CreateBatchMonsters(const TableTool::WaveDataInfo& info, int32_t 
       policy_.BossArea(false);
     }
   }
-  PreLoadBatchMonsters(1);
+  PreLoadBatchMonsters(policy_.PreloadGroup(currentBatch, std::max(1, randomMosnterTime)));
   const int32_t live = policy_.LiveCount();
   const std::optional<int32_t> asked = policy_.BatchCount(info, currentBatch, live);
   const int32_t num = asked ? std::max(0, *asked) : std::max(n, std::max(0, info.SpawnCountIn5s - live));
@@ -223,7 +223,8 @@ void WaveLoop::CreateGroup(int32_t count, int32_t cap) {
 void WaveLoop::CreateOneMonster(int32_t cap) {
   if (policy_.MonsterCount() >= cap || isStopWave || policy_.Resuming()) return;
   const int32_t id = GetCorrectMonster();
-  if (id == -1 || isStopWave) return;
+  // A run that reuses any parked monster still spawns one without a pick.
+  if ((id == -1 && !policy_.ReusesAnyParked()) || isStopWave) return;
   if (!policy_.CreateBatchMonster(id, isLowMonsterCount ? lowMonsterRate : 1.0f)) {
     const int32_t wave = GetCurrentWave();
     ReportOnce(wave, "monster", id,
@@ -231,19 +232,8 @@ void WaveLoop::CreateOneMonster(int32_t cap) {
   }
 }
 
-int32_t WaveLoop::GetCorrectMonster() {
-  const int32_t wave = GetCurrentWave();
-  const int32_t group = currentBatch / randomMosnterTime;
-  // A group already found empty is not asked again this wave.
-  if (reported_.count({wave, fmt::format("group:{0}", group)}) != 0) return -1;
-  const TableTool::MonsterGroup g = policy_.MonstersOf(wave, group);
-  if (wave > TotalWave()) return -1;
-  if (!g.ids || !g.weights) {
-    ReportOnce(wave, "group", group, fmt::format("第{0}章第{1}波怪物和权重一栏有空元素", policy_.Stage(), wave));
-    return -1;
-  }
-  const auto& ids = *g.ids;
-  const auto& weights = *g.weights;
+int32_t WaveLoop::WeightedPick(const std::vector<int32_t>& ids, const std::vector<int32_t>& weights, int32_t wave,
+                               int32_t group) {
   int64_t sum = 0;
   bool bad = ids.empty() || ids.size() != weights.size();
   for (int32_t w : weights) {
@@ -263,6 +253,21 @@ int32_t WaveLoop::GetCorrectMonster() {
   return ids.back();
 }
 
+int32_t WaveLoop::GetCorrectMonster() {
+  const int32_t wave = GetCurrentWave();
+  const int32_t group = currentBatch / randomMosnterTime;
+  // A group already found empty is not asked again this wave.
+  if (reported_.count({wave, fmt::format("group:{0}", group)}) != 0) return -1;
+  const TableTool::MonsterGroup g = policy_.MonstersOf(wave, group);
+  if (wave > TotalWave()) return -1;
+  if (!g.ids || !g.weights) {
+    ReportOnce(wave, "group", group, fmt::format("第{0}章第{1}波怪物和权重一栏有空元素", policy_.Stage(), wave));
+    return -1;
+  }
+  if (reported_.count({wave, fmt::format("weights:{0}", group)}) != 0) return -1;
+  return WeightedPick(*g.ids, *g.weights, wave, group);
+}
+
 // ---------------------------------------------------------------- J. preloading
 
 void WaveLoop::SetCorrectWaveMonsters(int32_t wave) {
@@ -270,20 +275,33 @@ void WaveLoop::SetCorrectWaveMonsters(int32_t wave) {
   const TableTool::WaveDataInfo* info = policy_.WaveInfo(wave);
   const int32_t duration = info != nullptr ? std::max(0, info->Duration) : 0;
   const int32_t groups = (duration + randomMosnterTime - 1) / randomMosnterTime;
+  const int32_t draws = info != nullptr ? std::max(0, policy_.GroupDraws(*info)) : 0;
   for (int32_t g = 0; g < groups; ++g) {
     const TableTool::MonsterGroup group = policy_.MonstersOf(wave, g);
+    std::vector<int32_t>& kept = monstersGroupDict[g];
     if (!group.ids || !group.weights) {
       policy_.LogLine(fmt::format("{0}怪物和权重一栏有空元素", info->ID));
-      monstersGroupDict[g] = {};
+    } else if (draws == 0) {
+      kept = *group.ids;
     } else {
-      monstersGroupDict[g] = *group.ids;
+      // A group whose weights cannot be drawn from keeps no draws.
+      for (int32_t i = 0; i < draws; ++i) {
+        const int32_t id = WeightedPick(*group.ids, *group.weights, wave, g);
+        if (id == -1) {
+          kept.clear();
+          break;
+        }
+        kept.push_back(id);
+      }
     }
   }
 }
 
 void WaveLoop::PreLoadBatchMonsters(int32_t group) {
-  if (group == preLoadGroup || group >= static_cast<int32_t>(monstersGroupDict.size())) return;
-  policy_.PreLoadMonsters();
+  if (group == preLoadGroup || group < 0 || group >= static_cast<int32_t>(monstersGroupDict.size()) ||
+      !policy_.PreloadsGroup(group))
+    return;
+  policy_.PreLoadMonsters(monstersGroupDict[group]);
   preLoadGroup = group;
 }
 

@@ -74,6 +74,10 @@ class WaveLoop {
   void CreateGroup(int32_t count, int32_t cap);
   void CreateOneMonster(int32_t cap);
   int32_t GetCorrectMonster();
+  // One weighted draw from a group (-1, said once, when its weights cannot
+  // be drawn from).
+  int32_t WeightedPick(const std::vector<int32_t>& ids, const std::vector<int32_t>& weights, int32_t wave,
+                       int32_t group);
   // J.3: the wave's monster groups, each said once when it lacks ids or weights.
   void SetCorrectWaveMonsters(int32_t wave);
   // J.2: the monster preload, once for the group asked.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "stage_tables/WavePlan.h"
 #include "ui/screens/BattleHUDWidgets.h"
@@ -66,11 +67,24 @@ class WaveLoopPolicy {
   // Once per run, at the first wave start: the hit and death effects and the
   // floating numbers are made ready in their pools.
   virtual void PreLoadEffects() {}
-  // Once per run, at the first batch of a wave of two monster groups or
-  // more: the entity pools are emptied, the live entities no longer go back
-  // to them, and one of each single-id monster of the plan is made ready
-  // with its pool cap.
-  virtual void PreLoadMonsters() {}
+  // Weighted draws (repeats allowed) kept for each monster group at every
+  // wave start; 0 keeps the group's ids themselves.
+  virtual int32_t GroupDraws(const TableTool::WaveDataInfo& /*info*/) { return 0; }
+  // The monster group that batch `batch` (1 for the first) makes ready,
+  // groups being `batchesPerGroup` batches long: the survivor loop asks for
+  // the second group at every batch, so its preload runs once, at the first
+  // wave of two groups or more.
+  virtual int32_t PreloadGroup(int32_t /*batch*/, int32_t /*batchesPerGroup*/) { return 1; }
+  // Whether group `group` is made ready at all.
+  virtual bool PreloadsGroup(int32_t /*group*/) { return true; }
+  // A group is made ready (once until another group is): the entity pools
+  // are emptied, the live entities no longer go back to them, and monsters
+  // are parked for the batches to reuse; `draws` is what the wave start
+  // kept for the group.
+  virtual void PreLoadMonsters(const std::vector<int32_t>& /*draws*/) {}
+  // A batch monster is taken from any parked monster of any kind before the
+  // drawn one is made (so a pick that found no monster may still spawn one).
+  virtual bool ReusesAnyParked() { return false; }
   // The wave's first batch has been scheduled.
   virtual void AfterFirstBatch() {}
   // Settlement: every entity dies at every wave's end (not only ahead of a

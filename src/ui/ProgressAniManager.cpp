@@ -166,6 +166,11 @@ void ProgressAniManager::Announce() {
   // levels gained before it, up to the boss fight, still ask for theirs.
   if (const RoomGenerateBase* rooms = mode != nullptr ? mode->RoomGenerate() : nullptr)
     if (rooms->GetCurrentRoomID() > rooms->GetMaxRoomID()) return;
+  AskForChoices();
+}
+
+void ProgressAniManager::AskForChoices() {
+  if (levelUpCount < 1) return;
   const int32_t count = levelUpCount;
   levelUpCount = 0;
   if (Facade::HasCore(Facade::DEFAULT_KEY))
@@ -174,7 +179,7 @@ void ProgressAniManager::Announce() {
 
 void ProgressAniManager::PlayInSurvivor(float gain) {
   progresstime = 0;
-  Add(gain);
+  levelUpCount += Add(gain);
   if (steps_) steps_->Kill();
   steps_.reset();
   transfer.currentlevel = currentlevel;
@@ -182,4 +187,7 @@ void ProgressAniManager::PlayInSurvivor(float gain) {
   transfer.islevelup = false;
   transfer.isend = true;
   Report();
+  // The bar moves at once: the level-ups ask for their choices now, in a
+  // survivor-style run whatever room the sequencer counts.
+  AskForChoices();
 }

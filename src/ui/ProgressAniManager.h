@@ -79,6 +79,9 @@ class ProgressAniManager {
   // At the end of the bar: "BATTLE_SKILL_CHOOSE_START" with the count, unless
   // the hero stands in the last room of the run.
   void Announce();
+  // "BATTLE_SKILL_CHOOSE_START" with the level-ups not asked for yet (none
+  // without one).
+  void AskForChoices();
   // Plays the bar from what it shows to the level and value reached; the
   // seconds that takes.
   float PlaySteps();

@@ -25,6 +25,13 @@ struct Played {
   nlohmann::json record;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
+  // Log lines that contain `part`.
+  int Lines(const std::string& part) const {
+    int n = 0;
+    for (const std::string& line : log) n += line.find(part) != std::string::npos;
+    return n;
+  }
+  std::vector<std::string> log;
 };
 
 class DungeonRun : public ::testing::Test {
@@ -61,16 +68,20 @@ class DungeonRun : public ::testing::Test {
     run.record = nlohmann::json::parse(last, nullptr, false);
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
+      run.log.push_back(line);
       if (line.find("[error]") != std::string::npos) run.errors.push_back(line);
       if (line.find("[warning]") != std::string::npos) run.warnings.push_back(line);
     }
     return run;
   }
 
-  int64_t Gold(const std::string& folder = "data") const {
+  int64_t Gold(const std::string& folder = "data") const { return UserInfo(folder, "Gold"); }
+  // The save's crystals (the scripts keep them in the resource counter).
+  int64_t Crystals(const std::string& folder = "data") const { return UserInfo(folder, "Resource"); }
+  int64_t UserInfo(const std::string& folder, const char* field) const {
     const SaveFiles::ReadResult r = SaveFiles::ReadXmlFile(root_ / folder / "Save" / "localsave.txt");
     if (r.outcome != SaveFiles::ReadOutcome::Record) return -1;
-    return r.record["userInfo"].value("Gold", int64_t{-1});
+    return r.record["userInfo"].value(field, int64_t{-1});
   }
 
   // A copy of the content whose table `file` holds `rows` (its header first).
@@ -90,6 +101,7 @@ class DungeonRun : public ::testing::Test {
 
 // The gold dungeon at difficulty 1: one 70 s wave, the end 5.3 s after its
 // time with the reward row's 500 gold; the save gets the run's gold once.
+// The skill choice offered before the wave holds the game paused a while.
 TEST_F(DungeonRun, TheGoldDungeonEndsAfterItsWaveAndItsBonusReachesTheSave) {
   Play("--mode gold --seed 1 --frames 1");
   const int64_t before = Gold();
@@ -100,7 +112,10 @@ TEST_F(DungeonRun, TheGoldDungeonEndsAfterItsWaveAndItsBonusReachesTheSave) {
   EXPECT_EQ(run.record["waves_cleared"].get<int>(), 1);
   EXPECT_GT(run.record["kills"].get<int>(), 0);
   EXPECT_GE(run.record["gold"].get<int64_t>(), 500);
-  EXPECT_NEAR(run.record["simulated_seconds"].get<double>(), 75.3, 0.05) << run.record.dump();
+  // 5.3 s after the wave's time of battle clock, which stands still while
+  // the skill choice offered at the start is open.
+  EXPECT_GE(run.record["simulated_seconds"].get<double>(), 75.3 - 0.05) << run.record.dump();
+  EXPECT_LT(run.record["simulated_seconds"].get<double>(), 75.3 + 15) << run.record.dump();
   EXPECT_EQ(Gold(), before + run.record["gold"].get<int64_t>());
   EXPECT_TRUE(run.errors.empty()) << run.errors.front();
   // The same seed in a new folder gives the same record.
@@ -158,19 +173,35 @@ TEST_F(DungeonRun, MissingDungeonOrRewardRowsAreReportedOnceAndTheRunStillEnds) 
   }
 }
 
-// The crystal dungeon plays its drawn plan to the end; the material dungeon
-// goes past the skill choice after its fifth wave and ends its run.
-TEST_F(DungeonRun, TheCrystalAndMaterialDungeonsPlayToTheirEnd) {
+// The crystal dungeon plays its drawn plan to the end and the crystals its
+// elites drop reach the save once the run is finished; a run closed halfway
+// grants none. The material dungeon's hero takes the skill choices before the
+// first wave and after the fifth, and plays past the sixth.
+TEST_F(DungeonRun, TheCrystalAndMaterialDungeonsPlayToTheirEndAndTheCrystalsReachTheSave) {
+  Play("--mode crystal --seed 1 --frames 1", "crystal");
+  const int64_t before = Crystals("crystal");
+  ASSERT_EQ(before, 0);
+  const Played closed = Play("--mode crystal --seed 1 --frames 3000", "crystal");
+  EXPECT_EQ(closed.record.value("result", ""), "timeout") << closed.record.dump();
+  EXPECT_EQ(Crystals("crystal"), before) << "a closed run grants nothing";
   const Played crystal = Play("--mode crystal --seed 1", "crystal");
   ASSERT_TRUE(crystal.record.is_object());
   EXPECT_EQ(crystal.record.value("result", ""), "cleared") << crystal.record.dump();
   EXPECT_GE(crystal.record["waves_cleared"].get<int>(), 1);
   EXPECT_TRUE(crystal.errors.empty()) << crystal.errors.front();
+  const int64_t gained = Crystals("crystal") - before;
+  EXPECT_GT(gained, 0) << "the elites' crystals reach the save";
+  // The next run starts afresh: the finished one is not granted again.
+  Play("--mode crystal --seed 1 --frames 1", "crystal");
+  EXPECT_EQ(Crystals("crystal"), before + gained);
 
-  const Played material = Play("--mode material --seed 1", "material");
+  // The scripts say each skill choice they show: five before the first wave
+  // and five after the fifth, which the sixth waits for.
+  const Played material = Play("--mode material --seed 1 --verbose", "material");
   ASSERT_TRUE(material.record.is_object());
   EXPECT_NE(material.record.value("result", ""), "timeout") << material.record.dump();
   EXPECT_GT(material.record["waves_cleared"].get<int>(), 5) << material.record.dump();
+  EXPECT_EQ(material.Lines("[script] skill choice"), 10) << material.record.dump();
   EXPECT_TRUE(material.errors.empty()) << material.errors.front();
 }
 

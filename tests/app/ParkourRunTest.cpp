@@ -166,8 +166,9 @@ TEST(ParkourRunTest, TheAutoPilotPlaysTheRunToTheEndOfItsCountdown) {
   ASSERT_TRUE(record.is_object()) << out;
   EXPECT_NE(record.value("result", ""), "timeout") << last;
   EXPECT_GT(record.value("kills", 0), 0) << last;
-  // The countdown's 600 s after the room is built, not the frame cap.
-  EXPECT_LT(record.value("simulated_seconds", 0.0), 610.0) << last;
+  // The countdown's 600 s after the room is built, not the frame cap; the
+  // countdown stands still while a level-up's skill choice is open.
+  EXPECT_LT(record.value("simulated_seconds", 0.0), 660.0) << last;
   fs::remove_all(data);
 }
 

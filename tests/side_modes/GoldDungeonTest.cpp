@@ -91,3 +91,42 @@ TEST(GoldDungeon, TheRunEndsThreeAndAThirdSecondsAfterTheWaveTimeWithEveryMonste
     EXPECT_TRUE(run.loop.finished);
   }
 }
+
+// The wave start keeps 40 weighted draws of each group; the first batch
+// parks the first group's 40 (and only then), and a spawn still comes when
+// the pick finds nothing, since a parked monster of any kind is taken first.
+TEST(GoldDungeon, TheFirstBatchParksFortyDrawsOfTheFirstGroupAndSpawnsTakeParkedOnesFirst) {
+  TableTool::WaveDataInfo w = GoldWave(60, 4);
+  w.Monsters = {"3001,3003", "3005"};
+  w.Weights = {"60,40", "100"};
+  GoldRun run({w});
+  run.Start();
+  ASSERT_EQ(run.loop.monstersGroupDict.size(), 3u);
+  for (const auto& [group, draws] : run.loop.monstersGroupDict) EXPECT_EQ(draws.size(), 40u) << group;
+  run.For(80);
+  const auto& p = run.policy;
+  ASSERT_EQ(p.preloaded.size(), 1u);
+  ASSERT_EQ(p.Times("preload monsters").size(), 1u);
+  EXPECT_NEAR(p.Times("preload monsters")[0], p.Times("batch").at(0), kGoldDungeonTestEps);
+  std::map<int32_t, int32_t> kinds;
+  for (int32_t id : p.preloaded[0]) ++kinds[id];
+  EXPECT_EQ(p.preloaded[0], run.loop.monstersGroupDict.at(0));
+  ASSERT_EQ(kinds.size(), 2u) << "both ids of the first group are drawn";
+  EXPECT_EQ(kinds[3001] + kinds[3003], 40);
+  EXPECT_GT(kinds[3001], kinds[3003]);
+
+  // A group without weights keeps no draws and its picks find nothing, yet
+  // its batches still ask for monsters (a parked one may come).
+  TableTool::WaveDataInfo bad = GoldWave(10, 3);
+  bad.Weights = {"100,100"};
+  GoldRun broken({bad});
+  broken.Start();
+  EXPECT_TRUE(broken.loop.monstersGroupDict.at(0).empty());
+  broken.For(6);
+  ASSERT_EQ(broken.policy.preloaded.size(), 1u);
+  EXPECT_TRUE(broken.policy.preloaded[0].empty()) << "nothing is parked for it";
+  const loopt::Event* asked = broken.policy.First("monster", -1);
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(broken.policy.First("monster", 3001), nullptr);
+  EXPECT_FALSE(broken.policy.reports.empty());
+}

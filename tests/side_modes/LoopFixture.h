@@ -54,6 +54,8 @@ class PlanPolicy : public WaveLoopPolicy {
   std::vector<Event> events;
   std::vector<std::string> reports;
   std::vector<std::string> lines;
+  // What each preload was handed, in order.
+  std::vector<std::vector<int32_t>> preloaded;
   int32_t alive = 0;
 
   int32_t TotalWave() override { return total_; }
@@ -70,7 +72,10 @@ class PlanPolicy : public WaveLoopPolicy {
   bool WaveClearMonster() override { return clear; }
   std::optional<int32_t> EditorWave() override { return editorWave; }
   void PreLoadEffects() override { Note("preload effects", 0); }
-  void PreLoadMonsters() override { Note("preload monsters", loop->GetCurrentWave()); }
+  void PreLoadMonsters(const std::vector<int32_t>& draws) override {
+    Note("preload monsters", loop->GetCurrentWave());
+    preloaded.push_back(draws);
+  }
   int32_t EffectQualityLevel() override { return quality; }
   int32_t RandomInt(int32_t lo, int32_t hi) override { return std::uniform_int_distribution<int32_t>(lo, hi)(rng_); }
   int32_t LiveCount() override {

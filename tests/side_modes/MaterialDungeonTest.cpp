@@ -93,3 +93,53 @@ TEST(MaterialDungeon, AShorterRunOpensNoChoiceAfterItsLastWave) {
   EXPECT_EQ(run.policy.Times("BATTLE_GAMEOVER").size(), 1u);
   EXPECT_EQ(opened, 0);
 }
+
+// Each group keeps as many draws as the wave's cap; a batch that enters a
+// group other than the one parked last parks that group's draws. The last
+// parked group carries over into the next wave, so its first group is
+// parked again only when the previous wave ended in another one.
+TEST(MaterialDungeon, ABatchEnteringANewGroupParksItsDrawsAndTheLastGroupCarriesOver) {
+  struct Case {
+    int32_t firstDuration;
+    // (wave, batch) of each park, in order.
+    std::vector<std::pair<int32_t, int32_t>> parks;
+  };
+  const std::vector<Case> cases = {
+      {60, {{1, 1}, {1, 20}, {1, 40}, {2, 1}, {2, 20}}},
+      {10, {{1, 1}, {2, 20}}},
+  };
+  for (const Case& c : cases) {
+    TableTool::WaveDataInfo first = loopt::Wave(c.firstDuration, 12, 0, 2, 4, 0, "", "");
+    first.Monsters = {"3001", "3003", "3005"};
+    first.Weights = {"100", "100", "100"};
+    TableTool::WaveDataInfo second = loopt::Wave(30, 7, 0, 2, 4, 0, "", "");
+    second.Monsters = {"3011", "3012"};
+    second.Weights = {"100", "100"};
+    MaterialRun run({first, second}, 2);
+    run.policy.totalWave = 2;
+    run.Start();
+    run.For(c.firstDuration + 50);
+    const auto& p = run.policy;
+    ASSERT_EQ(p.Times("BATTLE_GAMEOVER").size(), 1u) << c.firstDuration;
+    // Each park happens at a batch: the batch noted at the same moment.
+    std::vector<std::pair<int32_t, int32_t>> parks;
+    for (size_t i = 0; i < p.events.size(); ++i) {
+      if (p.events[i].what != "preload monsters") continue;
+      for (size_t j = i + 1; j < p.events.size(); ++j)
+        if (p.events[j].what == "batch") {
+          parks.emplace_back(p.events[i].value, p.events[j].value);
+          break;
+        }
+    }
+    EXPECT_EQ(parks, c.parks) << c.firstDuration;
+    ASSERT_EQ(p.preloaded.size(), c.parks.size());
+    for (size_t i = 0; i < c.parks.size(); ++i) {
+      const auto [wave, batch] = c.parks[i];
+      const std::vector<int32_t>& draws = p.preloaded[i];
+      EXPECT_EQ(draws.size(), wave == 1 ? 12u : 7u) << i;
+      const int32_t id = wave == 1 ? std::vector<int32_t>{3001, 3003, 3005}[static_cast<size_t>(batch / 20)]
+                                   : std::vector<int32_t>{3011, 3012}[static_cast<size_t>(batch / 20)];
+      EXPECT_EQ(draws, std::vector<int32_t>(draws.size(), id)) << i;
+    }
+  }
+}

@@ -242,6 +242,8 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
         {1002, {"Game/Player/PlayerPartnerNode", "EntityPartner", ""}},
         {2030, {"Game/Baby/BabyNode2030", "EntityExtBabyBase", "AI2030"}},
         {3046, {"Game/Soldier/SoldierNode3046", "EntityHeroAI", "AIHero"}},
+        // The crystal dungeon's crystal bearer stands where it comes.
+        {3190, {"Game/Soldier/SoldierNode3190", "EntityMonsterBase", ""}},
     };
     const char* node = row->TypeID == 1    ? "Game/Player/PlayerNode"
                        : row->TypeID == 11 ? "Game/Soldier/SoldierNode"

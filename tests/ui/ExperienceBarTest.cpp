@@ -73,6 +73,32 @@ TEST_F(ExperienceBarTest, LevelUpsAskForTheirChoicesOnceTheBarHasShownThem) {
   EXPECT_TRUE(Requests().empty());
 }
 
+// A survivor-style run's bar moves at once, and its level-ups ask for their
+// choices at once too, one request per gain that levels.
+TEST_F(ExperienceBarTest, ASurvivorGainAsksForItsChoicesAtOnce) {
+  struct Case {
+    const char* name;
+    std::vector<float> gains;
+    int32_t level;
+    std::vector<int32_t> requests;
+  };
+  const Case cases[] = {
+      {"within a level", {30}, 1, {}},
+      {"two levels in one gain", {70 + 100 + 10}, 3, {2}},
+      {"two gains that level", {75, 100}, 3, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    scripts.clear();
+    ProgressAniManager bar;
+    bar.Init(1, 0, needs_);
+    for (float gain : c.gains) bar.PlayInSurvivor(gain);
+    EXPECT_EQ(bar.currentlevel, c.level) << c.name;
+    EXPECT_EQ(Requests(), c.requests) << c.name;
+    Steps(100, 0.02f);
+    EXPECT_EQ(Requests(), c.requests) << c.name << ": asked again later";
+  }
+}
+
 // A gain past the table's last level, across a level the table lacks or past
 // the hero's highest level ends the bar there instead of looping on.
 TEST_F(ExperienceBarTest, AGainStopsAtTheLastLevelTheBarCanShow) {

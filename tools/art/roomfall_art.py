@@ -425,6 +425,11 @@ PICKUPS = {
     "3004": ("exp", sp.exp_gem, 0.5, "Food3004"),
     "3005": ("exp", sp.exp_gem, 0.6, "Food3005"),
     "1010101": ("equipment", sp.equipment, 0.7, "FoodEquipBase"),
+    # The survivor-style runs' healing prop.
+    "3006": ("heart", sp.heart, 0.6, "FoodSurvivorProp"),
+    # The crystal dungeon's elites drop crystals: one and a cluster of five.
+    "3501": ("crystal", sp.crystal, 0.45, "FoodSurvivorCrystal"),
+    "3502": ("crystal", sp.crystal, 0.6, "FoodSurvivorCrystal"),
 }
 
 # The reach of the hero's pickup magnet: wider than any room, so that every
@@ -1201,7 +1206,7 @@ def pickups(out):
         # The pickup and its landing collider, a trigger the hero's magnet
         # and collector touch.
         pickup = {"type": component}
-        if component in ("FoodBase", "FoodSurvivorProp", "Food3004", "Food3005"):
+        if component in ("FoodBase", "FoodSurvivorProp", "FoodSurvivorCrystal", "Food3004", "Food3005"):
             pickup["fields"] = {"FoodID": int(tid)}
         box = {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [size, 0.5, size], "center": [0, 0.25, 0]}}
         out.put("Game/Food/%s.json" % tid,

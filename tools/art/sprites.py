@@ -305,6 +305,12 @@ def equipment(c, s):
     c.line(m - 9, m + 2, m - 2, m + 9, 2.6, rgb("#8a5a33"))
 
 
+def crystal(c, s):
+    m = s / 2
+    c.outlined_polygon([(m, m - 12), (m + 6, m - 3), (m + 4, m + 11), (m - 4, m + 11), (m - 6, m - 3)], rgb("#7fd3ff"), INK, 1.6)
+    c.polygon([(m, m - 8), (m + 2, m - 2), (m, m + 8), (m - 2, m - 2)], rgb("#e6f7ff"))
+
+
 def exp_gem(c, s):
     m = s / 2
     c.outlined_polygon([(m, m - 11), (m + 8, m), (m, m + 11), (m - 8, m)], rgb("#56e07a"), INK, 1.6)

@@ -134,6 +134,13 @@ void BattleLevelUICtrl::ShowBossHP(bool show) {
 
 void BattleLevelUICtrl::OpenLevelUpUI() { OpenLevelUpChoice(seq_levelup); }
 
+namespace {
+void BattleLevelUICtrlSendChoice() {
+  Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
+  LuaClient::loadLuaFunc("{\"funcid\":9}", static_cast<int32_t>(ChooseSkillProxy::ChooseSkillType::eLevel));
+}
+}  // namespace
+
 void BattleLevelUICtrl::OpenLevelUpChoice(engine::SequencePtr& seq) {
   if (GameLogic::BattleData().isEnterSurvivor()) return;
   if (EntityHero* hero = BattleLevelUICtrlHero()) hero->LevelUp();
@@ -142,9 +149,31 @@ void BattleLevelUICtrl::OpenLevelUpChoice(engine::SequencePtr& seq) {
   seq->AppendInterval(kLevelUpDelay);
   seq->AppendCallback([] {
     if (!GameLogic::InGame()) return;
-    Facade::Instance()->RegisterProxy(std::make_shared<ChooseSkillProxy>(ChooseSkillProxy::Transfer{}));
-    LuaClient::loadLuaFunc("{\"funcid\":9}", static_cast<int32_t>(ChooseSkillProxy::ChooseSkillType::eLevel));
+    BattleLevelUICtrlSendChoice();
   });
+}
+
+namespace {
+// The survivor choice's delay, started anew (the runner keeps a running one
+// alive) while the battle has not started yet.
+void BattleLevelUICtrlScheduleSurvivorChoice(engine::SequencePtr& seq) {
+  seq = engine::Tweens::NewSequence();
+  seq->AppendInterval(BattleLevelUICtrl::kLevelUpDelay);
+  seq->AppendCallback([&seq] {
+    // A choice asked before the battle runs (a dungeon's first choices, as
+    // its room is read) waits for it; one asked after the run is gone lapses.
+    if (!GameLogic::InGame()) {
+      if (GameLogic::Release() != nullptr) BattleLevelUICtrlScheduleSurvivorChoice(seq);
+      return;
+    }
+    BattleLevelUICtrlSendChoice();
+  });
+}
+}  // namespace
+
+void BattleLevelUICtrl::OpenSurvivorSkillChoice(engine::SequencePtr& seq) {
+  if (seq) seq->Kill();
+  BattleLevelUICtrlScheduleSurvivorChoice(seq);
 }
 
 void BattleLevelUICtrl::OnCloseLevelUpUI() {

@@ -43,6 +43,11 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   // runs, the choice's input and the scripts' message. `seq` holds the
   // pending delay.
   static void OpenLevelUpChoice(engine::SequencePtr& seq);
+  // The skill choice of a survivor-style run, which the scripts open for
+  // each choice its level-ups and its dungeon ask for: after the same delay
+  // the choice's input and the scripts' message, without the level-up play;
+  // while the battle has not started yet the delay is waited again.
+  static void OpenSurvivorSkillChoice(engine::SequencePtr& seq);
   void OnCloseLevelUpUI();
   void ShowBossHP(bool show);
   // Shows the challenge-condition panel, hides the gold widget and hands

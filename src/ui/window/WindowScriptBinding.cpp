@@ -3,7 +3,7 @@
 // open window without closing it, the gold purchase window, panels that the scripts drive placed under
 // a window's panel with their buttons' clicks and texts (engine buttons or
 // window buttons), a level-up's skill
-// choice, and the look and visibility of the on-screen stick.
+// choice (a survivor-style run's too), and the look and visibility of the on-screen stick.
 #include <memory>
 #include <string>
 
@@ -125,6 +125,12 @@ struct WindowUIScript {
     static engine::SequencePtr pending;
     BattleLevelUICtrl::OpenLevelUpChoice(pending);
   }
+  // The skill choice of a survivor-style run, which the scripts open for
+  // each choice its level-ups and its dungeon ask for.
+  static void OpenSurvivorSkillChoice() {
+    static engine::SequencePtr pending;
+    BattleLevelUICtrl::OpenSurvivorSkillChoice(pending);
+  }
   // Gives every stick of the scene its drawn base and knob; false when the
   // scene has none.
   static bool DrawStick() {
@@ -166,6 +172,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("GetButtonCtrl", &WindowUIScript::GetButtonCtrl)
       .Static("SetLanguageText", &WindowUIScript::SetLanguageText)
       .Static("OpenLevelUpChoice", &WindowUIScript::OpenLevelUpChoice)
+      .Static("OpenSurvivorSkillChoice", &WindowUIScript::OpenSurvivorSkillChoice)
       .Static("DrawStick", &WindowUIScript::DrawStick)
       .Static("ShowStick", &WindowUIScript::ShowStick);
 });
