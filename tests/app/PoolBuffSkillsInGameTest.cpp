@@ -247,7 +247,9 @@ TEST_F(PoolBuffSkillsInGameTest, ABuffSkillTakenFromThePoolActsOnTheHeroAndTheMo
     for (int32_t id : c.monsterHolds) EXPECT_EQ(onMonster.count(id), 1u) << "monster buff " << id;
     for (int32_t id : c.buffHits) EXPECT_GT(PoolBuffHits()[id], 0) << "hits of buff " << id;
     for (int32_t id : c.noBuffHits) EXPECT_EQ(PoolBuffHits()[id], 0) << "hits of buff " << id;
-    if (c.measure != nullptr) EXPECT_GT((c.measure(hero, monster) - before) * c.direction, 0);
+    if (c.measure != nullptr) {
+      EXPECT_GT((c.measure(hero, monster) - before) * c.direction, 0);
+    }
     ASSERT_FALSE(hero->GetIsDead());
   }
   // The monster weakened to a fifth of its HP: now the strike on the

@@ -82,7 +82,8 @@ class ContactHitsTest : public SkillsTest {
 
 TEST_F(ContactHitsTest, AStoneOrTheLandingGroundHurtsTheEnemyThatTouchesIt) {
   EntityBase* hero = Body(1001, 100);
-  EntityBase* friendHero = Body(1001, 100);
+  // A second body of the hero's side: its collider stands for a friend.
+  Body(1001, 100);
   EntityBase* monster = Body(3002, 100);
   engine::Collider* heroBody = bodies[0];
   engine::Collider* friendBody = bodies[1];
