@@ -47,8 +47,10 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
   EXPECT_FALSE(row->StyleSequence.empty());
   // Chapter 2 is the survivor arena, chapter 3 the shrine's rooms, chapter 4
   // one of wave rooms: three monster waves 10 s apart, two boss waves 20 s
-  // apart, its last room a boss room.
-  EXPECT_EQ(stage.Chapters().maxChapter, 4);
+  // apart, its last room a boss room; chapter 5 a plain run again.
+  EXPECT_EQ(stage.Chapters().maxChapter, 5);
+  EXPECT_FALSE(stage.Chapters().is_wave_room(5));
+  EXPECT_FALSE(stage.Chapters().is_survivor_room(5));
   EXPECT_FALSE(stage.Chapters().is_wave_room(1));
   EXPECT_FALSE(stage.Chapters().is_survivor_room(1));
   EXPECT_TRUE(stage.Chapters().is_survivor_room(2));
@@ -94,6 +96,13 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     const std::string id = entry.path().stem().string();
     if (!id.starts_with("Lv_01_")) continue;
     ++layouts;
+    // The rooms of bosses 5020 and 5041 are held out of the boss room's
+    // pool: after the boss falls, one of its summons can keep the room from
+    // clearing.
+    if (id == "Lv_01_B15" || id == "Lv_01_B25") {
+      EXPECT_FALSE(drawn.count(id)) << id;
+      continue;
+    }
     EXPECT_TRUE(drawn.count(id)) << id << " stands in no level of chapter 1";
   }
   EXPECT_GT(layouts, 0);

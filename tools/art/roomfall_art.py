@@ -561,6 +561,17 @@ EFFECTS.update({
     "Game/Effect/FeatherBlast": (sp.burst("#c8d8ff"), 6.0, 0.4),
 })
 
+# The muzzle flashes of boss 5013's volleys (weapons 5301 to 5303), where
+# each shot leaves.
+EFFECTS.update({
+    "Game/BulletCreate/BulletCreate_5013_attack01_01": (sp.burst("#ffb060"), 0.8, 0.3),
+    "Game/BulletCreate/BulletCreate_5013_attack01_02": (sp.burst("#ffb060"), 0.8, 0.3),
+    "Game/BulletCreate/BulletCreate_5013_attack01_03": (sp.burst("#ffb060"), 0.8, 0.3),
+    "Game/BulletCreate/BulletCreate_5302_fire": (sp.burst("#ff8040"), 0.9, 0.3),
+    "Game/BulletCreate/BulletCreate_5303_fire01": (sp.burst("#ff6a40"), 0.9, 0.3),
+    "Game/BulletCreate/BulletCreate_5303_fire02": (sp.burst("#ff6a40"), 0.9, 0.3),
+})
+
 # The monsters' aim warnings: path -> (drawing, the fill component its
 # sprite carries or None). Each is one unit across; the monster scales,
 # places and turns it for the attack it warns of.
