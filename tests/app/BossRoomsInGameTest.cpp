@@ -22,9 +22,12 @@
 #include "attacks/bullets/Bullet5383_5385.h"
 #include "attacks/weapons/Weapon5342_5353.h"
 #include "attacks/weapons/Weapon5354_5357.h"
+#include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityData.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "support/TestFolder.h"
@@ -47,6 +50,9 @@ TEST(BossRoomsInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   bool bossSeen = false, openingSummonNearBoss = false, summonClassSeen = false;
   std::set<int32_t> summoned, eliteShots;
+  // Summons that first stood within a body of the room's edge, where the
+  // outer wall keeps the hero from them and the room from clearing.
+  std::vector<std::string> atTheEdge;
   {
     app::GameApp game(parsed.options);
     ASSERT_TRUE(game.StartHeadless());
@@ -65,6 +71,13 @@ TEST(BossRoomsInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
       for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>()) {
         if (m->m_Data == nullptr || !IsElite(m->m_Data->CharID) || !known.insert(m).second) continue;
         summoned.insert(m->m_Data->CharID);
+        if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->MapCreatorIfAny()) {
+          const auto [lo, hi] = release->MapCreatorIfAny()->GetCorners();
+          const engine::Vector3 at = m->position();
+          if (at.x < lo.x + 0.99f || at.x > hi.x - 0.99f || at.z < lo.z + 0.99f || at.z > hi.z - 0.99f)
+            atTheEdge.push_back(std::to_string(m->m_Data->CharID) + " at " + std::to_string(at.x) + ", " +
+                                std::to_string(at.z));
+        }
         // The opening summon stands sk1_distance (2) ahead of the boss.
         if (boss != nullptr && m->m_Data->CharID == 3048) {
           const engine::Vector3 d = m->position() - boss->position();
@@ -93,6 +106,7 @@ TEST(BossRoomsInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
   EXPECT_TRUE(summonClassSeen);
   EXPECT_TRUE(openingSummonNearBoss);
   EXPECT_TRUE(summoned.count(3048)) << "the opening summon";
+  EXPECT_TRUE(atTheEdge.empty()) << atTheEdge.front();
   // 3049 (the flame) or a blade elite from the later summons.
   EXPECT_GE(summoned.size(), 2u);
   // Shots of the elites' own weapons, by row id.

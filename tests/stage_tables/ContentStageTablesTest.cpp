@@ -96,13 +96,6 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     const std::string id = entry.path().stem().string();
     if (!id.starts_with("Lv_01_")) continue;
     ++layouts;
-    // The rooms of bosses 5020 and 5041 are held out of the boss room's
-    // pool: after the boss falls, one of its summons can keep the room from
-    // clearing.
-    if (id == "Lv_01_B15" || id == "Lv_01_B25") {
-      EXPECT_FALSE(drawn.count(id)) << id;
-      continue;
-    }
     EXPECT_TRUE(drawn.count(id)) << id << " stands in no level of chapter 1";
   }
   EXPECT_GT(layouts, 0);

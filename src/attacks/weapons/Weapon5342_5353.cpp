@@ -235,9 +235,20 @@ void Weapon5349::OnUnInstall() { step_.Stop(); }
 
 // ---- 5350 to 5353 ----------------------------------------------------------------------------
 
+namespace {
+// How far inside the room's corners a summon stands.
+constexpr float kWeapon5350SummonInset = 1.0f;
+}  // namespace
+
 void Weapon5350::Summon(int32_t id, float x, float z) {
-  if (MapCreator* map = Weapon5342_5353RoomMap()) map->CreateEntityCall(id, x, z, false, true);
-  GameLogic::PlayEffect(3100008, Vector3(x, 0, z));
+  MapCreator* map = Weapon5342_5353RoomMap();
+  if (map == nullptr) return;
+  // A point drawn up to the room's very edge, or in front of a boss that
+  // faces a wall, would put the summon into the outer wall, where the hero
+  // cannot reach it and the room never clears: it stands a body inside.
+  const Vector3 at = map->CheckPosInMap(Vector3(x, 0, z), kWeapon5350SummonInset);
+  map->CreateEntityCall(id, at.x, at.z, false, true);
+  GameLogic::PlayEffect(3100008, Vector3(at.x, 0, at.z));
 }
 
 void Weapon5350::OnAttack(const std::vector<std::any>& /*args*/) {
