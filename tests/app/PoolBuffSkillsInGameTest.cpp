@@ -280,7 +280,11 @@ TEST_F(PoolBuffSkillsInGameTest, TheDroneBoltsMakeTheHoverDronesEveryThirdShotTh
   auto* weapon = dynamic_cast<WeaponBase*>(drone->m_Weapon.get());
   ASSERT_NE(weapon, nullptr);
   std::vector<int32_t> fired;
-  const engine::Callback<void()> record(&fired, "record", [&fired, weapon] { fired.push_back(weapon->BulletID); });
+  // The drone may take its weapon up anew between attacks: the bullet is
+  // read off the weapon it holds at each one.
+  const engine::Callback<void()> record(&fired, "record", [&fired, drone] {
+    if (auto* held = dynamic_cast<WeaponBase*>(drone->m_Weapon.get())) fired.push_back(held->BulletID);
+  });
   drone->m_EntityAction->OnReplaceFire.Add(record);
   bool heavyFlying = false;
   for (int frame = 0; frame < 3600 && (fired.size() < 6 || !heavyFlying); ++frame) {

@@ -58,6 +58,9 @@ void Bullet5358::OnSetBulletAttribute() {
 void Bullet5358::OnInit() {
   BulletBase::OnInit();
   property3047 = Bullet5328_5368Tuning<AIProperty3047>(m_Entity.Get());
+  // The shooter and its tuning may be gone by the time the ball ends: the
+  // split is read now.
+  splitCount = property3047 != nullptr ? property3047->bulletSplitCount : 0;
   isHitHero = false;
   StartRoutine(Despawn());
 }
@@ -75,8 +78,8 @@ void Bullet5358::OnHitHero(EntityBase* entity) {
 }
 
 void Bullet5358::OnDeInit() {
-  if (!isHitHero && property3047 != nullptr && property3047->bulletSplitCount > 0) {
-    const int32_t n = property3047->bulletSplitCount;
+  if (!isHitHero && splitCount > 0) {
+    const int32_t n = splitCount;
     for (int32_t i = 0; i < n; ++i)
       BulletPools::Bullet().CreateBullet(m_Entity.Get(), 5359, mTransform->position(),
                                          360.0f / static_cast<float>(n) * static_cast<float>(i));
@@ -89,7 +92,9 @@ void Bullet5358::OnDeInit() {
 void Bullet5360::OnInit() {
   BulletBase::OnInit();
   // Kept once found, as the pooled object serves its first shooter's kind.
-  if (property3052 == nullptr) property3052 = Bullet5328_5368Tuning<AIProperty3052>(m_Entity.Get());
+  // Each life reads its own shooter's tuning: a pooled ball may last have
+  // flown for a shooter that is gone.
+  property3052 = Bullet5328_5368Tuning<AIProperty3052>(m_Entity.Get());
   static const AIProperty3052 defaults;
   bulletDuration = (property3052 != nullptr ? property3052 : &defaults)->bulletDuration;
   StartRoutine(KillSelf());
@@ -132,6 +137,8 @@ void Bullet5363::OnParabolaHitGround() {
 engine::Routine Bullet5363::DoDelay() {
   Vector3 dir;
   EntityBase* shooter = m_Entity.Get();
+  // The shooter's tuning, read again now that the lob has landed.
+  property3053 = Bullet5328_5368Tuning<AIProperty3053>(shooter);
   if (property3053 != nullptr && shooter != nullptr) {
     if (EntityBase* target = shooter->m_HatredTarget()) {
       Vector3 d = target->position() - mTransform->position();

@@ -36,6 +36,9 @@ class Bullet5358 : public BulletBase {
  public:
   AIProperties::Comps::AIProperty3047* property3047 = nullptr;
   bool isHitHero = false;
+  // The split the shooter's tuning gave at the start (its tuning may be gone
+  // when the ball ends).
+  int32_t splitCount = 0;
 
  protected:
   void OnHitHero(EntityBase* entity) override;
