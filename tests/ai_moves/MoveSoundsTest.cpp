@@ -36,13 +36,13 @@ class MoveSoundsTest : public ShotsTest {
     std::ifstream csv(std::filesystem::path(ROOMFALL_SOURCE_DIR) / "content" / "tables" / "Sound_sound.csv");
     std::stringstream rows;
     rows << csv.rdbuf();
-    const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile("Sound_sound");
-    ASSERT_NE(spec, nullptr);
+    const TableTool::TableSpec* soundSchema = TableTool::TableSchema::FindByFile("Sound_sound");
+    ASSERT_NE(soundSchema, nullptr);
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
-    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, rows.str(), spec->file, bytes, error))
+    ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*soundSchema, rows.str(), soundSchema->file, bytes, error))
         << error.Text();
-    soundTable = "Config/Binary/ExcelData/" + spec->file;
+    soundTable = "Config/Binary/ExcelData/" + soundSchema->file;
     roomfall::test::CompiledFiles()[soundTable] = bytes;
     roomfall::test::InstallCompiledTables();
     engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
