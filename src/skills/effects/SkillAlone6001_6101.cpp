@@ -31,19 +31,21 @@ bool SkillAlone6001_6101IsOwnDamage(const HitStruct& hit, const EntityBase* owne
 
 }  // namespace
 
-// ---- Frost slow on ice hits ---------------------------------------------------------------------
+// ---- Watching the owner's hits -----------------------------------------------------------------
 
-void SkillAlone6001::OnInstall() {
+void SkillAloneHitWatch::OnInstall() {
   if (m_Entity == nullptr || !m_Entity->m_EntityAction) return;
-  m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAlone6001::OnMakeHitWithData});
+  m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAloneHitWatch::Forward});
   hooked_ = true;
 }
 
-void SkillAlone6001::OnUninstall() {
+void SkillAloneHitWatch::OnUninstall() {
   if (!hooked_ || m_Entity == nullptr || !m_Entity->m_EntityAction) return;
   hooked_ = false;
-  m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAlone6001::OnMakeHitWithData});
+  m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAloneHitWatch::Forward});
 }
+
+// ---- Frost slow on ice hits ---------------------------------------------------------------------
 
 HitStruct SkillAlone6001::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   if (!SkillAlone6001_6101IsOwnDamage(hit, m_Entity) || hit.element != EElementType::eIce || target == nullptr)
@@ -54,18 +56,6 @@ HitStruct SkillAlone6001::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
 }
 
 // ---- More damage on frost-slowed targets --------------------------------------------------------
-
-void SkillAlone6100::OnInstall() {
-  if (m_Entity == nullptr || !m_Entity->m_EntityAction) return;
-  m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAlone6100::OnMakeHitWithData});
-  hooked_ = true;
-}
-
-void SkillAlone6100::OnUninstall() {
-  if (!hooked_ || m_Entity == nullptr || !m_Entity->m_EntityAction) return;
-  hooked_ = false;
-  m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAlone6100::OnMakeHitWithData});
-}
 
 HitStruct SkillAlone6100::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   if (!SkillAlone6001_6101IsOwnDamage(hit, m_Entity) || target == nullptr) return hit;
@@ -80,15 +70,7 @@ void SkillAlone6101::OnInstall() {
   // Without an argument every fifth fire hit drops a rock.
   if (m_SkillData != nullptr && !m_SkillData->Args.empty() && !m_SkillData->Args[0].empty())
     SkillHelper::ReadArg(ClassName(), &m_SkillData->Args[0], 0, maxCount);
-  if (m_Entity == nullptr || !m_Entity->m_EntityAction) return;
-  m_Entity->m_EntityAction->OnMakeHitWithData.Add({this, &SkillAlone6101::OnMakeHitWithData});
-  hooked_ = true;
-}
-
-void SkillAlone6101::OnUninstall() {
-  if (!hooked_ || m_Entity == nullptr || !m_Entity->m_EntityAction) return;
-  hooked_ = false;
-  m_Entity->m_EntityAction->OnMakeHitWithData.Remove({this, &SkillAlone6101::OnMakeHitWithData});
+  SkillAloneHitWatch::OnInstall();
 }
 
 HitStruct SkillAlone6101::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
