@@ -136,13 +136,17 @@ void AIBase::OnUpdate(float delta) {
   const int32_t stepped = actionIndex;
   const ActionPtr action = actionList[static_cast<size_t>(stepped)];
   // 7.
-  Zek::Util::ContentUseLog::Acted(AIBaseUseKind(*m_Entity), m_Entity->ClassID);
+  MarkActed();
   action->Init();
   action->Update();
   // 8. Callbacks may have changed the list or the index meanwhile.
   if (actionIndex == stepped && stepped < actionCount && actionList[static_cast<size_t>(stepped)] == action &&
       action->IsEnd())
     Advance(stepped);
+}
+
+void AIBase::MarkActed() const {
+  if (m_Entity != nullptr) Zek::Util::ContentUseLog::Acted(AIBaseUseKind(*m_Entity), m_Entity->ClassID);
 }
 
 void AIBase::Advance(int32_t stepped) {

@@ -387,6 +387,9 @@ class AIBase : public ActionBasic {
     return a;
   }
   IEntityClock* ClockOf() const;
+  // Notes in the run's content-use log that this entity's AI took a step;
+  // an AI whose step replaces the list's calls it itself.
+  void MarkActed() const;
 
  private:
   void Advance(int32_t stepped);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -242,8 +243,11 @@ TEST(BossRoomsInGameTest, TheEggFieldLaysTenEggsAndHatchesThoseLeft) {
   engine::Log::SetConsole(false);
   const auto data = TestFolder("egg-boss");
   std::filesystem::remove_all(data);
+  const auto acted = TestFolder("egg-boss-acted") / "acted.txt";
+  std::filesystem::create_directories(acted.parent_path());
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string(), "--acted-ids",
+                                   acted.string()});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   std::vector<int> laidAt;
   int hatchedAt = -1, firedAt = -1;
@@ -288,6 +292,13 @@ TEST(BossRoomsInGameTest, TheEggFieldLaysTenEggsAndHatchesThoseLeft) {
   }
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
+  // The eggs' AI steps while they stand: its lines follow the hero.
+  std::ifstream in(acted);
+  std::string line;
+  bool eggActed = false;
+  while (std::getline(in, line)) eggActed = eggActed || line == "monster 4001 loaded acted";
+  EXPECT_TRUE(eggActed);
+  std::filesystem::remove_all(acted.parent_path());
   ASSERT_GE(firedAt, 0) << "the egg layer stood";
   ASSERT_EQ(laidAt.size(), 10u);
   for (size_t k = 1; k < laidAt.size(); ++k) EXPECT_NEAR(laidAt[k] - laidAt[k - 1], 6, 1);

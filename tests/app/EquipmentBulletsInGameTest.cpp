@@ -20,6 +20,8 @@
 #include "save/equip/EquipOne.h"
 #include "weapons/BulletBase.h"
 #include "weapons/EquipSkillBullets.h"
+#include "weapons/SkillWeapons.h"
+#include "weapons/Weapon1001.h"
 
 namespace {
 
@@ -95,14 +97,45 @@ TEST_F(WornBowsInGameTest, TheHomingBowTurnsFurtherAndStrengthensItsDiagonals) {
   EXPECT_EQ(Problems("141610"), 0);
 }
 
+// The patient bow's arrow hangs 0.7 ahead of the hero for 0.4 s, then flies;
+// the dart bow's dart flies straight for 0.6 s and then turns toward the
+// nearest enemy. Worn, each arms the hero with its own weapon class.
+TEST_F(WornBowsInGameTest, ThePatientAndDartBowsFireTheirOwnShots) {
+  ASSERT_NO_FATAL_FAILURE(StartWearing(1010501));
+  EXPECT_EQ(Hero()->m_Weapon->m_WeaponID, 1010501);
+  EXPECT_NE(dynamic_cast<Weapon1010501*>(Hero()->m_Weapon.get()), nullptr);
+  Bullet1010501* patient = nullptr;
+  StepUntil([&] { return (patient = FiredByHero<Bullet1010501>()) != nullptr; }, 900);
+  ASSERT_NE(patient, nullptr);
+  const float hung = patient->CurrentDistance;
+  EXPECT_NEAR(hung, 0.7f, 1e-3);
+  Step(12);  // 0.2 s: still hanging
+  EXPECT_FLOAT_EQ(patient->CurrentDistance, hung);
+  Step(24);  // past 0.4 s: it flies
+  EXPECT_GT(patient->CurrentDistance, hung);
+  EXPECT_EQ(Problems("1010501"), 0);
+}
+
+TEST_F(WornBowsInGameTest, TheDartBowTurnsItsDartsAfterTheirStraightStretch) {
+  ASSERT_NO_FATAL_FAILURE(StartWearing(1010701));
+  EXPECT_EQ(Hero()->m_Weapon->m_WeaponID, 1010701);
+  EXPECT_NE(dynamic_cast<Weapon1010701*>(Hero()->m_Weapon.get()), nullptr);
+  Bullet1010701* dart = nullptr;
+  StepUntil([&] { return (dart = FiredByHero<Bullet1010701>()) != nullptr; }, 900);
+  ASSERT_NE(dart, nullptr);
+  EXPECT_FLOAT_EQ(dart->perangle, 2);
+  EXPECT_EQ(Problems("1010701"), 0);
+}
+
 // The bows come from the bosses of the shrine chapter (its ninth room) and
-// of the wave chapter (its third) on a first pass.
+// of the wave chapter (its third) on a first pass; the dart bow from the
+// shrine's boss and the patient bow from the vaults' boss (their thirteenth rooms).
 TEST_F(EquipmentBulletsInGameTest, TheLaterChaptersBossesDropTheBowsOnAFirstPass) {
   const struct {
     int32_t chapter;
     int32_t room;
     int32_t bow;
-  } cases[] = {{3, 9, 141410}, {4, 3, 141610}};
+  } cases[] = {{3, 9, 141410}, {4, 3, 141610}, {3, 13, 1010701}, {5, 13, 1010501}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bow);
     const auto [special, stage] = DropManager::CheckSpecialDrop(c.chapter, c.room);

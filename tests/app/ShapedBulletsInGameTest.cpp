@@ -25,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Weapon_weapon.h"
+#include "weapons/Bullet1003.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletCallBase.h"
 #include "weapons/BulletDivideBase.h"
@@ -58,6 +59,10 @@ bool ShapedHasItsClass(BulletBase* b, int32_t id) {
       return dynamic_cast<BulletWaitFly2Self*>(b) != nullptr;
     case 3018:
       return dynamic_cast<BulletFlySwordBase*>(b) != nullptr;
+    case 1081:
+      return dynamic_cast<BulletCallBase*>(b) != nullptr;
+    case 1009:
+      return dynamic_cast<Bullet1003*>(b) != nullptr;
     default:
       return false;
   }
@@ -88,6 +93,9 @@ bool ShapedBehaves(BulletBase* b, int32_t id) {
       auto* sword = static_cast<BulletFlySwordBase*>(b);
       return sword->bStart && sword->transform()->localScale().x > 0.99f && b->CurrentDistance > 0;
     }
+    case 1081:
+      // The summoning shot rises over its straight line to the call point.
+      return b->transform()->position().y > 0.5f;
     default:
       return b->CurrentDistance > 0;
   }
@@ -227,6 +235,28 @@ class SwordBulletsInGameTest : public ShapedBulletsInGameTest {
 TEST_F(SwordBulletsInGameTest, TheSniperThrowsTheFlyingSword) {
   ExpectSeen(WatchBullets({3018}), {{3018, 3024}});
   EXPECT_EQ(Problems("3018"), 0);
+}
+
+// The summoning caster 3100 stands in Lv_01_N36, which the twelfth room of
+// chapter 1 draws from on a first pass too, and fires its call shot there.
+class FirstPassSummonerInGameTest : public ShapedBulletsInGameTest {
+ protected:
+  const char* Layout() const override { return "Lv_01_N36"; }
+};
+
+TEST_F(FirstPassSummonerInGameTest, TheSummonerOfTheFirstPassFiresItsCallShot) {
+  ExpectSeen(WatchBullets({1081}), {{1081, 3100}});
+  EXPECT_EQ(Problems("3100"), 0);
+}
+
+// The slimes of the first rooms lob their weapon 1009 as the landing lob.
+class SlimeLobsInGameTest : public ShapedBulletsInGameTest {
+ protected:
+  const char* Layout() const override { return "Lv_01_N01"; }
+};
+
+TEST_F(SlimeLobsInGameTest, TheSlimeLobsTheLandingLob) {
+  ExpectSeen(WatchBullets({1009}), {{1009, 3001}});
 }
 
 }  // namespace

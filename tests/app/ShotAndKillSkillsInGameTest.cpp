@@ -7,6 +7,7 @@
 #include "InGameFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "entities/EntityParts.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
@@ -29,6 +31,8 @@
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/generated/Skill_skill.h"
 #include "tables/generated/Weapon_weapon.h"
+#include "weapons/Bullet1056.h"
+#include "weapons/Bullet3006.h"
 #include "weapons/BulletBase.h"
 
 namespace {
@@ -69,7 +73,7 @@ TEST_F(ShotAndKillSkillsInGameTest, ThePoolOffersEverySkillWithANameAndAnIcon) {
   EntityHero* hero = Hero();
   hero->checkUpdateSkill();
   for (int32_t id : {1111016, 1101089, 1101090, 1101093, 1101162, 1101169, 1102024, 1101166, 1102036, 1101215, 1101223,
-                     1101020, 1101024, 1101025, 1101026, 1101001, 1112030}) {
+                     1101020, 1101024, 1101025, 1101026, 1101001, 1112030, 1101074, 1101012}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(InPool(hero, id));
     EXPECT_FALSE(LanguageManager::Instance().GetSkillName(id).empty());
@@ -173,6 +177,64 @@ TEST_F(ShotAndKillSkillsInGameTest, TheCompanionSkillUpgradesTheDronesWeapon) {
   }
   drone->babyStateChange.Remove(counted);
   Step(120);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The curving pair: each attack with a target sends two shots 3006 far out
+// to either side, each with a turn budget of its side's angle + 60 degrees,
+// and each bends back until it faces the point it was sent toward.
+TEST_F(ShotAndKillSkillsInGameTest, TheCurvingPairBendsBackTowardTheTarget) {
+  Learn(1101074);
+  Bullet3006* shot = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (Bullet3006* b : engine::FindObjectsOfType<Bullet3006>())
+          if (b->GetInit() && b->GetEntity() == Hero() && b->m_Data->WeaponID == 3006) shot = b;
+        return shot != nullptr;
+      },
+      1200));
+  // The side angle is 160 to 179 degrees.
+  EXPECT_GE(shot->maxangle, 220);
+  EXPECT_LT(shot->maxangle, 240);
+  const auto offEnd = [shot] {
+    const engine::Vector3 p = shot->transform()->position();
+    const float toEnd = Zek::Util::Utils::getAngle(shot->endpos.x - p.x, shot->endpos.z - p.z);
+    const float d = std::fmod(std::fabs(toEnd - shot->bulletAngle), 360.0f);
+    return std::min(d, 360.0f - d);
+  };
+  const float first = offEnd();
+  EXPECT_GT(first, 90);  // it leaves away from its mark
+  float nearest = first;
+  for (int frame = 0; frame < 60 && shot->GetInit(); ++frame) {
+    nearest = std::min(nearest, offEnd());
+    Step();
+  }
+  EXPECT_LT(nearest, 10);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The fire vortex: a foe the hero kills leaves a vortex whose beam, as long
+// as the skill's range, turns 5 degrees a step; the vortex goes at its time
+// or when the hero leaves the room.
+TEST_F(ShotAndKillSkillsInGameTest, AKillLeavesAVortexWhoseBeamSweepsRound) {
+  Learn(1101012);
+  Bullet1056* beam = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (Bullet1056* b : engine::FindObjectsOfType<Bullet1056>())
+          if (b->GetInit() && b->GetEntity() == Hero()) beam = b;
+        return beam != nullptr;
+      },
+      6000));
+  EXPECT_FLOAT_EQ(beam->range, 3);
+  EXPECT_FLOAT_EQ(beam->hitratio, 0.3f);
+  EXPECT_EQ(beam->mBulletTransmit.GetAttack(),
+            static_cast<int64_t>(static_cast<float>(Hero()->m_EntityData->GetAttackBase()) * 0.3f));
+  const float before = beam->bulletAngle;
+  Step();
+  const float turned = std::fmod(beam->bulletAngle - before + 360.0f, 360.0f);
+  EXPECT_NEAR(turned, 5, 0.01);
+  EXPECT_TRUE(StepUntil([&] { return !beam->GetInit(); }, 400));  // its 4 s
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 

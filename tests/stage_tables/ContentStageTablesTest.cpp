@@ -90,6 +90,11 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     for (int32_t visits : {0, 1})
       for (const std::string& id : stage.Levels().GetStageLevel_RoomIds(1, level, visits, 0, false, 0))
         drawn.insert(id);
+  // The summoning caster's layout is met on a first pass as well as later.
+  for (int32_t visits : {0, 1}) {
+    const auto& ids = stage.Levels().GetStageLevel_RoomIds(1, 12, visits, 0, false, 0);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "Lv_01_N36"), ids.end()) << visits;
+  }
   const std::filesystem::path rooms = std::filesystem::path(ROOMFALL_CONTENT_DIR) / "Game/Map/Tiled/eLevel/Main1";
   int layouts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(rooms)) {

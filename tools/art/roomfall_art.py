@@ -401,6 +401,8 @@ BULLET_DECORATIONS = {"5486": "BulletDecorate5486"}
 BULLET_CLASSES["1081"] = "BulletCallBase"
 # The flying sword grows in and waits before it flies.
 BULLET_CLASSES["3018"] = "Bullet3018"
+# The curving pair a skill sends at each attack bends back toward its mark.
+BULLET_CLASSES["3006"] = "Bullet3006"
 # The room hazards; their creators size their capsules.
 for w in ("1020005", "1020006", "1020007", "1020008", "1020009"):
     BULLET_CLASSES[w] = "Bullet" + w
@@ -658,6 +660,8 @@ EQUIP_ICONS = {"1007": sp.bow_icon(sp.rgb("#f2e2b8")), "221010": sp.vest_icon, "
                "191010": sp.pet_icon(sp.rgb("#7fd67a"), None), "191011": sp.pet_icon(sp.rgb("#8fe0c8"), sp.rgb("#ff9ad0"))}
 # The near-shot and the homing bows: their pictures are their weapons' ids.
 EQUIP_ICONS.update({"141410": sp.bow_icon(sp.rgb("#f0a070")), "141610": sp.bow_icon(sp.rgb("#90d0f0"))})
+# The patient bow and the dart bow.
+EQUIP_ICONS.update({"1010501": sp.bow_icon(sp.rgb("#c0a0f0")), "1010701": sp.bow_icon(sp.rgb("#a0e0a0"))})
 
 
 # Interface pictures of the "uicommon" atlas, by the names the screens ask for.
@@ -738,6 +742,8 @@ EFFECT_ICON_FAMILY.update({"298": "move", "299": "attack"})
 # sprout companion, the poison rain call, the frost halo and the charged shot.
 EFFECT_ICON_FAMILY.update({"330": "move", "331": "attack", "332": "critical", "333": "attack", "334": "health",
                            "335": "attack", "336": "attack", "337": "critical"})
+# The curving pair and the fire vortex.
+EFFECT_ICON_FAMILY.update({"350": "attack", "351": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
@@ -1394,6 +1400,15 @@ SKILL_WALLS = {
 }
 
 
+# The clouds a skill leaves where a foe fell: template path -> (drawing,
+# world size, cloud component). The cloud's node "child" holds the picture
+# and marks where its bullet starts.
+SKILL_CLOUDS = {
+    # The vortex whose fire beam sweeps round it.
+    "Game/SkillPrefab/SkillAlone1012": (sp.aura("#ff8a3a"), 1.4, "SkillCreate1012"),
+}
+
+
 def skill_objects(out):
     def picture_of(name, fn):
         picture = "Game/Sprites/Effect/" + name
@@ -1422,6 +1437,12 @@ def skill_objects(out):
         picture = picture_of(name, fn)
         doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
         out.put(path + ".json", dumps(doc))
+    for path, (fn, size, component) in sorted(SKILL_CLOUDS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        child = {"name": "child", "position": [0, 1, 0],
+                 "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        out.put(path + ".json", dumps({"name": name, "components": [{"type": component}], "children": [child]}))
     for path, (fn, size, radius) in sorted(SKILL_WALLS.items()):
         name = path.rsplit("/", 1)[1]
         picture = picture_of(name, fn)

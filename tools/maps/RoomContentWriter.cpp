@@ -82,12 +82,14 @@ constexpr std::pair<int, std::array<int, 3>> kEliteRooms[] = {
     {45, {3025, 3040, 3043}}, {46, {3047, 3052, 3053}}, {47, {3066, 3026, 3047}}, {48, {3040, 3053, 3043}}};
 // Later layouts numbered apart from the run above: Lv_01_N40 meets the
 // bomber whose red bombs fall near the hero, the caster of spinning blue
-// shots and the lancer that dashes and lobs behind an aim line.
+// shots and the lancer that dashes and lobs behind an aim line; Lv_01_N36
+// meets the summoning caster, whose own layout waits for a second pass,
+// beside the burrower and the glider of the first pass.
 struct NumberedLayout {
   int n;
   std::array<int, 3> kinds;
 };
-constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}};
+constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}, {36, {3100, 3016, 3020}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at

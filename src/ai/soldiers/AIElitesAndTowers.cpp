@@ -38,6 +38,9 @@ void AI4001::OnInit() {
 
 void AI4001::OnUpdate(float /*delta*/) {
   if (m_Entity == nullptr) return;
+  // Its step is the lines' follow (it has no list to step); one made ahead
+  // and waiting in the pool does not count.
+  if (m_Entity->gameObject() != nullptr && m_Entity->gameObject()->activeInHierarchy()) MarkActed();
   engine::GameObject* hero = GameLogic::Self();
   // Without a hero the lines keep their last points.
   if (hero == nullptr) return;

@@ -26,6 +26,7 @@
 #include "skills/SkillHelper.h"
 #include "tables/generated/Character_Char.h"
 #include "tables/generated/Skill_skill.h"
+#include "weapons/Bullet3006.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -39,6 +40,7 @@ SKILLS_REGISTER_CLASS(SkillAlone1079);
 SKILLS_REGISTER_CLASS(SkillAlone1071);
 SKILLS_REGISTER_CLASS(SkillAlone1072);
 SKILLS_REGISTER_CLASS(SkillAlone1046);
+SKILLS_REGISTER_CLASS(SkillAlone1074);
 SKILLS_REGISTER_CLASS(SkillAlone1086);
 SKILLS_REGISTER_CLASS(SkillAlone1082);
 SKILLS_REGISTER_CLASS(SkillAlone1094);
@@ -269,6 +271,28 @@ void SkillAlone1046::OnAttack() {
   const engine::Vector3 offset{std::sin(rad), 0, std::cos(rad)};
   for (const engine::Vector3& at : {m_Entity->position() - offset, m_Entity->position() + offset})
     PlainShot(m_Entity, BulletPools::Bullet().CreateBullet(m_Entity, kBullet, at, yaw), kBullet);
+}
+
+void SkillAlone1074::OnInstall() {
+  if (m_Entity != nullptr) m_Entity->Event_OnAttack.Add({this, &SkillAlone1074::OnAttack});
+}
+
+void SkillAlone1074::OnUninstall() {
+  if (m_Entity != nullptr) m_Entity->Event_OnAttack.Remove({this, &SkillAlone1074::OnAttack});
+}
+
+void SkillAlone1074::OnAttack() {
+  EntityBase* target = m_Entity->m_HatredTarget();
+  if (target == nullptr) return;
+  const int32_t off = GameLogic::Random(160, 180);
+  const engine::Vector3 at = m_Entity->m_Body ? m_Entity->m_Body->LeftBullet()->position() : m_Entity->position();
+  const float yaw = m_Entity->transform()->eulerAngles().y;
+  for (const float offset : {static_cast<float>(off), -static_cast<float>(off)}) {
+    BulletBase* b = BulletPools::Bullet().CreateBullet(m_Entity, kBullet, at, yaw + offset);
+    PlainShot(m_Entity, b, kBullet);
+    // A template of another class flies its own way, without an end point.
+    if (auto* curving = dynamic_cast<Bullet3006*>(b)) curving->SetEndPos(target->position(), offset);
+  }
 }
 
 void SkillAlone1086::OnInstall() {

@@ -119,6 +119,20 @@ class SkillAlone1046 : public SkillAloneBase {
   void OnAttack();
 };
 
+// Each attack with a target sends two curving bullets 3006 from the owner's
+// left-hand bullet node, turned far to either side of its facing (by the
+// same random 160 to 179 degrees), each bending back toward the target.
+class SkillAlone1074 : public SkillAloneBase {
+ public:
+  static constexpr int32_t kBullet = 3006;
+  using SkillAloneBase::OnInstall;
+  void OnInstall() override;
+  void OnUninstall() override;
+
+ private:
+  void OnAttack();
+};
+
 // By chance at each attack, a bullet 1119 aimed at the owner's target.
 class SkillAlone1086 : public SkillAloneBase {
  public:
