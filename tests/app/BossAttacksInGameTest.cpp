@@ -116,6 +116,9 @@ TEST_F(BossAttacksInGameTest, ChapterBossesFireTheirOwnAttacks) {
   StepUntil(
       [&] {
         if (EntityMonsterBase* b = boss.Get()) {
+          // Kept alive: the hero's skills of the seeded draw may kill it
+          // before its first volley, and the check is what it fires.
+          b->m_EntityData->CurrentHP = b->m_EntityData->MaxHP;
           EntityWeapon* w = b->m_Weapon.get();
           if (dynamic_cast<Weapon5333*>(w) != nullptr || dynamic_cast<Weapon53341*>(w) != nullptr) ownWeapon = true;
         }
