@@ -6,8 +6,11 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "InGameFixture.h"
+#include "attacks/bullets/Bullet1310_3038.h"
+#include "attacks/bullets/Bullet5208_5210.h"
 #include "attacks/bullets/Bullet5301_5303.h"
 #include "attacks/bullets/Bullet5308.h"
 #include "attacks/bullets/Bullet5314_5322.h"
@@ -15,6 +18,9 @@
 #include "attacks/bullets/Bullet5376_5379.h"
 #include "attacks/bullets/Bullet5412.h"
 #include "attacks/bullets/Bullet5469_5471.h"
+#include "attacks/weapons/Weapon1200_1380.h"
+#include "attacks/weapons/Weapon1222_1333.h"
+#include "attacks/weapons/Weapon5208_5210.h"
 #include "attacks/weapons/Weapon5308_5312.h"
 #include "attacks/weapons/Weapon5309_5313.h"
 #include "attacks/weapons/Weapon5314_5315.h"
@@ -28,11 +34,13 @@
 #include "attacks/weapons/Weapon5412_5416.h"
 #include "attacks/weapons/Weapon5460_5527.h"
 #include "attacks/weapons/Weapon5468_5471.h"
+#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/BodyMask.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/MapCreator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "tables/Character_Char.h"
@@ -42,6 +50,18 @@
 #include "weapons/BulletPools.h"
 
 namespace {
+
+// One shooter served its layout and the ids it must fire.
+struct OwnWeaponCase {
+  const char* layout;
+  int32_t boss;
+  std::function<bool(EntityWeapon*)> own;
+  std::set<int32_t> enough;  // any of these fired ends the look
+  std::set<int32_t> also;    // each of these too
+  int32_t classed;           // a bullet of its own class, or 0
+  std::function<bool(BulletBase*)> ownBullet;
+  bool heroAway = false;  // the hero kept at the free cell farthest from the shooter
+};
 
 class BossAttacksInGameTest : public InGameFixture {
  protected:
@@ -71,6 +91,83 @@ class BossAttacksInGameTest : public InGameFixture {
       engine::GameObject* o = ref.Get();
       if (BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr) f(b);
     }
+  }
+
+  // Serves each case's layout, keeps its shooter out of reach and the hero
+  // unhurt, and looks at what the shooter fires until one of its `enough`
+  // ids has left.
+  void FireOwnWeapons(const std::vector<OwnWeaponCase>& cases) {
+    using Case = OwnWeaponCase;
+    bool heroShielded = false;
+    // The free cell of the room farthest from the shooter.
+    const auto farthest = [](engine::Vector3 from) {
+      MapCreator* map = GameLogic::RoomMap();
+      engine::Vector3 best = from;
+      float bestDistance = -1;
+      if (map == nullptr) return best;
+      const RoomGrid<int>& cells = map->GetRects();
+      for (int x = 0; x < cells.width(); ++x)
+        for (int y = 0; y < cells.height(); ++y) {
+          if (cells.Get(x, y) != 0) continue;
+          const engine::Vector3 p = map->GetWorldPosition(x, y);
+          const float d = (p.x - from.x) * (p.x - from.x) + (p.z - from.z) * (p.z - from.z);
+          if (d > bestDistance) {
+            bestDistance = d;
+            best = p;
+          }
+        }
+      return best;
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.layout);
+      engine::Ref<EntityMonsterBase> boss(BossOf(c.layout, c.boss));
+      ASSERT_NE(boss.Get(), nullptr);
+      ASSERT_NE(Hero(), nullptr);
+      boss->m_EntityData->Modify_Invincible(true);
+      if (!heroShielded) Hero()->m_EntityData->Modify_Invincible(true);
+      heroShielded = true;
+      bool ownWeapon = false, ownBullets = true;
+      const engine::Vector3 heroAt = Hero()->position();
+      std::set<int32_t> fired;
+      auto done = [&] {
+        for (int32_t id : c.enough)
+          if (fired.count(id) > 0) return true;
+        return false;
+      };
+      StepUntil(
+          [&] {
+            if (c.heroAway) {
+              const engine::Vector3 away = farthest(boss->position());
+              Hero()->SetPosition(engine::Vector3(away.x, Hero()->position().y, away.z));
+            }
+            if (c.own(boss->m_Weapon.get())) ownWeapon = true;
+            Look([&](BulletBase* b) {
+              if (b->GetEntity() != boss.Get() || b->m_Data == nullptr) return;
+              fired.insert(b->m_Data->WeaponID);
+              if (b->m_Data->WeaponID == c.classed && !c.ownBullet(b)) ownBullets = false;
+            });
+            return done();
+          },
+          6000);
+      EXPECT_TRUE(ownWeapon);
+      EXPECT_TRUE(ownBullets);
+      EXPECT_TRUE(done());
+      for (int32_t id : c.also) {
+        EXPECT_GT(fired.count(id), 0u) << id;
+      }
+      for (int32_t id : c.enough) {
+        EXPECT_EQ(Problems(std::to_string(id)), 0) << id;
+      }
+      // The hero takes the boss and walks on to the next room; a boss the hero
+      // was kept away from falls at once.
+      boss->m_EntityData->Modify_Invincible(false);
+      if (c.heroAway) {
+        Hero()->SetPosition(heroAt);
+        if (boss.Get() != nullptr) boss->ChangeHPMust(boss.Get(), -boss->m_EntityData->CurrentHP);
+      }
+    }
+    if (EntityHero* hero = Hero()) hero->m_EntityData->Modify_Invincible(false);
+
   }
 
  private:
@@ -281,18 +378,8 @@ TEST_F(BossAttacksInGameTest, GearPhaseRunsOnItsClipsEvents) {
 // cross the room. The boss is out of reach while the test looks, the hero
 // throughout.
 TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
-  struct Case {
-    const char* layout;
-    int32_t boss;
-    std::function<bool(EntityWeapon*)> own;
-    std::set<int32_t> enough;  // any of these fired ends the look
-    std::set<int32_t> also;    // each of these too
-    int32_t classed;           // a bullet of its own class, or 0
-    std::function<bool(BulletBase*)> ownBullet;
-  };
   const auto none = [](BulletBase*) { return true; };
-  bool heroShielded = false;
-  const Case cases[] = {
+  FireOwnWeapons({
       {"Lv_01_B16",
        5021,
        [](EntityWeapon* w) { return dynamic_cast<Weapon5370*>(w) != nullptr; },
@@ -346,46 +433,40 @@ TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
        {5412, 5413},
        5412,
        [](BulletBase* b) { return dynamic_cast<GameAI::AIBullets::Bullet5412*>(b) != nullptr; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.layout);
-    engine::Ref<EntityMonsterBase> boss(BossOf(c.layout, c.boss));
-    ASSERT_NE(boss.Get(), nullptr);
-    ASSERT_NE(Hero(), nullptr);
-    boss->m_EntityData->Modify_Invincible(true);
-    if (!heroShielded) Hero()->m_EntityData->Modify_Invincible(true);
-    heroShielded = true;
-    bool ownWeapon = false, ownBullets = true;
-    std::set<int32_t> fired;
-    auto done = [&] {
-      for (int32_t id : c.enough)
-        if (fired.count(id) > 0) return true;
-      return false;
-    };
-    StepUntil(
-        [&] {
-          if (c.own(boss->m_Weapon.get())) ownWeapon = true;
-          Look([&](BulletBase* b) {
-            if (b->GetEntity() != boss.Get() || b->m_Data == nullptr) return;
-            fired.insert(b->m_Data->WeaponID);
-            if (b->m_Data->WeaponID == c.classed && !c.ownBullet(b)) ownBullets = false;
-          });
-          return done();
-        },
-        6000);
-    EXPECT_TRUE(ownWeapon);
-    EXPECT_TRUE(ownBullets);
-    EXPECT_TRUE(done());
-    for (int32_t id : c.also) {
-      EXPECT_GT(fired.count(id), 0u) << id;
-    }
-    for (int32_t id : c.enough) {
-      EXPECT_EQ(Problems(std::to_string(id)), 0) << id;
-    }
-    // The hero takes the boss and walks on to the next room.
-    boss->m_EntityData->Modify_Invincible(false);
-  }
-  if (EntityHero* hero = Hero()) hero->m_EntityData->Modify_Invincible(false);
+  });
+}
+
+// Soldiers 3039 and 3044 of the later pool fire their spinning shot, and
+// their dash and single lob; boss 5007's aimed shots leave on its clip's
+// events and rebound twice. Its AI takes them only while the hero stands
+// more than 6 away, so there the hero is kept at the room's farthest free
+// cell.
+TEST_F(BossAttacksInGameTest, LaterPoolSoldiersAndTheAimingBossFireTheirOwnWeapons) {
+  const auto none = [](BulletBase*) { return true; };
+  FireOwnWeapons({
+      {"Lv_01_N40",
+       3039,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon1311*>(w) != nullptr; },
+       {1311},
+       {},
+       1311,
+       [](BulletBase* b) { return dynamic_cast<Bullet1311*>(b) != nullptr; }},
+      {"Lv_01_N40",
+       3044,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon1235*>(w) != nullptr; },
+       {1235},
+       {1234},
+       0,
+       none},
+      {"Lv_01_B02",
+       5007,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5210*>(w) != nullptr; },
+       {5210},
+       {},
+       5210,
+       [](BulletBase* b) { return dynamic_cast<Bullet5210*>(b) != nullptr && b->mReboundWallMaxCount == 2; },
+       true},
+  });
 }
 
 // Monster 3036, a guard boss 5012 calls once it has lost a third of its
