@@ -13,8 +13,12 @@
 
 #include "InGameFixture.h"
 #include "ai/AIBase.h"
+#include "attacks/bullets/Bullet5481_6001.h"
+#include "attacks/weapons/Weapon5481_6001.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "entities/EntityData.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "entity_view/HpChangerManager.h"
 #include "maps/MapCreator.h"
@@ -26,6 +30,10 @@
 #include "side_modes/SurvivorChapter.h"
 #include "side_modes/SurvivorModeBase.h"
 #include "ui/screens/BattleHUDWidgets.h"
+#include "tables/Weapon_weapon.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletPools.h"
 
 namespace {
 
@@ -215,6 +223,52 @@ TEST_F(SurvivorArenaLateWavesTest, TheLastThreeWavesBringTheirBossesInTheirSurvi
     EXPECT_EQ(Problems("is null"), 0);
     TearDown();
   }
+}
+
+// The twenty-fourth wave's boss, in its survivor form of boss 5024, throws
+// its burst of lobbed bombs: weapon 5481 of its own class, its bullets of
+// theirs.
+TEST_F(SurvivorArenaLateWavesTest, TheLeapersSurvivorFormThrowsItsBombBurst) {
+  ASSERT_NO_FATAL_FAILURE(StartGame({"--mode", "survivor"}));
+  ASSERT_TRUE(StepUntil([] { return Hero() != nullptr; }, 300));
+  SurvivorModeBase::Instance().currentWave = 23;
+  engine::Ref<EntityMonsterBase> boss;
+  StepUntil(
+      [&] {
+        for (EntityMonsterBase* m : Monsters())
+          if (m->ClassID == 5524 && m->gameObject()->activeInHierarchy()) boss = m;
+        return boss.Get() != nullptr;
+      },
+      600);
+  ASSERT_NE(boss.Get(), nullptr);
+  ASSERT_NE(boss->GetAI(), nullptr);
+  EXPECT_EQ(boss->GetAI()->mTypeName, "AISurvivor5524");
+  Hero()->m_EntityData->Modify_Invincible(true);
+  boss->m_EntityData->Modify_Invincible(true);
+  bool ownWeapon = false, ownBullets = true;
+  int lobs = 0;
+  uint64_t last = 0;
+  StepUntil(
+      [&] {
+        if (boss.Get() == nullptr) return true;
+        if (dynamic_cast<Weapon5481*>(boss->m_Weapon.get()) != nullptr) ownWeapon = true;
+        for (const auto& [serial, ref] : BulletPools::Bullet().m_UseList) {
+          if (serial <= last) continue;
+          last = serial;
+          engine::GameObject* o = ref.Get();
+          BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+          if (b == nullptr || b->GetEntity() != boss.Get() || b->m_Data == nullptr || b->m_Data->WeaponID != 5481)
+            continue;
+          ++lobs;
+          if (dynamic_cast<Bullet5481*>(b) == nullptr) ownBullets = false;
+        }
+        return lobs >= 20;
+      },
+      9000);
+  EXPECT_TRUE(ownWeapon);
+  EXPECT_TRUE(ownBullets);
+  EXPECT_GE(lobs, 20);
+  EXPECT_EQ(Problems("5481"), 0);
 }
 
 TEST_F(SurvivorArenaLateWavesTest, TheSixthWaveSendsItsSwarmersInTheirSurvivorForms) {

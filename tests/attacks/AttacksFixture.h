@@ -315,8 +315,13 @@ class AttacksTest : public ::testing::Test {
     }
   }
 
-  EntityBase* Spawn(engine::Vector3 pos, int32_t id = 3002, EntityType type = EntityType::Soldier) {
-    EntityBase* e = EntityCreator::Create("Game/Monster/Plain", id).Get();
+  // The plain entity template, and one whose entity is a monster (it shows
+  // the monsters' warnings).
+  static constexpr const char* kPlain = "Game/Monster/Plain";
+  static constexpr const char* kMonster = "Game/Monster/PlainMonster";
+  EntityBase* Spawn(engine::Vector3 pos, int32_t id = 3002, EntityType type = EntityType::Soldier,
+                    const char* templatePath = kPlain) {
+    EntityBase* e = EntityCreator::Create(templatePath, id).Get();
     EXPECT_NE(e, nullptr);
     if (e == nullptr) return nullptr;
     e->SetEntityType(type);
@@ -329,8 +334,8 @@ class AttacksTest : public ::testing::Test {
   }
   // A soldier at the origin facing +z, its default volley one straight shot,
   // aiming at the hero.
-  EntityBase* Shooter(bool elite = false, engine::Vector3 pos = {0, 0, 0}) {
-    EntityBase* e = Spawn(pos);
+  EntityBase* Shooter(bool elite = false, engine::Vector3 pos = {0, 0, 0}, const char* templatePath = kPlain) {
+    EntityBase* e = Spawn(pos, 3002, EntityType::Soldier, templatePath);
     entities->Add(e);
     e->SetElite(elite);
     auto& a = *e->m_EntityData->attribute;

@@ -3,7 +3,9 @@
 // the shield-charged fan, the event shots and where they go, the bouncing
 // splitter, the speed-ramped stream, the wall pairs and triples reckoned
 // round the world origin, the waiting shockwave, the wave from room points,
-// the ring fan, the orbiting dash and the lobs' patches and sleeping seeker.
+// the ring fan, the orbiting dash and the lobs' patches and sleeping seeker,
+// the fan warnings' life, the aim line that follows the hero and the delayed
+// blast's late sound.
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,10 @@
 #include "attacks/weapons/Weapon5391_5403.h"
 #include "attacks/weapons/Weapon5405_5411.h"
 #include "attacks/weapons/Weapon5418_5423.h"
+#include "entities/EntityMonsterBase.h"
+#include "framework/data/SoundManager.h"
 #include "maps/MapCreator.h"
+#include "weapons/BulletPools.h"
 
 namespace attackstest {
 namespace {
@@ -95,26 +100,46 @@ TEST_F(ElitesAndLaterBossesTest, TheStrikeRepeatsOnTheMarkedSpot) {
 }
 
 // A scatter fan fires its whole count in bursts, each shot at its own random
-// yaw inside the fan.
+// yaw inside the fan. A monster's fan warning shows from the install through
+// every burst and goes only after the last burst's wait; a shooter that is
+// no monster shows none and fires the same.
 TEST_F(ElitesAndLaterBossesTest, TheScatterFansFireTheirCountInsideTheFan) {
   struct Case {
     int32_t id;
     size_t count;
     float half;
+    bool monster;
   };
-  for (const Case& c : {Case{5319, 16, 45}, Case{5332, 30, 65}}) {
-    SCOPED_TRACE(c.id);
+  for (const Case& c :
+       {Case{5319, 16, 45, false}, Case{5332, 30, 65, false}, Case{5319, 16, 45, true}, Case{5332, 30, 65, true}}) {
+    SCOPED_TRACE(std::to_string(c.id) + (c.monster ? " monster" : " plain"));
     Fresh();
-    EntityBase* e = Shooter();
+    EntityBase* e = Shooter(false, {0, 0, 0}, c.monster ? kMonster : kPlain);
+    auto* monster = dynamic_cast<EntityMonsterBase*>(e);
+    ASSERT_EQ(monster != nullptr, c.monster);
+    auto fanShown = [monster] {
+      engine::GameObject* fan = monster != nullptr ? monster->TargetAdjustableFan() : nullptr;
+      return fan != nullptr && fan->activeSelf();
+    };
     WeaponBase* w = Arm(e, c.id);
     ASSERT_NE(dynamic_cast<Weapon5319*>(w), nullptr);
+    EXPECT_EQ(fanShown(), c.monster);
     const float facing = Wrap(e->eulerAngles().y);
     w->Attack();
-    For(1);
+    for (int frame = 0; frame < 120 && Fired(c.id).size() < c.count; ++frame) {
+      Run(1);
+      EXPECT_EQ(fanShown(), c.monster) << "after " << Fired(c.id).size() << " shots";
+    }
+    For(0.2f);
+    EXPECT_FALSE(fanShown());
     const std::vector<Shot> shots = Fired(c.id);
     ASSERT_EQ(shots.size(), c.count);
+    // The plain shooter holds its facing; a monster turns as it fires, so
+    // its spread is measured on the plain one.
     for (const Shot& s : shots) {
-      EXPECT_LE(std::fabs(Wrap(s.yaw - facing)), c.half + 0.01f);
+      if (!c.monster) {
+        EXPECT_LE(std::fabs(Wrap(s.yaw - facing)), c.half + 0.01f);
+      }
     }
     // Burst by burst, never all at once.
     EXPECT_GT(shots.back().at, shots.front().at);
@@ -168,6 +193,25 @@ TEST_F(ElitesAndLaterBossesTest, TheEventShotsAimWhereTheirKindSays) {
   shots = Fired(5330);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NEAR(Wrap(shots[0].yaw - Heading(e->position(), hero->position())), 0, 0.5f);
+
+  // 5327's aim line turns after the hero wherever it runs; the plain body's
+  // clip raises no "Attack01_Fire", so no shot comes, and the line goes
+  // after its second.
+  Forget();
+  auto* tracked = dynamic_cast<Weapon5327*>(Arm(e, 5327));
+  ASSERT_NE(tracked, nullptr);
+  engine::Ref<engine::GameObject> line = tracked->lineGo;
+  ASSERT_NE(line.Get(), nullptr);
+  for (const Vector3 to : {Vector3{6, 0, 6}, Vector3{-7, 0, 2}, Vector3{0, 0, -9}}) {
+    hero->SetPosition(to);
+    Run(2);
+    ASSERT_NE(line.Get(), nullptr);
+    const Vector3 f = line->transform()->forward();
+    EXPECT_NEAR(Wrap(Heading({}, f) - Heading(e->position(), to)), 0, 0.5f) << to.x << "," << to.z;
+  }
+  For(1);
+  EXPECT_TRUE(line.Get() == nullptr || !line->activeInHierarchy());
+  EXPECT_TRUE(Fired(5327).empty());
 
   hero->SetPosition({0, 0, 1});
   Forget();
@@ -416,6 +460,25 @@ TEST_F(ElitesAndLaterBossesTest, TheLobsLeavePatchesAndTheSeekerWakesAndEnds) {
   EXPECT_NEAR(Updater::AliveTime() - t0, 2.0f, 0.05f);
 }
 
+// The patch's slow takes a fifth off its shooter's target for a second and
+// gives it back; a patch ended within that second gives it back at its end.
+TEST_F(ElitesAndLaterBossesTest, ThePatchesSlowGivesTheSpeedBack) {
+  for (const bool endedEarly : {false, true}) {
+    SCOPED_TRACE(endedEarly ? "ended early" : "whole second");
+    Fresh();
+    EntityBase* e = Shooter();
+    const float speed = hero->m_EntityData->GetSpeed();
+    auto* patch = dynamic_cast<GameAI::AIBullets::Bullet5419*>(BulletPools::Bullet().CreateBullet(e, 5419, {}, 0));
+    ASSERT_NE(patch, nullptr);
+    patch->StartRoutine(patch->ChangeMoveSpeed());
+    EXPECT_NEAR(hero->m_EntityData->GetSpeed(), speed * 0.8f, 0.01f * speed);
+    For(0.5f);
+    if (endedEarly) patch->BulletDestroy();
+    For(1);
+    EXPECT_NEAR(hero->m_EntityData->GetSpeed(), speed, 0.01f * speed);
+  }
+}
+
 // The spinning lob lands, aims at the target with a red line and fires its
 // second shot bulletExistTime later along the direction fixed at landing;
 // without its shooter's tuning it has no direction to aim along and fires
@@ -455,6 +518,29 @@ TEST_F(ElitesAndLaterBossesTest, TheSpinningLobFiresAgainWhereItLands) {
       EXPECT_NEAR(second[0].at - landed, 0, 0.05f);
       EXPECT_NEAR(Wrap(second[0].yaw - lobs[0].yaw), 0, 1.0f);
     }
+  }
+}
+
+// The delayed blast's sound comes half a second after the blast, and only
+// while its shooter stands: a shooter killed or removed in the meantime
+// makes none.
+TEST_F(ElitesAndLaterBossesTest, TheDelayedBlastSoundsLateOnlyForAStandingShooter) {
+  enum class Fate { Standing, Killed, Removed };
+  for (const Fate fate : {Fate::Standing, Fate::Killed, Fate::Removed}) {
+    SCOPED_TRACE(static_cast<int>(fate));
+    Fresh();
+    auto* sounds = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    ASSERT_EQ(SoundManager::Instance, sounds);
+    EntityBase* e = Shooter();
+    BulletBase* blast = BulletPools::Bullet().CreateBullet(e, 5365, {2, 0, 2}, 0);
+    ASSERT_NE(dynamic_cast<GameAI::AIBullets::Bullet5365*>(blast), nullptr);
+    const int32_t audio = dynamic_cast<GameAI::AIBullets::Bullet5365*>(blast)->audioId;
+    For(0.3f);
+    EXPECT_EQ(sounds->bulletCreateAudioFrameDict.count(audio), 0u);
+    if (fate == Fate::Killed) e->m_EntityData->CurrentHP = 0;
+    if (fate == Fate::Removed) engine::Destroy(e->gameObject());
+    For(0.4f);
+    EXPECT_EQ(sounds->bulletCreateAudioFrameDict.count(audio), fate == Fate::Standing ? 1u : 0u);
   }
 }
 

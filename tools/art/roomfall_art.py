@@ -114,6 +114,10 @@ BULLETS = {
     "Bullet_ColossusOrb": sp.orb(sp.rgb("#8aa0b0"), sp.rgb("#f0f4f8")),
     "Bullet_ColossusBeam": sp.orb(sp.rgb("#ffd040"), sp.rgb("#fff6c0")),
     "Bullet_DodgeBeam": sp.orb(sp.rgb("#ff7030"), sp.rgb("#ffe0a0")),
+    # Boss 5027's wave shot, which swells before it bursts, and boss 5028's
+    # slowing patch.
+    "Bullet_SwellingWave": sp.orb(sp.rgb("#8a3ad0"), sp.rgb("#e8c8ff")),
+    "Bullet_SlowPatch": sp.orb(sp.rgb("#3a8ad0"), sp.rgb("#c8e8ff")),
 }
 # The colours the colossus's bullets take: "Game/BulletModelTexture/" + name.
 BULLET_TEXTURES = {"5015_blue": sp.orb(sp.rgb("#3a7ae0"), sp.rgb("#c8e0ff")),
@@ -176,6 +180,12 @@ BULLET_CLASSES["9030175"] = "Bullet9030175"
 BULLET_CLASSES["9030023"] = "Bullet9030025"
 BULLET_CLASSES["9030025"] = "Bullet9030025"
 BULLET_RADIUS["9030175"] = 0.6
+# Bullet models that play one clip from each shot's start and raise named
+# events to their bullet: (length, [(time, event)]). The wave shot swells
+# shortly before it reaches its range (14 at speed 9); the patch slows the
+# hero a moment after it is laid.
+BULLET_MODEL_CLIPS = {"Bullet_SwellingWave": (1.5, [(1.2, "ChangeScaleFade")]),
+                      "Bullet_SlowPatch": (1.0, [(0.2, "ChangeMoveSpeed")])}
 # Bullet models whose picture sits under named nodes the game reaches for:
 # the poison arrow's rain node, which the volley stretches to its size.
 BULLET_MODEL_NODES = {"B_5476": ["qiu_poison", "arrow_rain"]}
@@ -773,8 +783,9 @@ ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "50
 TUNED = {"3064", "3065", "3066", "5008", "5009", "5011", "5014", "5016", "5020", "5021", "5023", "5024", "5025",
          "5026", "3048", "3049", "3050", "3051", "3043", "3047", "3052", "3053", "5027", "5028"}
 # Tuning values that differ from the components' own: the caster 3064's
-# plain attack is the bursting orb 1405.
-TUNED_FIELDS = {"3064": {"skill_3": 1405}}
+# plain attack is the bursting orb 1405; the twin-shot elite 3057 fires the
+# caster 3056's shot as its pair either side of the hero.
+TUNED_FIELDS = {"3064": {"skill_3": 1405}, "3057": {"skill_1": 5389}}
 # Characters that share another's tuning component.
 TUNED_AS = {"3051": "3050"}
 # The later bosses that fight with an earlier boss's tuning, and the
@@ -784,6 +795,9 @@ TUNED.update({"3056", "5037", "5038", "5039", "5040", "5041", "5043", "5509", "5
 TUNED_AS.update({"5037": "5011", "5038": "5024", "5039": "5023", "5040": "5023", "5041": "5020", "5043": "5009",
                  "5509": "5009", "5511": "5011", "5514": "5014", "5521": "5021", "5523": "5023", "5524": "5024",
                  "5528": "5028", "5539": "5023"})
+# The counter-fan elite 3041 keeps its shield's shot count on its component;
+# the twin-shot elite 3057 reads its shot from its own.
+TUNED.update({"3041", "3057"})
 # Hero characters that fight beside the hero rather than as it.
 PARTNERS = {"1002"}
 
@@ -1206,7 +1220,13 @@ def bullets(out, weapons):
                     else {"name": holder, "components": renderer})
             beam = [{"name": BEAM_START.get(model, "FireBeamStart")}, {"name": "FireBeamEnd"}, line]
             children += [{"name": BEAM_GROUPS[model], "children": beam}] if model in BEAM_GROUPS else beam
-        out.put("Game/BulletModels/%s.json" % model, dumps({"name": model, "children": children}))
+        doc = {"name": model, "children": children}
+        if model in BULLET_MODEL_CLIPS:
+            length, events = BULLET_MODEL_CLIPS[model]
+            doc["components"] = [{"type": "Animation", "fields": {"clips": [
+                {"name": "Shot", "length": length, "wrapMode": 1, "channels": [],
+                 "events": [{"time": t, "functionName": e} for t, e in events]}]}}]
+        out.put("Game/BulletModels/%s.json" % model, dumps(doc))
     for name, fn in sorted(BULLET_TEXTURES.items()):
         out.png("Game/BulletModelTexture/%s.png" % name, BULLET, BULLET, sp.draw(fn, BULLET))
     for material in sorted(COLOURED_MODELS.values()):

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,8 @@ constexpr LaterBoss kLaterBosses[] = {{30, {126, 5027}}, {31, {127, 5028}}, {35,
                                       {45, {138, 5043}}, {46, {139, 5044}}, {47, {140, 5045}}, {48, {141, 5046}}};
 // The soldiers; from tile 73 on, the rest of the newer ones and the
 // hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
-// from tile 142 on, the last plain soldiers, and the elite 3026.
+// from tile 142 on, the last plain soldiers, and the elite 3026; on tiles
+// 153 to 155 and 159 the beam, twin-shot and counter-fan elites.
 constexpr Tile kMonsterTiles[] = {
     {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
     {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
@@ -53,7 +55,7 @@ constexpr Tile kMonsterTiles[] = {
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
     {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
     {125, 3053}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031}, {147, 3032}, {148, 3056}, {149, 3026},
-    {156, 3038}, {157, 3039}, {158, 3044}};
+    {153, 3055}, {154, 3057}, {155, 3027}, {156, 3038}, {157, 3039}, {158, 3044}, {159, 3041}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -80,6 +82,10 @@ constexpr LastLayout kLastLayouts[] = {{50, {3007, 3021, 3023}}, {51, {3030, 303
 // later layouts do.
 constexpr std::pair<int, std::array<int, 3>> kEliteRooms[] = {
     {45, {3025, 3040, 3043}}, {46, {3047, 3052, 3053}}, {47, {3066, 3026, 3047}}, {48, {3040, 3053, 3043}}};
+// Lv_01_N41 meets four elites: the beam behind its aim line, the twin shot,
+// and the two that answer a soaked-up shield with a fan.
+constexpr std::array<int, 4> kFourEliteRoom{3055, 3057, 3027, 3041};
+constexpr int kFourEliteLayout = 41;
 // Later layouts numbered apart from the run above: Lv_01_N40 meets the
 // bomber whose red bombs fall near the hero, the caster of spinning blue
 // shots and the lancer that dashes and lobs behind an aim line; Lv_01_N36
@@ -239,7 +245,7 @@ Grid NormalRoom(int n) {
 
 // A later layout: a few stones, each of its kinds once, and one or two
 // more of them (never a second hero-shaped fighter).
-Grid LaterRoom(int n, const std::array<int, 3>& kinds) {
+Grid LaterRoom(int n, std::span<const int> kinds) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   for (auto [x, y] : {std::pair{3, 4}, {7, 4}, {5, 9}}) g.Put(x, y, 1001);
@@ -575,6 +581,8 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_B{:02}.tmx", b.layout), BossRoom(b.tile.goods).Tmx("../../"));
   for (const auto& [n, kinds] : kEliteRooms)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", n), LaterRoom(n, kinds).Tmx("../../"));
+  put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_01_N{:02}.tmx", kFourEliteLayout),
+      LaterRoom(kFourEliteLayout, kFourEliteRoom).Tmx("../../"));
   // The survivor chapter (chapter 2): its arena layout and room template.
   put("Game/Map/Tiled/eLevel/Main1/Level_X_2_0001.tmx", SurvivorArena().Tmx("../../"));
   // The material mode: every room is the chest room, whose chest wheel may

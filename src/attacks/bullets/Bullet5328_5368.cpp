@@ -172,8 +172,9 @@ void Bullet5365::OnInit() {
 
 engine::Routine Bullet5365::PlayDelayAudio() {
   co_await engine::WaitForSeconds(delayTime);
+  // A shooter killed in the meantime makes no sound, as one removed.
   EntityBase* shooter = m_Entity.Get();
-  if (shooter != nullptr && SoundManager::Instance != nullptr)
+  if (shooter != nullptr && !shooter->GetIsDead() && SoundManager::Instance != nullptr)
     SoundManager::Instance->PlayBulletCreate(audioId, shooter->position());
 }
 

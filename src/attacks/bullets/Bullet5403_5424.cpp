@@ -2,6 +2,7 @@
 #include "attacks/bullets/Bullet5403_5424.h"
 
 #include "attacks/bullets/Bullet1202_1220.h"
+#include "attacks/bullets/ModelEvents.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -91,9 +92,16 @@ void Bullet5405::OnOverDistance() {
   BulletPools::Bullet().CreateBullet(m_Entity.Get(), 5406, mTransform->position(), 0);
 }
 
+void Bullet5405::OnInit() {
+  BulletBase::OnInit();
+  *alive_ = true;
+  ModelEvents::Bind(*this, "ChangeScaleFade", alive_, [this] { ChangeScaleFade(); });
+}
+
 void Bullet5405::ChangeScaleFade() { _tween = engine::Tweens::Scale(mTransform, maxScale, fadeDuration); }
 
 void Bullet5405::OnDeInit() {
+  *alive_ = false;
   BulletBase::OnDeInit();
   if (_tween) _tween->Kill(false);
   _tween = nullptr;
@@ -141,15 +149,39 @@ void Bullet5419::TriggerExtra(engine::Collider* o) {
   if (EntityBase* entity = Bullet5403_5424Marked(*this, o)) GameLogic::SendBuff(entity, kBuff, {});
 }
 
+namespace {
+
+void Bullet5419Speed(EntityBase* target, int64_t amount) {
+  if (target != nullptr && target->m_EntityData) target->m_EntityData->ExcuteAttributes("MoveSpeed%", amount);
+}
+
+}  // namespace
+
+void Bullet5419::OnInit() {
+  BulletBase::OnInit();
+  *alive_ = true;
+  slowed_ = engine::Ref<EntityBase>();
+  ModelEvents::Bind(*this, "ChangeMoveSpeed", alive_, [this] { StartRoutine(ChangeMoveSpeed()); });
+}
+
 engine::Routine Bullet5419::ChangeMoveSpeed() {
-  auto change = [this](int64_t amount) {
+  auto target = [this] {
     EntityBase* shooter = m_Entity.Get();
-    EntityBase* target = shooter != nullptr ? shooter->m_HatredTarget() : nullptr;
-    if (target != nullptr && target->m_EntityData) target->m_EntityData->ExcuteAttributes("MoveSpeed%", amount);
+    return shooter != nullptr ? shooter->m_HatredTarget() : nullptr;
   };
-  change(-2000);
+  slowed_ = engine::Ref<EntityBase>(target());
+  Bullet5419Speed(slowed_.Get(), -2000);
   co_await engine::WaitForSeconds(1);
-  change(2000);
+  if (slowed_.Get() == nullptr) co_return;
+  slowed_ = engine::Ref<EntityBase>();
+  Bullet5419Speed(target(), 2000);
+}
+
+void Bullet5419::OnDeInit() {
+  *alive_ = false;
+  Bullet5419Speed(slowed_.Get(), 2000);
+  slowed_ = engine::Ref<EntityBase>();
+  BulletBase::OnDeInit();
 }
 
 // ---- 5422 and 5423, the landing lobs ------------------------------------------------------------

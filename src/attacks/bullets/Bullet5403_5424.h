@@ -42,6 +42,7 @@ class Bullet5403 : public BulletBase {
 
 // Touching anyone not of the shooter's side sends buff `kBuff` to the
 // shooter's target; it hurts nobody and flies on.
+// Its model's clip raises "ChangeScaleFade", which swells it.
 class Bullet5405 : public BulletBase {
  public:
   static constexpr int32_t kBuff = 5004;
@@ -52,8 +53,12 @@ class Bullet5405 : public BulletBase {
   void ChangeScaleFade();
 
  protected:
+  void OnInit() override;
   void OnOverDistance() override;
   void OnDeInit() override;
+
+ private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(false);
 };
 
 class Bullet5407 : public BulletBase {
@@ -87,12 +92,23 @@ class Bullet5418 : public BulletBase {
 };
 
 // The patch: touching anyone not of the shooter's side sends it buff
-// `kBuff`; it hurts nobody and stays.
+// `kBuff`; it hurts nobody and stays. Its model's clip raises
+// "ChangeMoveSpeed", which slows the shooter's target for a second.
 class Bullet5419 : public BulletBase {
  public:
   static constexpr int32_t kBuff = 5003;
   void TriggerExtra(engine::Collider* o) override;
   engine::Routine ChangeMoveSpeed();
+
+ protected:
+  void OnInit() override;
+  void OnDeInit() override;
+
+ private:
+  // The entity slowed and not yet given its speed back: a patch ended
+  // within the second gives it back at its end.
+  engine::Ref<EntityBase> slowed_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(false);
 };
 
 class Bullet5422 : public BulletBase {

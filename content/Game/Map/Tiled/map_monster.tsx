@@ -92,8 +92,12 @@
   <terrain name="3032" tile="147"/>
   <terrain name="3056" tile="148"/>
   <terrain name="3026" tile="149"/>
+  <terrain name="3055" tile="153"/>
+  <terrain name="3057" tile="154"/>
+  <terrain name="3027" tile="155"/>
   <terrain name="3038" tile="156"/>
   <terrain name="3039" tile="157"/>
   <terrain name="3044" tile="158"/>
+  <terrain name="3041" tile="159"/>
  </terraintypes>
 </tileset>
