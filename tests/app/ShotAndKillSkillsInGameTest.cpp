@@ -7,6 +7,7 @@
 #include "InGameFixture.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,35 @@ TEST_F(ShotAndKillSkillsInGameTest, TheCompanionSkillUpgradesTheDronesWeapon) {
   }
   drone->babyStateChange.Remove(counted);
   Step(120);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The weapon the companion skill raises the hover drone to is the one it
+// fires from then on, attack after attack, in place of its row's weapon.
+TEST_F(ShotAndKillSkillsInGameTest, TheUpgradedDroneKeepsFiringItsNewWeapon) {
+  EntityHero* hero = Hero();
+  Learn(1112030);
+  std::vector<EntityBase*> pets = hero->m_EntityData->GetBabyEntities();
+  ASSERT_EQ(pets.size(), 1u);
+  auto* drone = dynamic_cast<EntityExtBabyBase*>(pets[0]);
+  ASSERT_NE(drone, nullptr);
+  Learn(1101001);
+  ASSERT_TRUE(drone->m_Weapon);
+  ASSERT_EQ(drone->m_Weapon->m_WeaponID, 9002);
+  std::set<int32_t> held;
+  int volleys = 0;
+  bool firing = false;
+  for (int frame = 0; frame < 6000 && volleys < 3; ++frame) {
+    Step(1);
+    bool shot = false;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      shot = shot || (b->GetInit() && b->gameObject()->activeSelf() && b->GetEntity() == drone);
+    if (shot && !firing) ++volleys;
+    firing = shot;
+    held.insert(drone->m_Weapon ? drone->m_Weapon->m_WeaponID : 0);
+  }
+  EXPECT_GE(volleys, 2);
+  EXPECT_EQ(held, std::set<int32_t>{9002});
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
