@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -33,6 +34,7 @@ int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(sta
 EntityBabyBase::EntityBabyBase() { ClassName = "EntityBabyBase"; }
 
 EntityBabyBase::~EntityBabyBase() {
+  StopLevelUpDraws();
   if (roomToken_ != 0) {
     if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(roomToken_);
   }
@@ -77,9 +79,25 @@ void EntityBabyBase::OnInit() {
   }
   // 10.
   if (AddBabyState) AddBabyState();
+  // The pet's own skill draw follows its owner's level-ups; a pet taken up
+  // again starts with an empty pool.
+  babykills.clear();
+  babyWeightAll = 0;
+  mBabySkillList.clear();
+  StopLevelUpDraws();
+  if (EntityBase* parent = m_Parent.Get()) {
+    parent->OnBattleLevelUp.AddUnique({this, &EntityBabyBase::OnOwnerBattleLevelUp});
+    levelOwner_ = engine::Ref<EntityBase>(parent);
+  }
+}
+
+void EntityBabyBase::StopLevelUpDraws() {
+  if (EntityBase* owner = levelOwner_.Get()) owner->OnBattleLevelUp.Remove({this, &EntityBabyBase::OnOwnerBattleLevelUp});
+  levelOwner_ = engine::Ref<EntityBase>();
 }
 
 void EntityBabyBase::OnDeInitLogic() {
+  StopLevelUpDraws();
   if (roomToken_ != 0) {
     if (ReleaseModeManager* mode = EntityRunMode::Get()) mode->UnsubscribeGotoNextRoom(roomToken_);
     roomToken_ = 0;
@@ -147,4 +165,68 @@ void EntityBabyBase::UpdateSkillIds() {
 void EntityBabyBase::AddBabyAttackNum(int64_t value) {
   m_BabyAddData.AttackNum += value;
   babyStateChange.Invoke();
+}
+
+// ---- The pet's own skill draw -----------------------------------------------------------------
+
+void EntityBabyBase::CheckUpdateBabySkill() {
+  auto* model = TableTool::LocalModelManager::Instance().Skill_babyslotin();
+  if (model == nullptr) return;
+  auto taken = [this](int32_t id) { return std::find(babykills.begin(), babykills.end(), id) != babykills.end(); };
+  auto held = [&](int32_t id) { return skillsList.count(id) != 0 || taken(id); };
+  auto inPool = [this](const TableTool::Skill_babyslotin* row) {
+    return std::find(mBabySkillList.begin(), mBabySkillList.end(), row) != mBabySkillList.end();
+  };
+  auto leave = [this](const TableTool::Skill_babyslotin* row) {
+    mBabySkillList.erase(std::find(mBabySkillList.begin(), mBabySkillList.end(), row));
+    babykills.erase(std::find(babykills.begin(), babykills.end(), row->SkillID));
+    babyWeightAll -= row->Weight;
+  };
+  const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
+  for (const auto& bean : model->GetAllBeans()) {
+    const TableTool::Skill_babyslotin* row = bean.get();
+    // A row already taken into the pool leaves it at the next check, as does
+    // one whose skill the pet has learned.
+    if (skillsList.count(row->SkillID) != 0 || taken(row->SkillID) || stage < row->UnlockStage || row->Weight < 1) {
+      if (taken(row->SkillID) && inPool(row)) leave(row);
+      continue;
+    }
+    const int32_t former0 = row->Former.size() > 0 ? row->Former[0] : 0;
+    const int32_t former1 = row->Former.size() > 1 ? row->Former[1] : 0;
+    const int32_t repulsion0 = row->Repulsion.size() > 0 ? row->Repulsion[0] : 0;
+    const int32_t repulsion1 = row->Repulsion.size() > 1 ? row->Repulsion[1] : 0;
+    bool belongs = former0 == 0 || held(former0) || (former1 != 0 && held(former1));
+    if (repulsion0 != 0 && (held(repulsion0) || held(repulsion1))) belongs = false;
+    if (row->Special == 2 && (!m_EntityData || m_EntityData->GetBabyCount() < 1)) belongs = false;
+    if (belongs && !inPool(row)) {
+      mBabySkillList.push_back(row);
+      babykills.push_back(row->SkillID);
+      babyWeightAll += row->Weight;
+    } else if (!belongs && inPool(row)) {
+      leave(row);
+    }
+  }
+}
+
+int32_t EntityBabyBase::DrawFromPool(std::vector<const TableTool::Skill_babyslotin*>& pool, int32_t r) {
+  for (auto it = pool.begin(); it != pool.end(); ++it) {
+    const TableTool::Skill_babyslotin* row = *it;
+    if (r < row->Weight) {
+      pool.erase(it);
+      pool.push_back(row);
+      return row->SkillID;
+    }
+    r -= row->Weight;
+  }
+  return 0;
+}
+
+int32_t EntityBabyBase::GetBabyEquipSkill() {
+  CheckUpdateBabySkill();
+  return DrawFromPool(mBabySkillList, GameLogic::Random(0, babyWeightAll));
+}
+
+void EntityBabyBase::OnOwnerBattleLevelUp(int32_t /*level*/) {
+  const int32_t skill = GetBabyEquipSkill();
+  if (skill != 0) AddSkill(skill);
 }

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "entities/EntityCallBase.h"
 #include "platform/core/Event.h"
 
 namespace TableTool {
 class Character_Baby;
+class Skill_babyslotin;
 }
 
 // Additions to the pet row's attack numbers.
@@ -50,6 +52,19 @@ class EntityBabyBase : public EntityCallBase {
   void RemoveAlreadyAddAttributes();
   void AddBabyAttackNum(int64_t value) override;
 
+  // The pet's own pet-skill pool, brought up to date from the drone skill
+  // table before each draw.
+  void CheckUpdateBabySkill();
+  // One weighted draw from the pool (0 when nothing is drawn); the drawn row
+  // moves to the end of the pool.
+  int32_t GetBabyEquipSkill();
+  // At each level-up of its owner within the run the pet draws a pet skill
+  // and learns it.
+  void OnOwnerBattleLevelUp(int32_t level);
+  // The weighted walk shared with the hero's draw for its pets: r is the
+  // draw in [0, the pool's weight sum).
+  static int32_t DrawFromPool(std::vector<const TableTool::Skill_babyslotin*>& pool, int32_t r);
+
   void setAttackPercent(int32_t percent) { m_AttackPercent = percent; }
   void setWeaponIndex(int32_t index) { m_WeaponIndex = index; }
 
@@ -59,11 +74,18 @@ class EntityBabyBase : public EntityCallBase {
   engine::Event<> babyStateChange;
   int32_t m_AttackPercent = 100;
   int32_t m_WeaponIndex = 0;
+  std::vector<int32_t> babykills;
+  int32_t babyWeightAll = 0;
+  std::vector<const TableTool::Skill_babyslotin*> mBabySkillList;
 
  protected:
   // The owner's entity data, or none.
   EntityData* OwnerData() const;
 
  private:
+  void StopLevelUpDraws();
+
   int32_t roomToken_ = 0;
+  // The owner whose level-ups the pet listens to.
+  engine::Ref<EntityBase> levelOwner_;
 };

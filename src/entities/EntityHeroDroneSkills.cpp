@@ -7,6 +7,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "entities/DroneSkillIds.h"
+#include "entities/EntityBabyBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
@@ -40,17 +41,7 @@ void EntityHero::GetEquipSkillInBattle() {
 
 int32_t EntityHero::GetBabyEquipSkill(const std::string& petId) {
   CheckUpdateBabySkill(petId);
-  int32_t a = GameLogic::Random(0, babyWeightAll);
-  for (auto it = mBabySkillList.begin(); it != mBabySkillList.end(); ++it) {
-    const TableTool::Skill_babyslotin* row = *it;
-    if (a < row->Weight) {
-      mBabySkillList.erase(it);
-      mBabySkillList.push_back(row);
-      return row->SkillID;
-    }
-    a -= row->Weight;
-  }
-  return 0;
+  return EntityBabyBase::DrawFromPool(mBabySkillList, GameLogic::Random(0, babyWeightAll));
 }
 
 void EntityHero::CheckUpdateBabySkill(const std::string& petId) {

@@ -33,11 +33,14 @@
 #include "entities/LabTalentBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
+#include "framework/visual/MarkerHelpers.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/script/LuaState.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/Bullet9030025.h"
@@ -626,6 +629,40 @@ TEST_F(PetsAndPartnerInGameTest, TheHerosLabTalentOperationsInstallReLevelAndRem
   EXPECT_EQ(Problems("lab talent row 999"), 1);
 }
 
+// At each level-up of the hero within the run a pet draws a skill of the
+// drone skill table that it qualifies for, and learns it. A row taken into
+// its pool leaves the pool at the next check and a learned skill is not
+// drawn again; chapter 1 holds only the first row (the second opens from
+// stage 2, after the first).
+TEST_F(PetsAndPartnerInGameTest, APetLearnsTheSkillItDrawsAtTheHerosLevelUp) {
+  EntityHero* hero = Hero();
+  EntityBabyBase* pet = hero->CreateExtBaby(2001);
+  ASSERT_NE(pet, nullptr);
+  auto levelUp = [hero] {
+    const int32_t level = hero->m_EntityData->Level;
+    for (int i = 0; i < 1000 && hero->m_EntityData->Level == level; ++i) hero->m_EntityData->AddExp(5);
+    return hero->m_EntityData->Level > level;
+  };
+  auto learned = [pet](int32_t id) {
+    return static_cast<int>(std::count(pet->skillidList.begin(), pet->skillidList.end(), id));
+  };
+  const int64_t attack = pet->m_EntityData->attribute->AttackValue.ValuePercent();
+  EXPECT_EQ(learned(1101), 0);
+  ASSERT_TRUE(levelUp());
+  EXPECT_EQ(learned(1101), 1);
+  EXPECT_EQ(learned(1102), 0);
+  EXPECT_EQ(pet->m_EntityData->attribute->AttackValue.ValuePercent(), attack + 1000);  // its "Attack% + 10"
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(levelUp());
+  EXPECT_EQ(learned(1101), 1);
+  EXPECT_EQ(learned(1102), 0);
+  EXPECT_TRUE(pet->mBabySkillList.empty() || pet->mBabySkillList.front()->SkillID != 1101);
+  // A pet taken down (its skills with it) hears no more level-ups.
+  pet->DeInit();
+  ASSERT_EQ(learned(1101), 0);
+  ASSERT_TRUE(levelUp());
+  EXPECT_EQ(learned(1101), 0);
+}
+
 }  // namespace
 
 // The partner the player chose joins the run through the scripts once the
@@ -653,6 +690,20 @@ TEST_F(ChosenPartnerInGameTest, TheScriptsCallThePartnerInWhenThePlayerChoseOne)
       EXPECT_EQ(partner->PartnerAI()->mTypeName, "AIHeroPartner");
       EXPECT_EQ(GameLogic::Self(), Hero()->gameObject());
     }
+    // The hero's and the partner's templates carry the portrait node, which
+    // is handed the entity's portrait texture (the partner makes none).
+    for (engine::GameObject* o : {Hero()->gameObject(), node}) {
+      if (o == nullptr) continue;
+      engine::Transform* portrait = o->transform()->Find("Fake3DSprite");
+      ASSERT_NE(portrait, nullptr) << o->name();
+      ASSERT_NE(portrait->gameObject()->GetComponent<Fake3DSprite>(), nullptr);
+      auto* renderer = portrait->gameObject()->GetComponent<engine::Renderer>();
+      ASSERT_NE(renderer, nullptr);
+      ASSERT_NE(renderer->material(), nullptr);
+      const auto* entity = o->GetComponent<EntityBase>();
+      EXPECT_EQ(renderer->material()->mainTexture(), entity->Texture) << o->name();
+    }
+    EXPECT_NE(Hero()->Texture, nullptr);
     InGameFixture::TearDown();
   }
 }

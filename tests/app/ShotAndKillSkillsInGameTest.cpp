@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,35 @@ TEST_F(ShotAndKillSkillsInGameTest, AKillLeavesAVortexWhoseBeamSweepsRound) {
   const float turned = std::fmod(beam->bulletAngle - before + 360.0f, 360.0f);
   EXPECT_NEAR(turned, 5, 0.01);
   EXPECT_TRUE(StepUntil([&] { return !beam->GetInit(); }, 400));  // its 4 s
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The weapon the companion skill raises the hover drone to is the one it
+// fires from then on, attack after attack, in place of its row's weapon.
+TEST_F(ShotAndKillSkillsInGameTest, TheUpgradedDroneKeepsFiringItsNewWeapon) {
+  EntityHero* hero = Hero();
+  Learn(1112030);
+  std::vector<EntityBase*> pets = hero->m_EntityData->GetBabyEntities();
+  ASSERT_EQ(pets.size(), 1u);
+  auto* drone = dynamic_cast<EntityExtBabyBase*>(pets[0]);
+  ASSERT_NE(drone, nullptr);
+  Learn(1101001);
+  ASSERT_TRUE(drone->m_Weapon);
+  ASSERT_EQ(drone->m_Weapon->m_WeaponID, 9002);
+  std::set<int32_t> held;
+  int volleys = 0;
+  bool firing = false;
+  for (int frame = 0; frame < 6000 && volleys < 3; ++frame) {
+    Step(1);
+    bool shot = false;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      shot = shot || (b->GetInit() && b->gameObject()->activeSelf() && b->GetEntity() == drone);
+    if (shot && !firing) ++volleys;
+    firing = shot;
+    held.insert(drone->m_Weapon ? drone->m_Weapon->m_WeaponID : 0);
+  }
+  EXPECT_GE(volleys, 2);
+  EXPECT_EQ(held, std::set<int32_t>{9002});
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 

@@ -32,6 +32,7 @@
 #include "save/net/NetManager.h"
 #include "save/protocol/CCommonRespMsg.h"
 #include "save/protocol/ProtocolRequests.h"
+#include "screens/char/CharPartnerCtrl.h"
 #include "screens/char/CharSortCtrl.h"
 #include "screens/char/CharUICtrl.h"
 #include "screens/char/CharUIHeroCtrl.h"
@@ -255,6 +256,32 @@ TEST_F(EquipScreens, TheSortToggleAlternatesAndKeepsItsChoice) {
   EXPECT_EQ(ids(), (std::vector<int32_t>{kBow2, kEquipScreensTestBow, kEquipScreensTestVest}));
   page->mSortCtrl->OnClickSort();
   EXPECT_EQ(PlayerPrefsEncrypt::GetInt(CharSortCtrl::kPreference, 0), 0);
+}
+
+// The hero page's partner button switches the partner of the next runs on
+// and off (the preference the run reads) and names the choice.
+TEST_F(EquipScreens, ThePartnerButtonChoosesThePartnerOfTheNextRunsAndNamesIt) {
+  CharUICtrl* page = HeroPage();
+  ASSERT_NE(page, nullptr);
+  engine::Transform* node = page->transform()->Find("window/Partner");
+  ASSERT_NE(node, nullptr);
+  auto* choice = node->gameObject()->GetComponent<CharPartnerCtrl>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(choice->Button_Partner, nullptr);
+  ASSERT_NE(choice->Text_Partner, nullptr);
+  EXPECT_FALSE(PlayerPrefsEncrypt::HasKey(CharPartnerCtrl::kPreference));
+  EXPECT_EQ(choice->Text_Partner->text(), "Partner: none");
+  struct Tap {
+    bool chosen;
+    const char* text;
+  };
+  for (const Tap& tap : {Tap{true, "Partner: Ranger twin"}, Tap{false, "Partner: none"},
+                         Tap{true, "Partner: Ranger twin"}}) {
+    choice->Button_Partner->onClick();
+    EXPECT_EQ(PlayerPrefsEncrypt::HasKey(CharPartnerCtrl::kPreference), tap.chosen) << tap.text;
+    EXPECT_EQ(choice->Text_Partner->text(), tap.text);
+  }
+  EXPECT_EQ(PlayerPrefsEncrypt::GetString(CharPartnerCtrl::kPreference, ""), "111010");
 }
 
 TEST_F(EquipScreens, WearingFliesIntoTheSlotAndASecondWearWaitsForTheFlight) {

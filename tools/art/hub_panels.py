@@ -436,6 +436,10 @@ def char_page():
     combine = button("Button_Combine", (220, 56), (-400, -185), GREEN, None,
                      children=[label("Text", (210, 60), (0, 0), 30),
                                node("RedNode", (36, 36), (100, 30), [{"type": "RedNodeCtrl"}], [node("child", (36, 36))])])
+    # The partner choice: who fights beside the hero in the next runs.
+    partner = node("Partner", (260, 60), (-400, -250), [{"type": "CharPartnerCtrl"}],
+                   [button("Button_Partner", (260, 56), (0, 0), [0.25, 0.28, 0.38, 1], None,
+                           children=[label("Text_Partner", (250, 50), (0, 0), 26)])])
     sort = node("Sort", (200, 60), (540, 290), [{"type": "CharSortCtrl"}],
                 [button("Button_Sort", (200, 56), (0, 0), [0.25, 0.28, 0.38, 1], None,
                         children=[label("Text_Sort", (190, 50), (0, 0), 26)])])
@@ -444,7 +448,7 @@ def char_page():
         label("Text_MyCollections", (440, 40), (-400, 293), 28, GOLD),
         node("Collections", (360, 500), (0, 0), children=slots), hero,
         label("Text_Attribute", (440, 40), (-400, -125), 28),
-        combine, sort, scroll, node("wearctrlpos", (10, 10), (-400, 60))])
+        combine, partner, sort, scroll, node("wearctrlpos", (10, 10), (-400, 60))])
     page = node("page", (1334, 750), comps=[{"type": "CharUICtrl"}],
                 children=[node("Button_Light", stretch=True, comps=[image(CLEAR), {"type": "ButtonCtrl", "fields": {"mType": 100}}]),
                           window, node("copyitems", (0, 0), active=False),

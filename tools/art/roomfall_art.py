@@ -1126,6 +1126,11 @@ def entity_nodes(out, chars):
                               {"type": "CapsuleCollider",
                                "fields": {"radius": radius, "height": max(1.0, 2 * radius), "center": [0, 0.5, 0]}},
                               {"type": "Rigidbody", "fields": {"isKinematic": row["TypeID"] != HERO_TYPE}}]}
+        if path.startswith("Game/Player/"):
+            # The flat node the run hands the entity's portrait texture to;
+            # its renderer draws no shape of its own.
+            doc["children"] = [{"name": "Fake3DSprite", "components": [
+                {"type": "MeshRenderer", "fields": {"materials": [PORTRAIT_MATERIAL]}}, {"type": "Fake3DSprite"}]}]
         if row["CharID"] in TUNED:
             tuning = {"type": "AIProperty" + TUNED_AS.get(row["CharID"], row["CharID"])}
             if row["CharID"] in TUNED_FIELDS:
@@ -1135,6 +1140,8 @@ def entity_nodes(out, chars):
 
 
 HIT_FLASH_CURVE = [0, 0, 0, 0, 0.5, 1, 0, 0, 1, 0, 0, 0]
+# The material of the hero's and partner's portrait node.
+PORTRAIT_MATERIAL = "Materials/Entity/Portrait"
 # The characters whose attacks may hold the shot until the weapon says its
 # clip is done (boss 5012's charged dash chain, boss 5028's spinning dash).
 LOOP_ATTACK_CHARACTERS = {"5012", "5021", "5028"}
@@ -1229,7 +1236,7 @@ def bullets(out, weapons):
         out.put("Game/BulletModels/%s.json" % model, dumps(doc))
     for name, fn in sorted(BULLET_TEXTURES.items()):
         out.png("Game/BulletModelTexture/%s.png" % name, BULLET, BULLET, sp.draw(fn, BULLET))
-    for material in sorted(COLOURED_MODELS.values()):
+    for material in sorted(list(COLOURED_MODELS.values()) + [PORTRAIT_MATERIAL]):
         out.put(material + ".json", dumps({"name": material.rsplit("/", 1)[1], "shader": "Sprites/Default"}))
 
 

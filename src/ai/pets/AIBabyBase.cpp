@@ -113,8 +113,13 @@ void AIBabyBase::OnAIDeInit() {
 }
 
 void AIBabyBase::OnBabyStateChange() {
-  // A drone fires the weapon it was given last.
-  if (m_Entity != nullptr && m_Entity->bIsExtBaby && m_Entity->m_Weapon) AttackID = m_Entity->m_Weapon->m_WeaponID;
+  // A drone fires the weapon it was given last: the hero's drones hold
+  // theirs through every attack, and a drone whose upgrade skill raised its
+  // weapon attacks with that one from now on, where the attack would
+  // otherwise take the drone's row weapon up again at once.
+  auto* drone = dynamic_cast<EntityExtBabyBase*>(m_Entity);
+  if (m_Entity != nullptr && m_Entity->m_Weapon && (m_Entity->bIsExtBaby || (drone != nullptr && drone->mCurSkillId > 0)))
+    AttackID = m_Entity->m_Weapon->m_WeaponID;
   ActionClear();
   AddAction(GetAILogic());
 }

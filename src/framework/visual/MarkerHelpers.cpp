@@ -60,6 +60,8 @@ namespace {
 const bool kMarkerHelpersRegistered = [] {
   engine::ComponentTypes::Register<TargetAdjustableRing>("TargetAdjustableRing");
   engine::ComponentTypes::Register<TargetTipRing>("TargetTipRing");
+  // The hero's and partner's templates carry the portrait node.
+  engine::ComponentTypes::Register<Fake3DSprite>("Fake3DSprite");
   return true;
 }();
 }  // namespace
