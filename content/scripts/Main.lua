@@ -526,6 +526,10 @@ SetMessageHandler(62, function(message)
   end
   if not ShowBattleScreen() then
     Framework.LogWarning("[script] the battle window did not open")
+  elseif BattleHUD.Compiled() and BattleHUD.ChallengeInit() then
+    -- A challenge HUD with a condition panel shows how the run stands
+    -- against the challenge's achievement, in place of the gold.
+    Log("challenge condition shown")
   end
 end)
 

@@ -1,9 +1,9 @@
 // The challenge HUD of the bomb-rain trial in the running game: the battle
-// window puts up the challenge panel, whose controller hands its own node to
-// the challenge and lays the overlay of the hidden monsters on the hero; the
-// condition panel stays hidden until the run's achievement is asked for, and
-// then rebuilds the condition's line every frame in the colour of whether
-// the condition holds.
+// window puts up the challenge panel, which hands its challenge nodes to the
+// challenge and lays the overlay of the hidden monsters on the hero; the
+// scripts bring the condition panel up for the run's achievement, and it
+// rebuilds the condition's line every frame in the colour of whether the
+// condition holds.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
@@ -43,16 +43,28 @@ TEST_F(ChallengeHudInGameTest, TheTrialsHudHoldsTheChallengesUIAndLaysTheOverlay
   ChallengeModeBase* challenge = GameLogic::BattleData().Challenge();
   ASSERT_NE(challenge, nullptr);
   ASSERT_NE(hud->parent, nullptr);
-  EXPECT_EQ(challenge->mParent.Get(), hud->parent);
-  // The trial's countdown runs in the HUD's own node.
+  ASSERT_NE(hud->challenge_parent, nullptr);
+  // The HUD's open hands its own node to the challenge; the scripts'
+  // challenge set-up then hands it the chapter HUD's challenge node, where
+  // the trial's countdown runs.
+  EXPECT_EQ(challenge->mParent.Get(), hud->challenge_parent);
+  EXPECT_TRUE(hud->challenge_parent->gameObject()->activeInHierarchy());
   Step(90);
-  engine::Transform* countdown = hud->parent->Find("Text_Value");
+  engine::Transform* countdown = hud->challenge_parent->Find("Text_Value");
   ASSERT_NE(countdown, nullptr);
   EXPECT_FALSE(countdown->gameObject()->GetComponent<engine::Text>()->text().empty());
-  // The condition panel is hidden at the opening.
+  // The scripts bring the condition panel up for the trial's own
+  // achievement (within a minute and a half) in place of the gold.
   ASSERT_NE(hud->mAchieveCtrl, nullptr);
-  EXPECT_FALSE(hud->mAchieveCtrl->bShow);
-  EXPECT_FALSE(hud->mAchieveCtrl->child->activeSelf());
+  EXPECT_TRUE(hud->mAchieveCtrl->bShow);
+  EXPECT_TRUE(hud->mAchieveCtrl->child->activeSelf());
+  EXPECT_FALSE(hud->mGoldCtrl->gameObject()->activeSelf());
+  auto* timeView = dynamic_cast<BattleConditionUI1002*>(hud->mAchieveCtrl->mCondition);
+  ASSERT_NE(timeView, nullptr);
+  EXPECT_EQ(timeView->mData, 2107);
+  EXPECT_NE(timeView->Text_Content->text().find("/01:30"), std::string::npos) << timeView->Text_Content->text();
+  EXPECT_EQ(timeView->Text_Content->color(), BattleConditionUIBase::kMetColor);
+  EXPECT_EQ(Problems("dont in achievelist"), 0);
 
   // The trial hides the monsters: the overlay sits on the front layer at the
   // hero's screen position and follows the hero's moves.

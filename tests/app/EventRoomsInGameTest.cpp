@@ -22,6 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
@@ -35,6 +36,7 @@
 #include "ui/screens/EventDemonUICtrl.h"
 #include "ui/screens/EventFirstGoldUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/GradualChange.h"
 #include "ui/window/EventWindowCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/WindowUI.h"
@@ -95,6 +97,28 @@ TEST_F(EventRoomsInGameTest, TheAngelOpensOnlyAfterItsArmingTimeAndTheHealGivesT
   Step(2);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventAngel));
   EXPECT_FALSE(GameLogic::Paused()) << "one open, one pause count, given back on close";
+}
+
+TEST_F(EventRoomsInGameTest, EveryFigureStandsOnAFaintHaloOfItself) {
+  MapCreator* map = ReleaseManager::CurrentMap();
+  ASSERT_NE(map, nullptr);
+  for (int goods = 9001; goods <= 9009; ++goods) {
+    SCOPED_TRACE(goods);
+    engine::Ref<engine::GameObject> figure = map->CreateGood(goods, 2, 2);
+    ASSERT_TRUE(figure);
+    Step();
+    engine::Transform* halo = figure->transform()->Find("child/halo");
+    engine::Transform* look = figure->transform()->Find("child/look");
+    ASSERT_NE(halo, nullptr);
+    ASSERT_NE(look, nullptr);
+    auto* gradual = halo->gameObject()->GetComponent<GradualChange>();
+    ASSERT_NE(gradual, nullptr);
+    ASSERT_EQ(gradual->sprite, halo->gameObject()->GetComponent<engine::SpriteRenderer>());
+    EXPECT_FLOAT_EQ(gradual->sprite->color.a, 0.4f);
+    EXPECT_FLOAT_EQ(look->gameObject()->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
+    engine::Destroy(figure.Get());
+  }
+  Step();
 }
 
 TEST_F(EventRoomsInGameTest, OnlyTheHerosFirstContactCountsAndTwoContactsOpenOnce) {

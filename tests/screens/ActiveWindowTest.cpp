@@ -60,9 +60,15 @@ class ActiveWindowTest : public uitest::UiTest {
     auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("ActiveMediator"));
     return m ? dynamic_cast<ActiveUICtrl*>(m->ctrl()) : nullptr;
   }
+  // The name and count of each type's page, each read as the carousel
+  // centres it (it keeps views only for the pages near the centre).
   static Texts Names(ActiveUICtrl* w) {
     Texts out;
-    for (ActiveOneCtrl* p : w->Pages()) out.push_back(p->Text_Name->text() + " / " + p->Text_Count->text());
+    for (int32_t i = 0; i < static_cast<int32_t>(w->mDataList.size()); ++i) {
+      w->ScrollTo(i);
+      ActiveOneCtrl* p = w->mScrollInt->Current();
+      out.push_back(p != nullptr ? p->Text_Name->text() + " / " + p->Text_Count->text() : "no view");
+    }
     return out;
   }
   // The difficulty buttons: x, number text, unlock text and whether unlocked.
@@ -81,12 +87,20 @@ class ActiveWindowTest : public uitest::UiTest {
 TEST_F(ActiveWindowTest, EveryActivityTypeHasAPageInTypeOrderAndThePanelShowsTheFirst) {
   ActiveUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Names(w),
-            (Texts{"gold cellar / 剩余次数：3", "Survivor arena / 剩余次数：3", "Material vault / 剩余次数：3",
-                   "Gold vault / 剩余次数：3", "Crystal depths / 剩余次数：3", "Chest vault / 剩余次数：3"}));
+  ASSERT_NE(w->mScrollInt, nullptr);
   EXPECT_EQ(w->currentChoose, 0);
   EXPECT_EQ(Buttons(w), (Texts{"-240 难度:1 开启等级:1 open"}));
   EXPECT_EQ(w->ClipLog(), (Texts{"Info_Show"}));
+  // The carousel holds views only for the pages near its centre; the first
+  // page is centred at full size and its neighbour smaller.
+  const std::vector<ActiveOneCtrl*> near = w->Pages();
+  ASSERT_EQ(near.size(), 2u);
+  EXPECT_FLOAT_EQ(near[0]->transform()->localScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(near[1]->transform()->localScale().x, 1.0f);
+  EXPECT_EQ(Names(w),
+            (Texts{"gold cellar / 剩余次数：3", "Survivor arena / 剩余次数：3", "Material vault / 剩余次数：3",
+                   "Gold vault / 剩余次数：3", "Crystal depths / 剩余次数：3", "Chest vault / 剩余次数：3"}));
+  EXPECT_EQ(w->currentChoose, 5);
 }
 
 TEST_F(ActiveWindowTest, ThreeDifficultiesStandAt240LeftTo100AndTheLockedOnesLookLocked) {

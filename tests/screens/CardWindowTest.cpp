@@ -171,7 +171,11 @@ TEST_F(CardWindowTest, TheBubbleTellsTheCardAndStaysOnScreen) {
     return std::pair{info->left->position().x - root + 667, info->right->position().x - root + 667};
   };
   for (float x : {-640.0f, 640.0f}) {
-    w->mCards[0]->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, 0});
+    // The tile is put that far from the screen's centre, wherever the
+    // carousel holds it.
+    engine::Transform* tile = w->mCards[0]->transform();
+    const engine::Vector3 at = tile->position();
+    tile->SetPosition({info->transform()->root()->position().x + x, at.y, at.z});
     w->OnClickCard(w->mCards[0]);
     const auto [l, r] = edges();
     EXPECT_GE(l, -0.5f) << x;

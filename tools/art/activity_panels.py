@@ -33,14 +33,28 @@ def active_diff():
                  label("Text_Unlock", (150, 30), (0, -40), 22, TEXT),
                  node("unlockobj", (120, 8), (0, -72), [image(GREEN)]),
                  node("lockobj", (150, 170), (0, 0), [image([0.1, 0.1, 0.12, 0.6])],
-                      [node("Lock", (40, 44), (0, 10), [image([0.6, 0.6, 0.66, 1])])])])
+                      [node("Lock", (40, 44), (0, 10), [image([0.6, 0.6, 0.66, 1]), {
+                          "type": "GrayColor", "fields": {"hueMaterial": "Materials/UIMaterial/GrayMaterial1"}}])])])
+
+
+def active_pager():
+    """The carousel of type pages: the pages side by side from the left of
+    its content, the centred one grown."""
+    pages = node("mScrollChild", (0, 0), (0, 0), anchor=(0, 0.5))
+    pages["components"][0]["fields"]["pivot"] = [0, 0.5]
+    content = node("Content", (1334, 300), (0, 0), anchor=(0, 0.5), children=[pages])
+    content["components"][0]["fields"]["pivot"] = [0, 0.5]
+    return node("mScrollInt", (1334, 300), (0, 110), [image([0, 0, 0, 0]), {"type": "ScrollIntActiveCtrl"}],
+                [content])
 
 
 def active_panel():
-    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
+    # The floor pattern repeats over the backdrop at its own pixel size.
+    pattern = node("Image_Pattern", stretch=True, comps=[{"type": "TiledImage", "fields": {
+        "texture": "Game/Sprites/Map/floor", "color": [1, 1, 1, 0.06]}}])
+    children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True, children=[pattern]),
                 label("Title", (600, 60), (0, 320), 44, GOLD, "Activities"),
-                node("mScrollInt", (1334, 300), (0, 110), [image([0, 0, 0, 0])],
-                     [node("mScrollChild", (0, 0), (0, 0))]),
+                active_pager(),
                 node("mInfoCtrl", (900, 200), (0, -200),
                      [image(WELL), {"type": "CanvasGroup"}, {"type": "ActiveInfoCtrl"}],
                      [node("diffparent", (900, 200), (0, 0))]),
@@ -154,7 +168,11 @@ def challenge_panel():
                  label("Text_RewardCount", (140, 36), (160, -95), 28, GOLD),
                  button("Button_Challenge", (260, 76), (0, -172), GREEN,
                         children=[label("Text_ChallengeButton", (260, 76), (0, 0), 32, TEXT)])])
-    children = [button("Button_Shadow", (0, 0), (0, 0), [0.06, 0.07, 0.1, 0.9]),
+    shadow = button("Button_Shadow", (0, 0), (0, 0), [0.06, 0.07, 0.1, 0.9])
+    # The backdrop blurs what lies behind it, growing sharp-to-soft as it shows.
+    shadow["components"][1]["fields"]["material"] = "Materials/UIMaterial/UIBlurMaterial"
+    shadow["components"].append({"type": "UIBlur"})
+    children = [shadow,
                 label("Text_Title", (600, 56), (0, 265), 40, GOLD, "Challenges"),
                 node("mScrollRect", (220, 140), (0, -285), [{"type": "ScrollRectBase"}],
                      [node("Content", (0, 0), (0, 0))]),

@@ -53,10 +53,20 @@ def card_upgrade():
                 [label("Text_UpgradeCount", (600, 40), (0, 55), 26, DIM), draw, notice])
 
 
+def card_pager():
+    """The carousel of card tiles: the tiles side by side from the left of
+    its content, the centred one grown."""
+    tiles = node("mScrollChild", (0, 0), (0, 0), anchor=(0, 0.5))
+    tiles["components"][0]["fields"]["pivot"] = [0, 0.5]
+    content = node("Content", (1200, 340), (0, 0), anchor=(0, 0.5), children=[tiles])
+    content["components"][0]["fields"]["pivot"] = [0, 0.5]
+    return node("mScrollInt", (1200, 340), (0, 80), [image([0, 0, 0, 0]), {"type": "ScrollIntCardCtrl"}], [content])
+
+
 def card_panel():
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
                 label("Title", (600, 60), (0, 320), 44, GOLD, "Cards"),
-                node("cardparent", (1200, 240), (0, 80)),
+                card_pager(),
                 card_upgrade(),
                 card_info(),
                 button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]

@@ -438,8 +438,9 @@ std::string Template(const Look& l) {
   return s + "\n}\n";
 }
 
-// An event figure: its picture standing on a shadow, its emoji bubble, and
-// the sphere trigger the hero touches; `ctrl` is its event component.
+// An event figure: its picture standing on a shadow and a faint halo of
+// itself (made 40 % opaque when it starts), its emoji bubble, and the sphere
+// trigger the hero touches; `ctrl` is its event component.
 struct Figure {
   int goods;
   const char* ctrl;
@@ -463,6 +464,9 @@ std::string FigureTemplate(const Figure& f) {
       "    {{\"name\": \"shadow\", \"position\": [0, 0.01, -0.3], \"rotation\": [90, 0, 0], \"scale\": [1.2, 0.5, 1], "
       "\"components\": [{{\"type\": \"GoodsBlock\", \"fields\": {{\"size\": [1, 0.1, 1], \"color\": [0, 0, 0, 0.35], "
       "\"solid\": false}}}}]}},\n"
+      "    {{\"name\": \"halo\", \"position\": [0, 0.015, 0], \"rotation\": [90, 0, 0], \"scale\": [5.4, 5.4, 1], "
+      "\"components\": [{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": \"Game/Sprites/Map/{4}\", "
+      "\"sortingOrder\": 1}}}}, {{\"type\": \"GradualChange\", \"fields\": {{\"sprite\": \"child/halo\"}}}}]}},\n"
       "    {{\"name\": \"look\", \"position\": [0, 0.02, 0], \"rotation\": [90, 0, 0], \"scale\": [4.6875, 4.6875, 1], "
       "\"components\": [{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": \"Game/Sprites/Map/{4}\", "
       "\"sortingOrder\": 2}}}}]}},\n"

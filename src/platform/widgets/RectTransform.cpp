@@ -34,12 +34,19 @@ Vector2 RectTransform::size() const {
 
 Rect RectTransform::rect() const { return RectLayout::LocalRect(size(), pivot_); }
 
+namespace {
+// Syncs `r` after its own ancestors, the root first.
+void SyncDown(RectTransform* r) {
+  if (r == nullptr) return;
+  SyncDown(r->parentRectTransform());
+  r->Sync(false);
+}
+}  // namespace
+
 void RectTransform::Sync(bool up) {
-  if (up) {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = parentRectTransform(); r; r = r->parentRectTransform()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync(false);
-  }
+  // The ancestors first, from the root down; walked by recursion so that
+  // the frequent position queries make no list on the heap.
+  if (up) SyncDown(parentRectTransform());
   Vector3 local = transform()->localPosition();
   Vector2 current{local.x, local.y};
   RectTransform* parent = parentRectTransform();

@@ -1,8 +1,10 @@
-// The template fields the widget base classes share (a graphic's colour, a
-// selectable's states and target, a layout group's padding), and the codecs of
-// the widget structs, for the field tables of the widget classes.
+// The template fields the widget base classes share (a graphic's colour and
+// material, a selectable's states and target, a layout group's padding), and
+// the codecs of the widget structs, for the field tables of the widget classes.
 #pragma once
 
+#include "platform/render/MaterialAsset.h"
+#include "platform/res/AssetFieldCodec.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/LayoutGroup.h"
@@ -31,7 +33,8 @@ struct FieldCodec<RectOffset> : StructCodec<RectOffset> {
 template <class T>
 ComponentTypeBuilder<T>& GraphicFields(ComponentTypeBuilder<T>& type) {
   return type.Field("color", &Graphic::color, &Graphic::SetColor)
-      .Field("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+      .Field("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget)
+      .Field("material", &Graphic::material, &Graphic::SetMaterial);
 }
 
 template <class T>

@@ -136,7 +136,8 @@ void ActiveUICtrl::OnInit() {
   built_ = true;
   copyitems = At(transform(), "copyitems");
   Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
-  mScrollChild = Part<engine::RectTransform>(transform(), "mScrollInt/mScrollChild");
+  mScrollInt = Part<ScrollIntActiveCtrl>(transform(), "mScrollInt");
+  mScrollChild = Part<engine::RectTransform>(transform(), "mScrollInt/Content/mScrollChild");
   mInfoCtrl = Part<ActiveInfoCtrl>(transform(), "mInfoCtrl");
   mInfoAni = Part<engine::CanvasGroup>(transform(), "mInfoCtrl");
   if (Button_Close != nullptr)
@@ -144,6 +145,23 @@ void ActiveUICtrl::OnInit() {
       GameDebugger::Log("ActiveUICtrl close");
       WindowUI::CloseWindow(WindowID::WindowID_Active);
     };
+  if (mScrollInt != nullptr) {
+    engine::Ref<ActiveUICtrl> self(this);
+    mScrollInt->m_Content = Part<engine::RectTransform>(transform(), "mScrollInt/Content");
+    mScrollInt->mScrollChild = mScrollChild;
+    mScrollInt->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kPageTemplate);
+    mScrollInt->OnUpdateOne = [self](int32_t index, ActiveOneCtrl* one) {
+      if (ActiveUICtrl* c = self.Get()) c->UpdateActiveOne(index, one);
+    };
+    // The size callback has nothing to do.
+    mScrollInt->OnUpdateSize = [](int32_t, ActiveOneCtrl*) {};
+    mScrollInt->OnBeginDragEvent = [self] {
+      if (ActiveUICtrl* c = self.Get()) c->OnBeginDrag();
+    };
+    mScrollInt->OnScrollEnd = [self](int32_t index, ActiveOneCtrl* one) {
+      if (ActiveUICtrl* c = self.Get()) c->OnScrollEnd(index, one);
+    };
+  }
   if (copyitems != nullptr) copyitems->SetActive(false);
 }
 
@@ -156,35 +174,22 @@ void ActiveUICtrl::InitUI() {
   // A save made before the activity table was read gets its counts now.
   LocalSave::Instance().InitActive();
   currentChoose = 0;
-  for (auto& page : pages_)
-    if (page) page->SetActive(false);
-  engine::Transform* content = mScrollChild != nullptr ? mScrollChild->transform() : nullptr;
-  for (size_t i = 0; i < mDataList.size(); ++i) {
-    if (i == pages_.size()) pages_.push_back(Copy(kPageTemplate, content));
-    engine::GameObject* o = pages_[i].Get();
-    if (o == nullptr) continue;
-    o->SetActive(true);
-    ActiveUICtrlPlace(o, kPageWidth * static_cast<float>(i), 0);
-    auto* one = o->GetComponent<ActiveOneCtrl>();
-    if (one == nullptr) continue;
-    UpdateActiveOne(static_cast<int32_t>(i), one);
-    engine::Ref<ActiveUICtrl> self(this);
-    const auto index = static_cast<int32_t>(i);
-    if (one->mButton != nullptr)
-      one->mButton->onClick = [self, index] {
-        if (ActiveUICtrl* c = self.Get()) {
-          c->OnBeginDrag();
-          c->ScrollTo(index);
-        }
-      };
-  }
-  // The pager settles on its first page when it is made.
-  if (!mDataList.empty()) ScrollTo(0);
+  // The carousel fills its first pages and settles on the first one.
+  if (mScrollInt != nullptr) mScrollInt->Init(static_cast<int32_t>(mDataList.size()));
 }
 
 void ActiveUICtrl::UpdateActiveOne(int32_t index, ActiveOneCtrl* one) {
   if (one == nullptr || index < 0 || index >= static_cast<int32_t>(mDataList.size())) return;
   one->Init(mDataList[static_cast<size_t>(index)]);
+  // Tapping a page that is not centred brings it to the centre.
+  engine::Ref<ActiveUICtrl> self(this);
+  if (one->mButton != nullptr)
+    one->mButton->onClick = [self, index] {
+      if (ActiveUICtrl* c = self.Get(); c != nullptr && c->mScrollInt != nullptr) {
+        c->OnBeginDrag();
+        c->mScrollInt->GotoInt(index, true);
+      }
+    };
   if (index == 0 && !mChooseActive) {
     mChooseActive = engine::Ref<ActiveOneCtrl>(one);
     if (mInfoCtrl != nullptr) mInfoCtrl->Init(one->activedata);
@@ -192,10 +197,7 @@ void ActiveUICtrl::UpdateActiveOne(int32_t index, ActiveOneCtrl* one) {
 }
 
 void ActiveUICtrl::ScrollTo(int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(pages_.size()) || !pages_[static_cast<size_t>(index)]) return;
-  if (mScrollChild != nullptr)
-    mScrollChild->SetAnchoredPosition({-kPageWidth * static_cast<float>(index), mScrollChild->anchoredPosition().y});
-  OnScrollEnd(index, pages_[static_cast<size_t>(index)]->GetComponent<ActiveOneCtrl>());
+  if (mScrollInt != nullptr) mScrollInt->GotoInt(index, false);
 }
 
 void ActiveUICtrl::OnScrollEnd(int32_t index, ActiveOneCtrl* one) {
@@ -213,12 +215,15 @@ void ActiveUICtrl::Play(const char* clip) {
   if (mInfoAni != nullptr) mInfoAni->SetAlpha(std::string_view(clip) == "Info_Show" ? 1.0f : 0.0f);
 }
 
-void ActiveUICtrl::OnClose() {}
+void ActiveUICtrl::OnClose() {
+  if (mScrollInt != nullptr) mScrollInt->DeInit();
+}
 
 std::vector<ActiveOneCtrl*> ActiveUICtrl::Pages() const {
   std::vector<ActiveOneCtrl*> out;
-  for (size_t i = 0; i < mDataList.size() && i < pages_.size(); ++i)
-    if (pages_[i]) out.push_back(pages_[i]->GetComponent<ActiveOneCtrl>());
+  if (mScrollInt == nullptr) return out;
+  for (const auto& data : mScrollInt->mList)
+    if (data.one != nullptr) out.push_back(data.one);
   return out;
 }
 
@@ -229,6 +234,7 @@ const bool kActiveUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ActiveOneCtrl>("ActiveOneCtrl");
   engine::ComponentTypes::Register<ActiveDiffCtrl>("ActiveDiffCtrl");
   engine::ComponentTypes::Register<ActiveInfoCtrl>("ActiveInfoCtrl");
+  engine::ComponentTypes::Register<ScrollIntActiveCtrl>("ScrollIntActiveCtrl");
   engine::ComponentTypes::Register<ActiveUICtrl>("ActiveUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

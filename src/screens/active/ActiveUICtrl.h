@@ -1,5 +1,5 @@
-// The activities window (window 23): one page per activity type in a row of
-// pages, and under it the centred type's difficulties. Choosing a difficulty
+// The activities window (window 23): one page per activity type on a
+// carousel, and under it the centred type's difficulties. Choosing a difficulty
 // closes the window and starts that activity's run. ActiveOneCtrl is a type
 // page, ActiveInfoCtrl the difficulty row, ActiveDiffCtrl one difficulty.
 #pragma once
@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "stage_tables/ActivityList.h"
+#include "ui/widgets/ScrollIntCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -71,9 +72,11 @@ class ActiveInfoCtrl : public engine::Component {
   size_t used = 0;
 };
 
+// The carousel of type pages: the centred page grows to 1.5.
+class ScrollIntActiveCtrl : public ScrollIntCtrl<ActiveOneCtrl> {};
+
 class ActiveUICtrl : public MediatorCtrlBase {
  public:
-  static constexpr float kPageWidth = 360;
   static constexpr int32_t kStartSound = 1000003;
   static constexpr const char* kPageTemplate = "UIPanel/ActiveUI/ActiveOne";
 
@@ -84,14 +87,16 @@ class ActiveUICtrl : public MediatorCtrlBase {
   void UpdateActiveOne(int32_t index, ActiveOneCtrl* one);
   void OnScrollEnd(int32_t index, ActiveOneCtrl* one);
   void OnBeginDrag();
-  // Centres page `index` as a drag of the pager does when it settles.
+  // Centres page `index` at once, as the carousel does when it settles.
   void ScrollTo(int32_t index);
   // The clips the information panel played, oldest first.
   const std::vector<std::string>& ClipLog() const { return clips_; }
+  // The pages the carousel holds views for (those near the centre).
   std::vector<ActiveOneCtrl*> Pages() const;
 
   engine::GameObject* copyitems = nullptr;
   ButtonCtrl* Button_Close = nullptr;
+  ScrollIntActiveCtrl* mScrollInt = nullptr;
   engine::RectTransform* mScrollChild = nullptr;
   ActiveInfoCtrl* mInfoCtrl = nullptr;
   engine::CanvasGroup* mInfoAni = nullptr;
@@ -102,6 +107,5 @@ class ActiveUICtrl : public MediatorCtrlBase {
  private:
   void Play(const char* clip);
   bool built_ = false;
-  std::vector<engine::Ref<engine::GameObject>> pages_;
   std::vector<std::string> clips_;
 };

@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
-#include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -25,7 +24,6 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-constexpr const char* kCardTemplate = "UIPanel/CardUI/CardOne";
 }  // namespace
 
 CardUICtrl::DrawResult CardUICtrl::Draw(int32_t* cardId) {
@@ -50,13 +48,28 @@ CardUICtrl::DrawResult CardUICtrl::Draw(int32_t* cardId) {
 }
 
 void CardUICtrl::OnInit() {
-  if (engine::GameObject* o = At(transform(), "cardparent")) cardparent = o->transform();
+  mScrollInt = Part<ScrollIntCardCtrl>(transform(), "mScrollInt");
+  if (engine::GameObject* o = At(transform(), "mScrollInt/Content/mScrollChild")) cardparent = o->transform();
   mInfoCtrl = Part<CardInfoCtrl>(transform(), "mInfoCtrl");
   mUpgradeCtrl = Part<CardUpgradeCtrl>(transform(), "mUpgradeCtrl");
   Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_Card); };
   if (mUpgradeCtrl != nullptr && mUpgradeCtrl->Button_Upgrade != nullptr)
     mUpgradeCtrl->Button_Upgrade->onClick = [this] { OnClickUpgrade(); };
+  if (mScrollInt != nullptr && !mScrollInt->copyItem) {
+    engine::Ref<CardUICtrl> self(this);
+    mScrollInt->m_Content = Part<engine::RectTransform>(transform(), "mScrollInt/Content");
+    mScrollInt->mScrollChild =
+        cardparent != nullptr ? cardparent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    mScrollInt->copyItem = ResourceManager1::Load<engine::ObjectTemplate>(kCardTemplate);
+    mScrollInt->OnUpdateOne = [self](int32_t index, CardOneCtrl* tile) {
+      if (CardUICtrl* c = self.Get()) c->FillTile(index, tile);
+    };
+    // After each scale pass the tiles held may have changed.
+    mScrollInt->OnUpdateSize = [self](int32_t, CardOneCtrl*) {
+      if (CardUICtrl* c = self.Get()) c->CollectTiles();
+    };
+  }
 }
 
 void CardUICtrl::OnOpen() {
@@ -64,6 +77,12 @@ void CardUICtrl::OnOpen() {
   if (mInfoCtrl != nullptr) mInfoCtrl->Show(false);
   mShown = nullptr;
   UpdateCards();
+}
+
+void CardUICtrl::OnClose() {
+  if (mScrollInt != nullptr) mScrollInt->DeInit();
+  mCards.clear();
+  mShown = nullptr;
 }
 
 void CardUICtrl::OnLanguageChange() {
@@ -75,27 +94,28 @@ void CardUICtrl::UpdateCards() {
   if (!LocalSave::HasInstance()) return;
   LocalSave& save = LocalSave::Instance();
   if (save.mCardData) save.mCardData->Init();
-  const std::vector<LocalSaveParts::CardOne>& cards = save.GetCards();
-  engine::AssetRef<engine::ObjectTemplate> copy;
-  const float left = -kTileGap * static_cast<float>(cards.size() > 0 ? cards.size() - 1 : 0) / 2;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    if (i >= mCards.size()) {
-      if (!copy) copy = ResourceManager1::Load<engine::ObjectTemplate>(kCardTemplate);
-      if (!copy || cardparent == nullptr) break;
-      engine::Ref<engine::GameObject> o = engine::Instantiate(copy, cardparent);
-      CardOneCtrl* tile = o ? o->GetComponent<CardOneCtrl>() : nullptr;
-      if (tile == nullptr) break;
-      tile->Event_Click = [this](CardOneCtrl* t) { OnClickCard(t); };
-      mCards.push_back(tile);
-    }
-    CardOneCtrl* tile = mCards[i];
-    tile->gameObject()->SetActive(true);
-    if (auto* rect = tile->gameObject()->GetComponent<engine::RectTransform>())
-      rect->SetAnchoredPosition({left + kTileGap * static_cast<float>(i), 0});
-    tile->InitCard(cards[i]);
-  }
-  for (size_t i = cards.size(); i < mCards.size(); ++i) mCards[i]->gameObject()->SetActive(false);
+  if (mScrollInt != nullptr) mScrollInt->Init(static_cast<int32_t>(save.GetCards().size()));
+  CollectTiles();
   if (mUpgradeCtrl != nullptr) mUpgradeCtrl->UpdateUpgrade();
+}
+
+void CardUICtrl::FillTile(int32_t index, CardOneCtrl* tile) {
+  const std::vector<LocalSaveParts::CardOne>& cards = LocalSave::Instance().GetCards();
+  if (tile == nullptr || index < 0 || index >= static_cast<int32_t>(cards.size())) return;
+  // A pooled tile may come back for another card: the bubble lets go of it.
+  if (tile == mShown && mInfoCtrl != nullptr) {
+    mInfoCtrl->Show(false);
+    mShown = nullptr;
+  }
+  tile->Event_Click = [this](CardOneCtrl* t) { OnClickCard(t); };
+  tile->InitCard(cards[static_cast<size_t>(index)]);
+}
+
+void CardUICtrl::CollectTiles() {
+  mCards.clear();
+  if (mScrollInt == nullptr) return;
+  for (const auto& data : mScrollInt->mList)
+    if (data.one != nullptr) mCards.push_back(data.one);
 }
 
 void CardUICtrl::OnClickCard(CardOneCtrl* tile) {
@@ -140,6 +160,7 @@ UI_REGISTER_MEDIATOR(CardModuleMediator)
 
 namespace {
 const bool kCardUICtrlRegistered = [] {
+  engine::ComponentTypes::Register<ScrollIntCardCtrl>("ScrollIntCardCtrl");
   engine::ComponentTypes::Register<CardUICtrl>("CardUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

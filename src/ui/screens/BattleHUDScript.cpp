@@ -138,10 +138,11 @@ struct BattleHUDScript {
   // Whether the run's HUD is a compiled one, which the scripts leave alone.
   static bool Compiled() { return BattleModuleMediator::HasCompiledPanel(GameLogic::BattleData().GetMode()); }
   // The compiled HUD's challenge-condition panel comes up for the run's
-  // achievement, the gold widget goes; false without a compiled HUD.
+  // achievement, the gold widget goes; false (and nothing changes) without a
+  // compiled HUD or on a HUD that has no condition panel.
   static bool ChallengeInit() {
     auto* hud = dynamic_cast<BattleLevelUICtrl*>(BattleModuleMediator::mCurrentModeCtrl());
-    if (hud == nullptr) return false;
+    if (hud == nullptr || hud->mAchieveCtrl == nullptr) return false;
     hud->challenge_init();
     return true;
   }
