@@ -56,6 +56,13 @@ size_t FirstInvalidUtf8(const uint8_t* p, size_t n) {
   return std::string::npos;
 }
 
+// The failure of a read past the end, kept out of line so that the bounds
+// check of every read stays a compare and a branch in its reader.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowPastEnd(int32_t n, int32_t position, size_t size) {
+  throw TableReadError("read of " + std::to_string(n) + " bytes at " + std::to_string(position) +
+                       " past the end of " + std::to_string(size) + " bytes");
+}
+
 }  // namespace
 
 LocalBean::LocalBean() = default;
@@ -74,9 +81,8 @@ int32_t LocalBean::readFromBytes(const uint8_t* bytes, size_t size, int32_t star
 
 const uint8_t* LocalBean::Take(int32_t n) {
   if (position < 0 || n < 0 || static_cast<size_t>(position) > rawsSize ||
-      rawsSize - static_cast<size_t>(position) < static_cast<size_t>(n)) {
-    throw TableReadError("read of " + std::to_string(n) + " bytes at " + std::to_string(position) +
-                         " past the end of " + std::to_string(rawsSize) + " bytes");
+      rawsSize - static_cast<size_t>(position) < static_cast<size_t>(n)) [[unlikely]] {
+    ThrowPastEnd(n, position, rawsSize);
   }
   const uint8_t* p = raws + position;
   position += n;
