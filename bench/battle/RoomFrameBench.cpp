@@ -28,8 +28,9 @@ struct BusiestRoom {
 // a steady frame, time per frame). Chapter 1: the busiest layouts have five
 // spawn points; this one also has walls to path around.
 constexpr BusiestRoom kChapterOne{1, "Lv_01_N11", 5};
-// The shrine: five monsters (the event rooms hold none, the boss room one).
-constexpr BusiestRoom kChapterThree{3, "C01R02N", 5};
+// The shrine: its last plain layout meets five monsters, the most of its
+// rooms (the event rooms hold none, the boss room one).
+constexpr BusiestRoom kChapterThree{3, "C01R06N", 5};
 // The wave halls: twelve monsters once the three waves are in, the most time
 // per frame of the four halls.
 constexpr BusiestRoom kChapterFour{4, "C01R32N", 1};
