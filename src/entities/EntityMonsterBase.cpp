@@ -22,6 +22,7 @@
 #include "framework/visual/MarkerHelpers.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/Instantiate.h"
@@ -151,6 +152,21 @@ void EntityMonsterBase::UpdateProcess(float delta) {
 void EntityMonsterBase::UpdateFixed() {
   UpdateHittedBack();
   if (!GetIsDead() && rvoAgentId < 0 && m_MoveCtrl) m_MoveCtrl->StepMove();
+  KeepInsideRoom();
+}
+
+void EntityMonsterBase::KeepInsideRoom() {
+  // A monster's knock-back step is not stopped by the walls, and a dash ends
+  // on the outer wall's face, half a cell beyond the room's corners: pushed
+  // further, a monster stood inside the outer wall, where the hero's shots
+  // break on the wall and the room never cleared. Every step ends within the
+  // corners. Parkour rooms scroll past the map's corners and keep their own.
+  if (GetIsDead() || GameLogic::BattleData().IsEnterParkourMode()) return;
+  MapCreator* map = ReleaseManager::CurrentMap();
+  if (map == nullptr || map->width <= 0 || map->height <= 0) return;
+  const engine::Vector3 at = position();
+  const engine::Vector3 inside = map->CheckPosInMap(at, 0);
+  if (inside.x != at.x || inside.z != at.z) SetPosition(inside);
 }
 
 // ---- Knock-back -------------------------------------------------------------------------------
