@@ -78,6 +78,8 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
 
   std::set<int32_t> characters;
   for (const int32_t chapter : chapters) {
+    // A chapter without levels is played nowhere and names nothing.
+    if (stage.Levels().GetStageLevel_MaxLevel(chapter) <= 0) continue;
     for (const std::string& layout : Layouts(stage.Levels(), chapter)) {
       // The layout's monsters are listed, not created, as the room check does.
       MapCreator map;
