@@ -115,9 +115,9 @@ TEST(BossRoomsInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
 }
 
 // In the summoner's room, an elite it called that a hit knocks back towards
-// a wall (or that dashes into one) ends its move on the room's corners, not
-// inside the outer wall, where the hero's shots break and the room never
-// cleared. Each elite is pushed out across one side of the room, in turn.
+// a wall (or that dashes into one) ends its move a body inside the room's
+// corners, not in the outer wall, where the hero's shots break and the room
+// never cleared. An elite is pushed out across each side of the room in turn.
 TEST(BossRoomsInGameTest, AnEliteKnockedBackIntoAWallStaysWithinTheRoom) {
   engine::Log::SetConsole(false);
   const auto data = TestFolder("summoner-knock-back");
@@ -145,7 +145,8 @@ TEST(BossRoomsInGameTest, AnEliteKnockedBackIntoAWallStaysWithinTheRoom) {
       if (elite.Get() != nullptr && --settle == 0) {
         // Ten frames after the push: well past its last step.
         const engine::Vector3 at = elite->position();
-        if (at.x < lo.x - 0.001f || at.x > hi.x + 0.001f || at.z < lo.z - 0.001f || at.z > hi.z + 0.001f)
+        // A body (1) inside the corners, clear of the outer wall.
+        if (at.x < lo.x + 0.999f || at.x > hi.x - 0.999f || at.z < lo.z + 0.999f || at.z > hi.z - 0.999f)
           outside.push_back(std::to_string(elite->m_Data->CharID) + " at " + std::to_string(at.x) + ", " +
                             std::to_string(at.z));
         elite = {};
