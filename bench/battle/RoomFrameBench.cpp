@@ -34,6 +34,9 @@ constexpr BusiestRoom kChapterThree{3, "C01R06N", 5};
 // The wave halls: twelve monsters once the three waves are in, the most time
 // per frame of the four halls.
 constexpr BusiestRoom kChapterFour{4, "C01R32N", 1};
+// The sunken vaults: the last of the twelve plain layouts, seven monsters,
+// the most of the pool and the most time per frame (the boss room holds one).
+constexpr BusiestRoom kChapterFive{5, "Lv_05_N12", 7};
 
 void StepBusiestRoom(benchmark::State& state, const BusiestRoom& room) {
   benchsupport::HeadlessGame game("roomfall-bench-room-frame", "", room.chapter);
@@ -66,5 +69,7 @@ void BM_ChapterThreeRoomFrame(benchmark::State& state) { StepBusiestRoom(state, 
 BENCHMARK(BM_ChapterThreeRoomFrame)->Unit(benchmark::kMicrosecond);
 void BM_ChapterFourRoomFrame(benchmark::State& state) { StepBusiestRoom(state, kChapterFour); }
 BENCHMARK(BM_ChapterFourRoomFrame)->Unit(benchmark::kMicrosecond);
+void BM_ChapterFiveRoomFrame(benchmark::State& state) { StepBusiestRoom(state, kChapterFive); }
+BENCHMARK(BM_ChapterFiveRoomFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -593,14 +593,40 @@ local function StartPlatformServices()
   AdsUtils.InitAdSdk()
 end
 
+-- A finished material dungeon grants its reward row's `RewardBase` (the
+-- row of the dungeon and difficulty played, as the gold dungeon's bonus)
+-- in the vault's material, the bow scroll, into the save's bag. A run
+-- without its row, or a row that grants none, is reported once.
+local MATERIAL_REWARD_ITEM_TYPE = 3
+local MATERIAL_REWARD_ITEM = 30101
+local function SettleMaterialRun()
+  local source = HoldManager.BattleData().Level_CurrentSource
+  local row = LocalModelManager.Stage_SecretWorldModel():GetInfo(source)
+  local count = row ~= nil and row.RewardBase or 0
+  if count <= 0 then
+    Framework.LogWarning("[script] the material dungeon has no reward row for source " .. source)
+    return
+  end
+  LocalSave.AddProp({ type = MATERIAL_REWARD_ITEM_TYPE, id = MATERIAL_REWARD_ITEM, count = count })
+  Log("material reward " .. MATERIAL_REWARD_ITEM .. " x" .. count)
+end
+
 -- A run's rewards are settled on its finished snapshot ("BattleIn" with
 -- status 1; -1 at each room or wave step, 0 when the hero fell for good):
 -- the crystals gathered in a crystal dungeon, the reward row's rate already
 -- applied as they were picked up, go into the save's resource counter, which
--- the scripts keep as the player's crystals. The gold and items of a run
--- reach the save with the run's loot.
+-- the scripts keep as the player's crystals; a material dungeon grants its
+-- reward row's items. The gold and items of a run reach the save with the
+-- run's loot.
 local function SettleRun(status, data)
-  if status ~= 1 or not HoldManager.BattleData():IsEnterCrystalDungeon() then
+  if status ~= 1 then
+    return
+  end
+  if HoldManager.BattleData():IsEnterMaterialDungeon() then
+    SettleMaterialRun()
+    return
+  end
+  if not HoldManager.BattleData():IsEnterCrystalDungeon() then
     return
   end
   local ok, snapshot = pcall(require("cjson").decode, data)

@@ -22,6 +22,7 @@
 #include "framework/visual/MarkerHelpers.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/DropBase.h"
+#include "maps/MapCreator.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/res/Instantiate.h"
@@ -151,6 +152,27 @@ void EntityMonsterBase::UpdateProcess(float delta) {
 void EntityMonsterBase::UpdateFixed() {
   UpdateHittedBack();
   if (!GetIsDead() && rvoAgentId < 0 && m_MoveCtrl) m_MoveCtrl->StepMove();
+  KeepInsideRoom();
+}
+
+namespace {
+// How far inside the room's corners a monster's step ends: the outer wall
+// fills the band along them, and a body in it is out of the hero's reach.
+constexpr float kInsideWall = 1.0f;
+}  // namespace
+
+void EntityMonsterBase::KeepInsideRoom() {
+  // A monster's knock-back step is not stopped by the walls, and a dash ends
+  // on the outer wall's face: pushed further, a monster stood inside the
+  // outer wall, where the hero's shots break on the wall and the room never
+  // cleared. Every step ends a body inside the corners, as a summon stands.
+  // Parkour rooms scroll past the map's corners and keep their own.
+  if (GetIsDead() || GameLogic::BattleData().IsEnterParkourMode()) return;
+  MapCreator* map = ReleaseManager::CurrentMap();
+  if (map == nullptr || map->width <= 0 || map->height <= 0) return;
+  const engine::Vector3 at = position();
+  const engine::Vector3 inside = map->CheckPosInMap(at, kInsideWall);
+  if (inside.x != at.x || inside.z != at.z) SetPosition(inside);
 }
 
 // ---- Knock-back -------------------------------------------------------------------------------

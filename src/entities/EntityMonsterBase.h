@@ -82,6 +82,8 @@ class EntityMonsterBase : public EntityCallBase {
   // A push as a hit gives it, without the hit reaction.
   void StartHittedBack(float backRatio);
   void UpdateHittedBack();
+  // Puts a monster that a step took beyond the room's corners back on them.
+  void KeepInsideRoom();
   void CollisionEnterExtra(engine::GameObject* o) override { TriggerEnter(o); }
   void CollisionExitExtra(engine::GameObject* o) override { TriggerExit(o); }
   void OnOverlapEnterExtra(engine::GameObject* o) override;

@@ -115,6 +115,71 @@ TEST(BossRoomsInGameTest, TheBossSummonsItsElitesAndTheyFireTheirWeapons) {
   EXPECT_FALSE(eliteShots.empty());
 }
 
+// In the summoner's room, an elite it called that a hit knocks back towards
+// a wall (or that dashes into one) ends its move a body inside the room's
+// corners, not in the outer wall, where the hero's shots break and the room
+// never cleared. An elite is pushed out across each side of the room in turn.
+TEST(BossRoomsInGameTest, AnEliteKnockedBackIntoAWallStaysWithinTheRoom) {
+  engine::Log::SetConsole(false);
+  const auto data = TestFolder("summoner-knock-back");
+  std::filesystem::remove_all(data);
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
+                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  // The sides, as the direction of the push.
+  const std::vector<engine::Vector3> sides = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+  std::vector<std::string> outside;
+  size_t pushed = 0;
+  {
+    app::GameApp game(parsed.options);
+    ASSERT_TRUE(game.StartHeadless());
+    PlayerPrefsEncrypt::SetString("TestTMXID", "Lv_01_B15");
+    engine::Ref<EntityMonsterBase> elite;
+    int settle = -1;
+    for (int frame = 0; frame < 20000 && pushed < sides.size(); ++frame) {
+      game.StepHeadless();
+      ReleaseManager* release = GameLogic::Release();
+      MapCreator* map = release != nullptr ? release->MapCreatorIfAny() : nullptr;
+      if (map == nullptr) continue;
+      const auto [lo, hi] = map->GetCorners();
+      if (elite.Get() != nullptr && elite->GetIsDead()) elite = {};  // shot down meanwhile: push another
+      if (elite.Get() != nullptr && --settle == 0) {
+        // Ten frames after the push: well past its last step.
+        const engine::Vector3 at = elite->position();
+        // A body (1) inside the corners, clear of the outer wall.
+        if (at.x < lo.x + 0.999f || at.x > hi.x - 0.999f || at.z < lo.z + 0.999f || at.z > hi.z - 0.999f)
+          outside.push_back(std::to_string(elite->m_Data->CharID) + " at " + std::to_string(at.x) + ", " +
+                            std::to_string(at.z));
+        elite = {};
+        ++pushed;
+      }
+      if (elite.Get() != nullptr) continue;
+      for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>()) {
+        if (m->m_Data == nullptr || !IsElite(m->m_Data->CharID) || m->GetIsDead() ||
+            m->m_State != EntityState::Normal || !m->gameObject()->activeInHierarchy())
+          continue;
+        // Half a unit inside the side, then a hard push across it.
+        const engine::Vector3 side = sides[pushed];
+        const engine::Vector3 mid = (lo + hi) * 0.5f;
+        m->SetPosition({side.x > 0 ? hi.x - 0.5f : side.x < 0 ? lo.x + 0.5f : mid.x, 0,
+                        side.z > 0 ? hi.z - 0.5f : side.z < 0 ? lo.z + 0.5f : mid.z});
+        m->HittedDirection = side * 2.0f;
+        m->StartHittedBack(2.0f);
+        if (m->m_State != EntityState::Hitted) continue;
+        elite = engine::Ref<EntityMonsterBase>(m);
+        settle = 10;
+        break;
+      }
+    }
+    PlayerPrefsEncrypt::SetString("TestTMXID", "");
+    EXPECT_EQ(game.Stop(), 0);
+  }
+  std::filesystem::remove_all(data);
+  engine::Log::SetConsole(true);
+  EXPECT_EQ(pushed, sides.size()) << "an elite was pushed across every side";
+  EXPECT_TRUE(outside.empty()) << outside.front();
+}
+
 // The shots of boss 5024, by id, each with the frame it appeared on.
 struct LeaperShot {
   int32_t id;

@@ -78,6 +78,21 @@ class DungeonRun : public ::testing::Test {
   int64_t Gold(const std::string& folder = "data") const { return UserInfo(folder, "Gold"); }
   // The save's crystals (the scripts keep them in the resource counter).
   int64_t Crystals(const std::string& folder = "data") const { return UserInfo(folder, "Resource"); }
+  // How many of item `id` the save's bag holds, over its entries.
+  int64_t Items(const std::string& folder, int32_t id) const {
+    const SaveFiles::ReadResult r = SaveFiles::ReadXmlFile(root_ / folder / "Save" / "localequip.txt");
+    if (r.outcome != SaveFiles::ReadOutcome::Record) return 0;
+    int64_t count = 0;
+    std::vector<const nlohmann::json*> open{&r.record};
+    while (!open.empty()) {
+      const nlohmann::json* j = open.back();
+      open.pop_back();
+      if (j->is_object() && j->value("EquipID", 0) == id) count += j->value("Count", int64_t{0});
+      if (j->is_structured())
+        for (const nlohmann::json& child : *j) open.push_back(&child);
+    }
+    return count;
+  }
   int64_t UserInfo(const std::string& folder, const char* field) const {
     const SaveFiles::ReadResult r = SaveFiles::ReadXmlFile(root_ / folder / "Save" / "localsave.txt");
     if (r.outcome != SaveFiles::ReadOutcome::Record) return -1;
@@ -196,13 +211,33 @@ TEST_F(DungeonRun, TheCrystalAndMaterialDungeonsPlayToTheirEndAndTheCrystalsReac
   EXPECT_EQ(Crystals("crystal"), before + gained);
 
   // The scripts say each skill choice they show: five before the first wave
-  // and five after the fifth, which the sixth waits for.
+  // and five after the fifth, which the sixth waits for. The run ends after
+  // the tenth wave's boss, and its reward row's two bow scrolls reach the
+  // save's bag once: the next start grants nothing more.
+  constexpr int32_t kScroll = 30101;
+  Play("--mode material --seed 1 --frames 1", "material");
+  const int64_t scrolls = Items("material", kScroll);
   const Played material = Play("--mode material --seed 1 --verbose", "material");
   ASSERT_TRUE(material.record.is_object());
-  EXPECT_NE(material.record.value("result", ""), "timeout") << material.record.dump();
-  EXPECT_GT(material.record["waves_cleared"].get<int>(), 5) << material.record.dump();
+  EXPECT_EQ(material.record.value("result", ""), "cleared") << material.record.dump();
+  EXPECT_EQ(material.record["waves_cleared"].get<int>(), 10) << material.record.dump();
+  EXPECT_TRUE(material.record["boss_killed"].get<bool>()) << material.record.dump();
   EXPECT_EQ(material.Lines("[script] skill choice"), 10) << material.record.dump();
   EXPECT_TRUE(material.errors.empty()) << material.errors.front();
+  EXPECT_EQ(Items("material", kScroll), scrolls + 2);
+  Play("--mode material --seed 1 --frames 1", "material");
+  EXPECT_EQ(Items("material", kScroll), scrolls + 2) << "the finished run is granted once";
+}
+
+// Difficulty 1 of the material dungeon is won on other seeds as well, each
+// run granting its reward once.
+TEST_F(DungeonRun, TheMaterialDungeonIsWonOnEverySeedTried) {
+  for (const char* seed : {"2", "3"}) {
+    const Played run = Play(std::string("--mode material --seed ") + seed, std::string("seed") + seed);
+    ASSERT_TRUE(run.record.is_object()) << seed;
+    EXPECT_EQ(run.record.value("result", ""), "cleared") << seed << " " << run.record.dump();
+    EXPECT_EQ(Items(std::string("seed") + seed, 30101), 2) << seed;
+  }
 }
 
 }  // namespace

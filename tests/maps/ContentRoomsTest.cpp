@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "ContentIds.h"
 #include "MapsFixture.h"
 #include "RoomCheck.h"
 #include "RoomContentWriter.h"
@@ -254,4 +255,28 @@ TEST_F(ContentRoomsTest, TheCheckReadsParkourLayoutsInTheirOwnForm) {
     EXPECT_EQ(r.ok, std::string(c.expected).find("error") == std::string::npos) << r.line;
     EXPECT_NE(r.line.find(c.expected), std::string::npos) << r.line;
   }
+}
+
+// The ids the chapters name: the soldiers and bosses of their layouts with
+// their weapon and bullet columns, the level-up draw; a chapter with no
+// levels names nothing, and every layout a level names is read.
+TEST_F(ContentRoomsTest, TheChaptersNameTheIdsOfTheirLayoutsRowsAndDraw) {
+  using roomfall::maps::ContentIds;
+  const ContentIds::Result one = ContentIds::Named(kContentRoomsTestContent, {1});
+  EXPECT_TRUE(one.problems.empty()) << one.problems.front();
+  const std::vector<ContentIds::Id> expected = {
+      {"monster", 3001},  // Lv_01_N01's soldier
+      {"boss", 5020},     // the summoner of Lv_01_B15
+      {"boss", 5002},     // and its weapon and bullet columns ("5435;1202;1220", "5435,8|1202,4|1220,4")
+      {"weapon", 5435}, {"weapon", 1220}, {"bullet", 1202},
+      {"skill", 1001},  // the level-up draw's front shot
+  };
+  for (const ContentIds::Id& id : expected) EXPECT_TRUE(one.ids.count(id)) << id.first << " " << id.second;
+  EXPECT_FALSE(one.ids.count({"monster", 5020})) << "a boss is listed as a boss";
+  EXPECT_NE(ContentIds::Text(one.ids).find("boss 5020\n"), std::string::npos);
+
+  // Chapter 3's shrine names its own rooms' boss.
+  const ContentIds::Result three = ContentIds::Named(kContentRoomsTestContent, {3});
+  EXPECT_TRUE(three.ids.count({"boss", 5012}));
+  EXPECT_TRUE(ContentIds::Named(kContentRoomsTestContent, {99}).ids.empty());
 }

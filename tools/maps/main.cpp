@@ -3,11 +3,16 @@
 //                                                  one); exit 1 when any fails, 2 without a content root
 //                                                  (by default the one the game reads)
 //   roomfall-maps generate ROOT                    writes the chapter-1 rooms below ROOT
+//   roomfall-maps ids [--content ROOT] CHAPTER...  one "kind id" line per monster, boss, weapon, bullet,
+//                                                  skill and buff the chapters' content names; exit 1
+//                                                  when a layout a level names cannot be read
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ContentIds.h"
 #include "RoomCheck.h"
 #include "RoomContentWriter.h"
 #include "app/AppOptions.h"
@@ -17,7 +22,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: roomfall-maps check [--content ROOT] FILE...\n"
-               "       roomfall-maps generate ROOT\n";
+               "       roomfall-maps generate ROOT\n"
+               "       roomfall-maps ids [--content ROOT] CHAPTER...\n";
   return 2;
 }
 
@@ -31,7 +37,7 @@ int main(int argc, char** argv) {
     std::cout << "roomfall-maps: " << written.size() << " files written below " << args[1] << "\n";
     return 0;
   }
-  if (args.empty() || args[0] != "check") return Usage();
+  if (args.empty() || (args[0] != "check" && args[0] != "ids")) return Usage();
   std::filesystem::path root;
   std::size_t first = 1;
   if (args.size() > 2 && args[1] == "--content") {
@@ -50,6 +56,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path contentRoot = options.contentDir;
+  if (args[0] == "ids") {
+    std::vector<int32_t> chapters;
+    for (std::size_t i = first; i < args.size(); ++i) {
+      try {
+        std::size_t used = 0;
+        chapters.push_back(std::stoi(args[i], &used));
+        if (used != args[i].size()) throw std::invalid_argument(args[i]);
+      } catch (const std::exception&) {
+        std::cerr << "roomfall-maps: a chapter is a whole number, got \"" << args[i] << "\"\n";
+        return 2;
+      }
+    }
+    const roomfall::maps::ContentIds::Result named = roomfall::maps::ContentIds::Named(contentRoot, chapters);
+    std::cout << roomfall::maps::ContentIds::Text(named.ids);
+    for (const std::string& p : named.problems) std::cerr << "roomfall-maps: " << p << "\n";
+    return named.problems.empty() ? 0 : 1;
+  }
   bool failed = false;
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::filesystem::path file = args[i];

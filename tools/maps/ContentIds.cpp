@@ -1,0 +1,155 @@
+// The ids a chapter's content names, read through the game's own tables and
+// room builder.
+#include "ContentIds.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "maps/MapCreator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/res/Resources.h"
+#include "stage_tables/StageTables.h"
+#include "tables/Character_Char.h"
+#include "tables/Skill_slotinModel.h"
+#include "tables/TableSource.h"
+#include "tables/generated/Character_CharModel.h"
+#include "tables/generated/Skill_skill.h"
+#include "tables/generated/Skill_skillModel.h"
+
+namespace roomfall::maps {
+
+namespace {
+
+// The character type of a boss (the entity type Boss).
+constexpr int32_t kBossType = 21;
+
+// The whole numbers of a list text such as "5435;1202;1220".
+std::vector<int32_t> Numbers(const std::string& text) {
+  std::vector<int32_t> out;
+  int64_t value = 0;
+  bool digits = false;
+  for (const char c : text + ";") {
+    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+      value = value * 10 + (c - '0');
+      digits = value <= INT32_MAX;
+      if (!digits) value = 0;
+    } else {
+      if (digits) out.push_back(static_cast<int32_t>(value));
+      value = 0;
+      digits = false;
+    }
+  }
+  return out;
+}
+
+// The layouts every level of the chapter may draw its room from.
+std::set<std::string> Layouts(TableTool::ChapterLevels& levels, int32_t chapter) {
+  std::set<std::string> out;
+  const TableTool::ChapterLevels::Stage_LevelData* data = levels.GetStageLevel(chapter);
+  if (data == nullptr) return out;
+  for (const TableTool::ChapterLevels::Stage_LevelDataOne& level : data->mList) {
+    for (const TableTool::ChapterLevels::Texts* list : {level.RoomIds, level.RoomIds1, level.RoomIds2}) {
+      if (list == nullptr) continue;
+      for (const std::string& id : *list)
+        if (!id.empty()) out.insert(id);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, const std::vector<int32_t>& chapters) {
+  Result result;
+  std::vector<std::string> errors;
+  const int listener = engine::Log::AddListener([&](const std::string& line, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) errors.push_back(line);
+  });
+  engine::Engine::Instance().Reset();
+  engine::Resources::Clear();
+  engine::Resources::SetContentRoot(contentRoot);
+  TableTool::TableSource::SetContentRoot(contentRoot.string());
+  TableTool::StageTables::Reset();
+  TableTool::StageTables& stage = TableTool::StageTables::Instance();
+  stage.Levels().Init();
+  TableTool::LocalModelManager& tables = stage.Registry();
+
+  std::set<int32_t> characters;
+  for (const int32_t chapter : chapters) {
+    // A chapter without levels is played nowhere and names nothing.
+    if (stage.Levels().GetStageLevel_MaxLevel(chapter) <= 0) continue;
+    for (const std::string& layout : Layouts(stage.Levels(), chapter)) {
+      // The layout's monsters are listed, not created, as the room check does.
+      MapCreator map;
+      map.goodsOnly = true;
+      MapCreator::Transfer t;
+      t.tmxid = layout;
+      t.resourcesid = map.GetRoomResourceID(layout);
+      t.roomtype = RoomGenerateBase::RoomType::eInvalid;
+      errors.clear();
+      map.CreateMap(t);
+      if (map.GetMapId() != layout) {
+        result.problems.push_back(fmt::format("chapter {}: layout {} could not be read{}", chapter, layout,
+                                              errors.empty() ? "" : ": " + errors.front()));
+      } else {
+        map.PreGetOneWaveMonsters();
+        for (const auto& [id, count] : map.allMonsters) characters.insert(id);
+      }
+      map.ClearGoods();
+    }
+
+    // The level-up draw of the chapter, as the hero's skill pool is built
+    // from it: a skill with a draw weight, open in this chapter, that is not
+    // a card skill still to be unlocked.
+    if (TableTool::Skill_slotinModel* draw = tables.Skill_slotin()) {
+      if (draw->Filename() != "Skill_slotin") draw->ChangeFilename("Skill_slotin");
+      for (const auto& row : draw->GetAllBeans()) {
+        if (row->UnlockStage > chapter || row->Group == 4) continue;
+        if (draw->GetWeightBySkillId(row->SkillID, chapter, 0) <= 0) continue;
+        result.ids.insert({"skill", row->SkillID});
+      }
+    }
+  }
+
+  // Every character standing in a layout, a boss by its type as the game
+  // tells them apart, with the weapon and bullet columns of its row.
+  TableTool::Character_CharModel* chars = tables.Character_Char();
+  for (const int32_t id : characters) {
+    const TableTool::Character_Char* row = chars != nullptr ? chars->GetBeanById(id) : nullptr;
+    const bool boss = row != nullptr ? row->TypeID == kBossType
+                                     : MapCreator::GetGoodType(id) == MapCreator::MapGoodType::Boss;
+    result.ids.insert({boss ? "boss" : "monster", id});
+    if (row != nullptr) {
+      if (row->WeaponID > 0) result.ids.insert({"weapon", row->WeaponID});
+      for (const int32_t weapon : Numbers(row->WeaponIds))
+        if (weapon > 0) result.ids.insert({"weapon", weapon});
+      for (const auto& [bullet, count] : row->BulletIdDict())
+        if (bullet > 0) result.ids.insert({"bullet", bullet});
+    }
+  }
+  // The buffs the drawn skills give the hero.
+  if (TableTool::Skill_skillModel* skills = tables.Skill_skill()) {
+    std::vector<int32_t> drawn;
+    for (const Id& id : result.ids)
+      if (id.first == "skill") drawn.push_back(id.second);
+    for (const int32_t id : drawn) {
+      const TableTool::Skill_skill* row = skills->GetBeanById(id);
+      if (row == nullptr) continue;
+      for (const int32_t buff : row->Buffs) result.ids.insert({"buff", buff});
+      for (const int32_t buff : row->Debuffs) result.ids.insert({"buff", buff});
+    }
+  }
+  engine::Engine::Instance().Reset();
+  engine::Log::RemoveListener(listener);
+  return result;
+}
+
+std::string ContentIds::Text(const std::set<Id>& ids) {
+  std::string text;
+  for (const auto& [kind, id] : ids) text += fmt::format("{} {}\n", kind, id);
+  return text;
+}
+
+}  // namespace roomfall::maps
