@@ -45,7 +45,7 @@ const std::vector<Family>& Families() {
       {"sprint chases", {{"AIMove1312", "Lv_01_N15"}, {"AIMove1313", "Lv_01_B05", 2}, {"AIMove1314", "Lv_01_B05"}}},
       {"wall-bouncing runs", {{"AIMove1302", "Lv_01_N16"}}},
       {"the boss circuit, the run beside the hero and the auto-pilot's path",
-       {{"AIMove1316", "Lv_01_B06"}, {"AIMove3045", "Lv_01_N15"}, {"AIMove3046", "Lv_01_N15"}}},
+       {{"AIMove1316", "Lv_01_B06", 2}, {"AIMove3045", "Lv_01_N15"}, {"AIMove3046", "Lv_01_N15"}}},
   };
   return families;
 }
