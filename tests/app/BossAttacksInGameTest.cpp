@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "attacks/bullets/Bullet1021_1115.h"
+#include "attacks/bullets/Bullet1202_1220.h"
+#include "attacks/bullets/Bullet1203_1331.h"
 #include "attacks/bullets/Bullet1310_3038.h"
 #include "attacks/bullets/Bullet5208_5210.h"
 #include "attacks/bullets/Bullet5301_5303.h"
@@ -18,8 +21,11 @@
 #include "attacks/bullets/Bullet5376_5379.h"
 #include "attacks/bullets/Bullet5412.h"
 #include "attacks/bullets/Bullet5469_5471.h"
+#include "attacks/weapons/Weapon1011_1117.h"
 #include "attacks/weapons/Weapon1200_1380.h"
+#include "attacks/weapons/Weapon1203_1352.h"
 #include "attacks/weapons/Weapon1222_1333.h"
+#include "attacks/weapons/Weapon5032_5207.h"
 #include "attacks/weapons/Weapon5208_5210.h"
 #include "attacks/weapons/Weapon5308_5312.h"
 #include "attacks/weapons/Weapon5309_5313.h"
@@ -32,6 +38,7 @@
 #include "attacks/weapons/Weapon5395_5399.h"
 #include "attacks/weapons/Weapon5401_6003.h"
 #include "attacks/weapons/Weapon5412_5416.h"
+#include "attacks/weapons/Weapon5433_5514.h"
 #include "attacks/weapons/Weapon5460_5527.h"
 #include "attacks/weapons/Weapon5468_5471.h"
 #include "battle/GameLogic.h"
@@ -504,6 +511,101 @@ TEST_F(BossAttacksInGameTest, TheGuardsChainRunsOnItsClipsEvents) {
   EXPECT_NE(chain, nullptr);
   EXPECT_GE(riders, 3);
   EXPECT_EQ(Problems("5312"), 0);
+}
+
+// The first bosses, each served its own layout: 5001 charges (leaving its
+// dash's trail) before its sweeping shard or its rock, 5004 lobs its bombs,
+// which leave their burning areas where they land, then throws its short
+// burst, 5005 sends its aimed waves of wall-bursting shots, and 5006 sprays
+// its two scatter volleys before its turning rings.
+TEST_F(BossAttacksInGameTest, FirstBossesFireTheirOwnWeapons) {
+  const auto none = [](BulletBase*) { return true; };
+  FireOwnWeapons({
+      {"Lv_01_B26",
+       5001,
+       [](EntityWeapon* w) {
+         return dynamic_cast<Weapon5206*>(w) != nullptr || dynamic_cast<Weapon1114*>(w) != nullptr ||
+                dynamic_cast<Weapon5437*>(w) != nullptr;
+       },
+       {1114, 5437},
+       {5436},
+       1114,
+       [](BulletBase* b) { return dynamic_cast<Bullet1114*>(b) != nullptr; }},
+      {"Lv_01_B28",
+       5004,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon1205*>(w) != nullptr; },
+       {1207},
+       {1205, 1204},
+       1205,
+       [](BulletBase* b) { return dynamic_cast<Bullet1205*>(b) != nullptr; }},
+      {"Lv_01_B29",
+       5005,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon5434*>(w) != nullptr; },
+       {1211},
+       {},
+       1211,
+       [](BulletBase* b) { return dynamic_cast<Bullet1211*>(b) != nullptr; }},
+      {"Lv_01_B32",
+       5006,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon1215*>(w) != nullptr; },
+       {1214},
+       {1215, 1216},
+       0,
+       none},
+  });
+}
+
+// The first bosses' health phases in their own rooms: 5003, once below 90 %
+// of its life, calls its wave of bats (three at once, then two more; the
+// hero may shoot some down before the second call); 5004, hit
+// below 90 %, fires its ring of eight shield shots. Each is held just below
+// the threshold so it lives while the test looks.
+TEST_F(BossAttacksInGameTest, FirstBossesAnswerTheirHealthPhases) {
+  ASSERT_NE(Hero(), nullptr);
+  Hero()->m_EntityData->Modify_Invincible(true);
+  {
+    SCOPED_TRACE("5003");
+    engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B27", 5003));
+    ASSERT_NE(boss.Get(), nullptr);
+    std::set<EntityMonsterBase*> bats;
+    StepUntil(
+        [&] {
+          if (EntityMonsterBase* b = boss.Get()) b->m_EntityData->CurrentHP = b->m_EntityData->MaxHP * 85 / 100;
+          for (EntityMonsterBase* m : Monsters())
+            if (m->m_Data != nullptr && m->m_Data->CharID == 3002 && !m->GetIsDead()) bats.insert(m);
+          return bats.size() >= 3 || boss.Get() == nullptr;
+        },
+        6000);
+    EXPECT_NE(boss.Get(), nullptr);
+    EXPECT_GE(bats.size(), 3u);
+    if (EntityMonsterBase* b = boss.Get()) b->ChangeHPMust(b, -b->m_EntityData->CurrentHP);
+  }
+  {
+    SCOPED_TRACE("5004");
+    engine::Ref<EntityMonsterBase> boss(BossOf("Lv_01_B28", 5004));
+    ASSERT_NE(boss.Get(), nullptr);
+    std::vector<float> ring;
+    StepUntil(
+        [&] {
+          if (EntityMonsterBase* b = boss.Get()) b->m_EntityData->CurrentHP = b->m_EntityData->MaxHP * 85 / 100;
+          Look([&](BulletBase* b) {
+            if (b->GetEntity() == boss.Get() && b->m_Data != nullptr && b->m_Data->WeaponID == 1208) {
+              EXPECT_NE(dynamic_cast<Bullet1208*>(b), nullptr);
+              ring.push_back(b->transform()->eulerAngles().y);
+            }
+          });
+          return ring.size() >= 8 || boss.Get() == nullptr;
+        },
+        6000);
+    // One ring only: the boss is held in its first phase.
+    ASSERT_EQ(ring.size(), 8u);
+    for (size_t i = 1; i < ring.size(); ++i) {
+      const float step = std::fmod(ring[i] - ring[i - 1] + 720.0f, 360.0f);
+      EXPECT_NEAR(step, 45.0f, 0.5f) << i;
+    }
+    EXPECT_EQ(Problems("1208"), 0);
+  }
+  Hero()->m_EntityData->Modify_Invincible(false);
 }
 
 }  // namespace

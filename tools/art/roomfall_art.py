@@ -76,6 +76,13 @@ BODIES = {
     "Boss_Brute": (sp.overlord(sp.rgb("#5a2a1a"), sp.rgb("#a05030"), sp.rgb("#ffc080")), BODY * 2, 1.6),
     "Boss_Digger": (sp.overlord(sp.rgb("#4a3a2a"), sp.rgb("#8a6a4a"), sp.rgb("#ffd070")), BODY * 2, 1.6),
     "Boss_Leaper": (sp.overlord(sp.rgb("#1a4a5a"), sp.rgb("#30a0c0"), sp.rgb("#ffffff")), BODY * 2, 1.6),
+    # The first bosses: the charger, the bat caller, the bomb thrower, the
+    # volley boss and the ring caster.
+    "Boss_Stampede": (sp.overlord(sp.rgb("#6a4a1a"), sp.rgb("#c09040"), sp.rgb("#ff6040")), BODY * 2, 1.6),
+    "Boss_Batlord": (sp.overlord(sp.rgb("#2a1a2a"), sp.rgb("#604060"), sp.rgb("#ff4060")), BODY * 2, 1.6),
+    "Boss_Bomber": (sp.overlord(sp.rgb("#4a3a1a"), sp.rgb("#907040"), sp.rgb("#ffa020")), BODY * 2, 1.6),
+    "Boss_Volleyer": (sp.overlord(sp.rgb("#1a4a2a"), sp.rgb("#40a060"), sp.rgb("#ffd0d0")), BODY * 2, 1.6),
+    "Boss_Ringmaster": (sp.overlord(sp.rgb("#3a1a5a"), sp.rgb("#7040b0"), sp.rgb("#ffe0a0")), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
 }
@@ -95,6 +102,8 @@ BULLETS = {
     "Bullet_WardenSpike": sp.spiked_orb(sp.rgb("#8e1d2c")),
     "Bullet_Shard": sp.shard,
     "Bullet_Rock": sp.rock,
+    # The bomb boss's lobbed bombs.
+    "Bullet_BossBomb": sp.spiked_orb(sp.rgb("#3a3a40")),
     # The poison rain's arrow and the ice ring's ball.
     "B_5476": sp.poison_arrow,
     "B_5483": sp.orb(sp.rgb("#7fd8ff"), sp.rgb("#f0fbff")),
@@ -251,6 +260,10 @@ BULLET_RADIUS.update({"5473": 1.0, "5475": 1.2, "5477": 1.2})
 # of the volley weapons splits into a fan where it meets a wall.
 BULLET_CLASSES["1301"] = "Bullet1301"
 BULLET_CLASSES["1211"] = "Bullet1211"
+# The bomb boss's bomb leaves its burning area where it lands; the ring it
+# fires when hurt is of shield shots that face their flight.
+BULLET_CLASSES["1205"] = "Bullet1205"
+BULLET_CLASSES["1208"] = "Bullet1208"
 # Boss 5014's bomb lands behind the shooter's circle and leaves a growing
 # burning patch.
 BULLET_CLASSES["1302"] = "Bullet1302"
@@ -628,13 +641,13 @@ TILES = {
     "cups": sp.cups,
 }
 
-# The map sheet: 8 columns and 20 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 21 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
 # roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
 # the map sprites name tiles by what they show. The sheet grows by whole rows
 # at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 20
+SHEET_ROWS = 21
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",

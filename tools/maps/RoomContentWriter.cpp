@@ -31,7 +31,8 @@ constexpr Tile kBossTiles[] = {{0, 5002},  {1, 5007},  {2, 5008},  {3, 5009},  {
                                {42, 5038}, {43, 5039}, {44, 5040}, {45, 5041}};
 // The later bosses of the pool, each on a layout of its own number: 5027
 // and 5028 on tiles 126 and 127 (Lv_01_B30, B31), the last ones from tile
-// 128 on (Lv_01_B35 on).
+// 128 on (Lv_01_B35 on), and the first bosses 5001 and 5003 to 5006 on
+// tiles 150 to 152, 160 and 161 (Lv_01_B26 to B29 and B32).
 struct LaterBoss {
   int layout;
   Tile tile;
@@ -39,7 +40,9 @@ struct LaterBoss {
 constexpr LaterBoss kLaterBosses[] = {{30, {126, 5027}}, {31, {127, 5028}}, {35, {128, 5029}}, {36, {129, 5030}},
                                       {37, {130, 5031}}, {38, {131, 5032}}, {39, {132, 5033}}, {40, {133, 5034}},
                                       {41, {134, 5035}}, {42, {135, 5036}}, {43, {136, 5037}}, {44, {137, 5042}},
-                                      {45, {138, 5043}}, {46, {139, 5044}}, {47, {140, 5045}}, {48, {141, 5046}}};
+                                      {45, {138, 5043}}, {46, {139, 5044}}, {47, {140, 5045}}, {48, {141, 5046}},
+                                      {26, {150, 5001}}, {27, {151, 5003}}, {28, {152, 5004}}, {29, {160, 5005}},
+                                      {32, {161, 5006}}};
 // The soldiers; from tile 73 on, the rest of the newer ones and the
 // hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
 // from tile 142 on, the last plain soldiers, and the elite 3026; on tiles
@@ -105,7 +108,7 @@ constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {
                                {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}};
 // The sheet's rows of eight tiles. It grows by whole rows at its foot, so
 // every tile keeps its index and every layout reads as before.
-constexpr int kSheetRows = 20;
+constexpr int kSheetRows = 21;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)

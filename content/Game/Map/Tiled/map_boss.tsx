@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_boss" tilewidth="32" tileheight="32" tilecount="160" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="640"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_boss" tilewidth="32" tileheight="32" tilecount="168" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="672"/>
  <terraintypes>
   <terrain name="5002" tile="0"/>
   <terrain name="5007" tile="1"/>
@@ -43,5 +43,10 @@
   <terrain name="5044" tile="139"/>
   <terrain name="5045" tile="140"/>
   <terrain name="5046" tile="141"/>
+  <terrain name="5001" tile="150"/>
+  <terrain name="5003" tile="151"/>
+  <terrain name="5004" tile="152"/>
+  <terrain name="5005" tile="160"/>
+  <terrain name="5006" tile="161"/>
  </terraintypes>
 </tileset>

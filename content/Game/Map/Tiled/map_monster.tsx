@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="160" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="640"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="168" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="672"/>
  <terraintypes>
   <terrain name="3001" tile="10"/>
   <terrain name="3003" tile="11"/>
