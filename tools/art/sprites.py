@@ -525,16 +525,18 @@ def stone(c, s):
 def water(c, s):
     """Water: a deeper blue toward the middle, rings of ripples and a lighter
     shore at its edge."""
-    c.rect(0, 0, s, s, rgb("#2f73d0"))
-    c.rect(2, 2, s - 4, s - 4, rgb("#2a64c0"))
-    c.rect(5, 5, s - 10, s - 10, rgb("#2458b0"))
-    for cx, cy, r in ((10, 11, 5), (22, 21, 6)):
-        c.ring(cx, cy, r, 1.2, rgb("#7fb8ff", 170), steps=24)
-        c.ring(cx, cy, r * 0.45, 1.0, rgb("#a8d2ff", 150), steps=16)
-    for x, y in ((20, 7), (7, 24)):
-        c.line(x - 3, y, x + 3, y, 1.2, rgb("#cfe6ff", 200))  # glints
-    for x0, y0, x1, y1 in ((0, 1, s, 1), (1, 0, 1, s), (s - 1, 0, s - 1, s), (0, s - 1, s, s - 1)):
-        c.line(x0, y0, x1, y1, 1.6, rgb("#9fd0ff", 200))  # the lighter edge
+    c.rect(0, 0, s, s, rgb("#3479dc"))
+    c.rect(2, 2, s - 4, s - 4, rgb("#2f71d5"))
+    c.rect(5, 5, s - 10, s - 10, rgb("#2c6bd0"))
+    # Ripples: short wave crests in lighter blue, a glint on two of them.
+    for x0, y0, length in ((4, 10, 11), (15, 19, 12), (6, 26, 8)):
+        pts = [(x0 + length * i / 10, y0 - 1.3 * math.sin(math.pi * i / 10)) for i in range(11)]
+        for a, b in zip(pts, pts[1:]):
+            c.line(a[0], a[1], b[0], b[1], 1.3, rgb("#8cc4ff", 180))
+    for x, y in ((19, 17.3), (7.5, 8.6)):
+        c.line(x, y, x + 2.5, y, 1.1, rgb("#e4f2ff", 220))  # glints
+    for x0, y0, x1, y1 in ((0, 0.6, s, 0.6), (0.6, 0, 0.6, s), (s - 0.6, 0, s - 0.6, s), (0, s - 0.6, s, s - 0.6)):
+        c.line(x0, y0, x1, y1, 1.0, rgb("#9fd0ff", 150))  # the lighter edge
 
 
 def door(c, s):
