@@ -175,7 +175,7 @@ def warden(c, s):
     """The boss: a crowned, horned giant in crimson armour (128 x 128)."""
     m = s / 2
     shadow(c, m, m + 10, 52, 44)
-    c.outlined_polygon(regular(m, m + 6, 46, 8, turn=-math.pi / 8), rgb("#8e1d2c"), INK, 4)  # armour plates
+    c.outlined_polygon(regular(m, m + 6, 46, 8, turn=-math.pi / 8), rgb("#a42436"), INK, 4)  # armour plates
     c.outlined_polygon(regular(m, m + 6, 30, 8, turn=-math.pi / 8), rgb("#c2303f"), INK, 3)
     for dx in (-1, 1):  # horns
         c.outlined_polygon([(m + dx * 16, m - 24), (m + dx * 46, m - 52), (m + dx * 28, m - 18)], rgb("#efe3c2"), INK,
