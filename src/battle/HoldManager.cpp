@@ -21,6 +21,7 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/Fx_fxModel.h"
 #include "tables/generated/LocalModels.h"
+#include "weapons/BulletCreateEffect.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 
@@ -124,7 +125,9 @@ void HoldManager::PreLoadResources(int32_t entityId) {
     const TableTool::Weapon_weapon* weapon =
         TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletId);
     if (weapon == nullptr) continue;
-    if (!weapon->CreatePath.empty()) PreLoadMapEffect(weapon->CreatePath, count);
+    // The creation look's template: the row holds only its name's suffix,
+    // the template the bullets themselves take.
+    if (!weapon->CreatePath.empty()) PreLoadMapEffect(BulletCreateEffect(weapon->CreatePath), count);
     const std::string hit = FxPath(weapon->HittedEffectID);
     if (!hit.empty()) PreLoadMapEffect(hit, 2);
     const std::string dead = FxPath(weapon->DeadEffectID);

@@ -25,6 +25,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
 #include "tables/Character_Char.h"
@@ -300,8 +301,19 @@ void BodyMask::OnHittedColor() {
 void BodyMask::ShowFlash(float white) {
   mHittedWhite = white;
   engine::MeshRenderer* mesh = BodyMesh();
+  // A drawn body (a flat sprite, no mesh) brings its own flash: a white
+  // silhouette of its picture in a "flash" node below the body, kept hidden
+  // and shown over the picture with the flash's strength as its alpha.
+  engine::Transform* drawn = mesh == nullptr && BodyObj != nullptr ? BodyObj->Find("flash") : nullptr;
   if (white <= 0) {
     if (flash_ != nullptr) flash_->SetActive(false);
+    if (drawn != nullptr) drawn->gameObject()->SetActive(false);
+    return;
+  }
+  if (drawn != nullptr) {
+    for (engine::SpriteRenderer* r : drawn->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      r->color = engine::Color(1, 1, 1, std::fmin(1.0f, white));
+    drawn->gameObject()->SetActive(true);
     return;
   }
   if (mesh == nullptr) return;

@@ -1,6 +1,7 @@
 // The arrow's looks over its life: found parts, reset placement, creation
 // effect, clips and trails.
 #include "weapons/Bullet1001.h"
+#include "weapons/BulletCreateEffect.h"
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
@@ -39,7 +40,7 @@ void Bullet1001::CreateBulletEffect() {
   if (m_Data == nullptr || m_Data->CreatePath.empty()) return;
   const auto frame = static_cast<float>(engine::Time::frameCount());
   if (frame - lastCreateFXFrame <= 1) return;
-  engine::GameObject* fx = GameLogic::EffectGet("Game/BulletCreate/BulletCreate_" + m_Data->CreatePath);
+  engine::GameObject* fx = GameLogic::EffectGet(BulletCreateEffect(m_Data->CreatePath));
   if (fx != nullptr) {
     fx->transform()->SetParent(transform(), false);
     fx->transform()->SetLocalPosition({});

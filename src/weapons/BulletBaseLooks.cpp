@@ -24,6 +24,7 @@
 #include "weapons/BulletBase.h"
 #include "weapons/BulletLineCtrl.h"
 #include "weapons/BulletWorld.h"
+#include "weapons/BulletCreateEffect.h"
 
 using engine::Vector3;
 
@@ -87,7 +88,7 @@ void BulletBase::BulletModelShow(bool value) {
 
 void BulletBase::CreateBulletEffect() {
   if (m_Data == nullptr || m_Data->CreatePath.empty()) return;
-  engine::GameObject* fx = GameLogic::EffectGet("Game/BulletCreate/BulletCreate_" + m_Data->CreatePath);
+  engine::GameObject* fx = GameLogic::EffectGet(BulletCreateEffect(m_Data->CreatePath));
   if (fx == nullptr) return;
   engine::Transform* t = fx->transform();
   t->SetParent(mTransform, false);

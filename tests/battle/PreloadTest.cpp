@@ -33,8 +33,11 @@ class PreloadTest : public BattleTest {
     holder = GameObject::Create("ReleaseManager").Get();
     release = holder->AddComponent<ReleaseManager>();
     release->Effect();  // the run's effect cache
-    for (const char* path : {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead", "Effect/Create1001",
-                             "Game/Bullet/Bullet1001", "Game/Bullet/Bullet5092"})
+    // The weapon row's create path is the suffix of the creation look's
+    // template, the one its bullets take.
+    for (const char* path : {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead",
+                             "Game/BulletCreate/BulletCreate_Effect/Create1001", "Game/Bullet/Bullet1001",
+                             "Game/Bullet/Bullet5092"})
       Template(path, "{}");
   }
 

@@ -120,6 +120,42 @@ class Canvas:
         for a, b in zip(pts, pts[1:]):
             self.line(a[0], a[1], b[0], b[1], width, colour)
 
+    # ---- passes over what is drawn so far
+
+    def light(self, cx, cy, r, strength=0.35):
+        """Shades everything drawn so far as a body lit from the top left:
+        lighter toward the upper left of (cx, cy), darker toward the lower
+        right, by up to `strength` at distance r."""
+        inv = 1.0 / (r * SUPER * 1.4142)
+        scx, scy = cx * SUPER, cy * SUPER
+        for y, row in enumerate(self.rows):
+            dy = (y + 0.5 - scy) * inv
+            for x in range(0, self.sw):
+                i = x * 4
+                if row[i + 3] == 0:
+                    continue
+                t = -((x + 0.5 - scx) * inv + dy)  # +1 at the lit side, -1 at the far side
+                k = 1 + strength * max(-1.0, min(1.0, t))
+                for ch in (i, i + 1, i + 2):
+                    v = int(row[ch] * k)
+                    row[ch] = 255 if v > 255 else v
+
+    def grain(self, amount, seed, cell=1):
+        """Adds a fixed speckle to what is drawn: each block of `cell` output
+        pixels is scaled by up to +-amount, from a hash of its place and
+        `seed` (no chance: the same seed draws the same grain)."""
+        step = cell * SUPER
+        for y, row in enumerate(self.rows):
+            by = y // step
+            for x in range(0, self.sw):
+                i = x * 4
+                if row[i + 3] == 0:
+                    continue
+                k = 1 + amount * (hash01(x // step, by, seed) * 2 - 1)
+                for ch in (i, i + 1, i + 2):
+                    v = int(row[ch] * k)
+                    row[ch] = 255 if v > 255 else v
+
     # ---- output
 
     def pixels(self):
@@ -145,6 +181,13 @@ class Canvas:
                     out[o + 2] = acc[2] // acc[3]
                     out[o + 3] = acc[3] // n
         return out
+
+
+def hash01(x, y, seed):
+    """A fixed value in [0, 1) for a grid place and a seed."""
+    h = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65536.0
 
 
 def blit(dst, dst_w, src, src_w, src_h, x, y):

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hub_panels  # noqa: E402
 import sounds  # noqa: E402
 import sprites as sp  # noqa: E402
-from raster import blit, over, png_bytes, shrink  # noqa: E402
+from raster import blit, hash01, over, png_bytes, shrink  # noqa: E402
 
 BODY = 64  # pixels of a body sprite; the boss is drawn at twice that
 BULLET = 32
@@ -39,53 +39,55 @@ BODIES = {
     "Monster_Bouncer": (sp.bouncer, BODY, 1.2),
     "Monster_Sniper": (sp.sniper, BODY, 1.2),
     "Boss_Warden": (sp.warden, BODY * 2, 1.6),
-    "Monster_Tusker": (sp.crawler(sp.rgb("#9a6b3f"), sp.rgb("#f2e6c8"), 5), BODY, 1.3),
-    "Monster_Burrower": (sp.crawler(sp.rgb("#7a5c3a"), sp.rgb("#3b2a1a"), 0), BODY, 1.2),
-    "Monster_Stalker": (sp.crawler(sp.rgb("#3f6f8f"), sp.rgb("#b8e0f0"), 4), BODY, 1.2),
-    "Monster_Rammer": (sp.crawler(sp.rgb("#a03a2a"), sp.rgb("#f0c040"), 3), BODY, 1.3),
-    "Monster_Glider": (sp.crawler(sp.rgb("#5aa06a"), sp.rgb("#e0f5c0"), 8), BODY, 1.2),
-    "Monster_Cinder": (sp.crawler(sp.rgb("#e05a1a"), sp.rgb("#ffd060"), 7), BODY, 1.3),
-    "Monster_Sprinter": (sp.crawler(sp.rgb("#c0c0d0"), sp.rgb("#404060"), 6), BODY, 1.2),
-    "Monster_Guard": (sp.crawler(sp.rgb("#707a88"), sp.rgb("#e03a3a"), 4), BODY, 1.2),
-    "Monster_Runner": (sp.crawler(sp.rgb("#d0a030"), sp.rgb("#603010"), 0), BODY, 1.2),
-    "Monster_Caster": (sp.crawler(sp.rgb("#6a3fa0"), sp.rgb("#f39bff"), 9), BODY, 1.2),
-    "Boss_Colossus": (sp.overlord(sp.rgb("#4a5a6a"), sp.rgb("#8aa0b0"), sp.rgb("#e0e8f0")), BODY * 2, 1.6),
-    "Boss_Matriarch": (sp.overlord(sp.rgb("#5a2a6a"), sp.rgb("#a050c0"), sp.rgb("#ffd0ff")), BODY * 2, 1.6),
-    "Boss_Tyrant": (sp.overlord(sp.rgb("#2a5a2a"), sp.rgb("#50a050"), sp.rgb("#f4c430")), BODY * 2, 1.6),
+    "Monster_Tusker": (sp.crawler(sp.rgb("#9a6b3f"), sp.rgb("#f2e6c8"), 5, "tusks"), BODY, 1.3),
+    "Monster_Burrower": (sp.crawler(sp.rgb("#7a5c3a"), sp.rgb("#3b2a1a"), 0, "claws"), BODY, 1.2),
+    "Monster_Stalker": (sp.crawler(sp.rgb("#3f6f8f"), sp.rgb("#b8e0f0"), 4, "legs"), BODY, 1.2),
+    "Monster_Rammer": (sp.crawler(sp.rgb("#a03a2a"), sp.rgb("#f0c040"), 3, "horns"), BODY, 1.3),
+    "Monster_Glider": (sp.crawler(sp.rgb("#5aa06a"), sp.rgb("#e0f5c0"), 8, "wings"), BODY, 1.2),
+    "Monster_Cinder": (sp.crawler(sp.rgb("#e05a1a"), sp.rgb("#ffd060"), 7, "flame"), BODY, 1.3),
+    "Monster_Sprinter": (sp.crawler(sp.rgb("#c0c0d0"), sp.rgb("#404060"), 6, "sleek"), BODY, 1.2),
+    "Monster_Guard": (sp.crawler(sp.rgb("#707a88"), sp.rgb("#e03a3a"), 4, "shield"), BODY, 1.2),
+    "Monster_Runner": (sp.crawler(sp.rgb("#d0a030"), sp.rgb("#603010"), 0, "legs"), BODY, 1.2),
+    "Monster_Caster": (sp.crawler(sp.rgb("#6a3fa0"), sp.rgb("#f39bff"), 9, "robe"), BODY, 1.2),
+    "Boss_Colossus": (sp.overlord(sp.rgb("#4a5a6a"), sp.rgb("#8aa0b0"), sp.rgb("#e0e8f0"), "fists"), BODY * 2, 1.6),
+    "Boss_Matriarch": (sp.overlord(sp.rgb("#5a2a6a"), sp.rgb("#a050c0"), sp.rgb("#ffd0ff"), "tentacles"), BODY * 2, 1.6),
+    "Boss_Tyrant": (sp.overlord(sp.rgb("#2a5a2a"), sp.rgb("#50a050"), sp.rgb("#f4c430"), "horns"), BODY * 2, 1.6),
     "Boss_Seer": (sp.overlord(sp.rgb("#1a3a6a"), sp.rgb("#3070c0"), sp.rgb("#9fe8ff")), BODY * 2, 1.6),
     # The survivor arena's swarmers, lancer and bombardier, and its three late
 # bosses.
-    "Monster_Swarmer": (sp.crawler(sp.rgb("#4aa07a"), sp.rgb("#d0ff80"), 5), BODY, 1.1),
-    "Monster_Lancer": (sp.crawler(sp.rgb("#3a7ab0"), sp.rgb("#ffe070"), 2), BODY, 1.3),
-    "Monster_Bombardier": (sp.crawler(sp.rgb("#8a4a2a"), sp.rgb("#ffb060"), 7), BODY, 1.3),
-    "Boss_Juggernaut": (sp.overlord(sp.rgb("#6a4a2a"), sp.rgb("#b08050"), sp.rgb("#ffe0a0")), BODY * 2, 1.6),
-    "Boss_Reaver": (sp.overlord(sp.rgb("#6a1a1a"), sp.rgb("#c04040"), sp.rgb("#ffd0a0")), BODY * 2, 1.6),
-    "Boss_Broodqueen": (sp.overlord(sp.rgb("#2a4a4a"), sp.rgb("#50a0a0"), sp.rgb("#c0fff0")), BODY * 2, 1.6),
+    "Monster_Swarmer": (sp.crawler(sp.rgb("#4aa07a"), sp.rgb("#d0ff80"), 5, "wings"), BODY, 1.1),
+    "Monster_Lancer": (sp.crawler(sp.rgb("#3a7ab0"), sp.rgb("#ffe070"), 2, "lance"), BODY, 1.3),
+    "Monster_Bombardier": (sp.crawler(sp.rgb("#8a4a2a"), sp.rgb("#ffb060"), 7, "bomb"), BODY, 1.3),
+    "Boss_Juggernaut": (sp.overlord(sp.rgb("#6a4a2a"), sp.rgb("#b08050"), sp.rgb("#ffe0a0"), "shell"), BODY * 2, 1.6),
+    "Boss_Reaver": (sp.overlord(sp.rgb("#6a1a1a"), sp.rgb("#c04040"), sp.rgb("#ffd0a0"), "spikes"), BODY * 2, 1.6),
+    "Boss_Broodqueen": (sp.overlord(sp.rgb("#2a4a4a"), sp.rgb("#50a0a0"), sp.rgb("#c0fff0"), "tentacles"), BODY * 2, 1.6),
     # The last bosses of the boss rooms' pool.
-    "Boss_Gorgon": (sp.overlord(sp.rgb("#3a5a3a"), sp.rgb("#70b060"), sp.rgb("#e8ff90")), BODY * 2, 1.6),
-    "Boss_Wyrm": (sp.overlord(sp.rgb("#2a3a5a"), sp.rgb("#5070b0"), sp.rgb("#ffb0ff")), BODY * 2, 1.6),
-    "Boss_Stormcaller": (sp.overlord(sp.rgb("#1a2a4a"), sp.rgb("#4060a0"), sp.rgb("#ffff80")), BODY * 2, 1.6),
-    "Boss_Golem": (sp.overlord(sp.rgb("#5a5a4a"), sp.rgb("#a0a080"), sp.rgb("#f0f0c0")), BODY * 2, 1.6),
-    "Boss_Hydra": (sp.overlord(sp.rgb("#1a5a4a"), sp.rgb("#30b090"), sp.rgb("#ff9070")), BODY * 2, 1.6),
-    "Boss_Charger": (sp.overlord(sp.rgb("#6a3a1a"), sp.rgb("#c07030"), sp.rgb("#fff0c0")), BODY * 2, 1.6),
-    "Boss_Rebounder": (sp.overlord(sp.rgb("#4a2a6a"), sp.rgb("#9060d0"), sp.rgb("#90ffd0")), BODY * 2, 1.6),
-    "Boss_Duelist": (sp.overlord(sp.rgb("#5a1a3a"), sp.rgb("#b03070"), sp.rgb("#ffe070")), BODY * 2, 1.6),
-    "Boss_Warlock": (sp.overlord(sp.rgb("#2a1a4a"), sp.rgb("#6030a0"), sp.rgb("#ff80ff")), BODY * 2, 1.6),
-    "Boss_Slug": (sp.overlord(sp.rgb("#3a5a1a"), sp.rgb("#80b030"), sp.rgb("#d0ff70")), BODY * 2, 1.6),
-    "Boss_Ironclad": (sp.overlord(sp.rgb("#3a3a3a"), sp.rgb("#808080"), sp.rgb("#ff5050")), BODY * 2, 1.6),
-    "Boss_Brute": (sp.overlord(sp.rgb("#5a2a1a"), sp.rgb("#a05030"), sp.rgb("#ffc080")), BODY * 2, 1.6),
-    "Boss_Digger": (sp.overlord(sp.rgb("#4a3a2a"), sp.rgb("#8a6a4a"), sp.rgb("#ffd070")), BODY * 2, 1.6),
-    "Boss_Leaper": (sp.overlord(sp.rgb("#1a4a5a"), sp.rgb("#30a0c0"), sp.rgb("#ffffff")), BODY * 2, 1.6),
+    "Boss_Gorgon": (sp.overlord(sp.rgb("#3a5a3a"), sp.rgb("#70b060"), sp.rgb("#e8ff90"), "coils"), BODY * 2, 1.6),
+    "Boss_Wyrm": (sp.overlord(sp.rgb("#2a3a5a"), sp.rgb("#5070b0"), sp.rgb("#ffb0ff"), "wings"), BODY * 2, 1.6),
+    "Boss_Stormcaller": (sp.overlord(sp.rgb("#1a2a4a"), sp.rgb("#4060a0"), sp.rgb("#ffff80"), "spikes"), BODY * 2, 1.6),
+    "Boss_Golem": (sp.overlord(sp.rgb("#5a5a4a"), sp.rgb("#a0a080"), sp.rgb("#f0f0c0"), "fists"), BODY * 2, 1.6),
+    "Boss_Hydra": (sp.overlord(sp.rgb("#1a5a4a"), sp.rgb("#30b090"), sp.rgb("#ff9070"), "coils"), BODY * 2, 1.6),
+    "Boss_Charger": (sp.overlord(sp.rgb("#6a3a1a"), sp.rgb("#c07030"), sp.rgb("#fff0c0"), "horns"), BODY * 2, 1.6),
+    "Boss_Rebounder": (sp.overlord(sp.rgb("#4a2a6a"), sp.rgb("#9060d0"), sp.rgb("#90ffd0"), "shell"), BODY * 2, 1.6),
+    "Boss_Duelist": (sp.overlord(sp.rgb("#5a1a3a"), sp.rgb("#b03070"), sp.rgb("#ffe070"), "wings"), BODY * 2, 1.6),
+    "Boss_Warlock": (sp.overlord(sp.rgb("#2a1a4a"), sp.rgb("#6030a0"), sp.rgb("#ff80ff"), "tentacles"), BODY * 2, 1.6),
+    "Boss_Slug": (sp.overlord(sp.rgb("#3a5a1a"), sp.rgb("#80b030"), sp.rgb("#d0ff70"), "coils"), BODY * 2, 1.6),
+    "Boss_Ironclad": (sp.overlord(sp.rgb("#3a3a3a"), sp.rgb("#808080"), sp.rgb("#ff5050"), "shell"), BODY * 2, 1.6),
+    "Boss_Brute": (sp.overlord(sp.rgb("#5a2a1a"), sp.rgb("#a05030"), sp.rgb("#ffc080"), "fists"), BODY * 2, 1.6),
+    "Boss_Digger": (sp.overlord(sp.rgb("#4a3a2a"), sp.rgb("#8a6a4a"), sp.rgb("#ffd070"), "spikes"), BODY * 2, 1.6),
+    "Boss_Leaper": (sp.overlord(sp.rgb("#1a4a5a"), sp.rgb("#30a0c0"), sp.rgb("#ffffff"), "horns"), BODY * 2, 1.6),
     # The first bosses: the charger, the bat caller, the bomb thrower, the
     # volley boss and the ring caster.
-    "Boss_Stampede": (sp.overlord(sp.rgb("#6a4a1a"), sp.rgb("#c09040"), sp.rgb("#ff6040")), BODY * 2, 1.6),
-    "Boss_Batlord": (sp.overlord(sp.rgb("#2a1a2a"), sp.rgb("#604060"), sp.rgb("#ff4060")), BODY * 2, 1.6),
-    "Boss_Bomber": (sp.overlord(sp.rgb("#4a3a1a"), sp.rgb("#907040"), sp.rgb("#ffa020")), BODY * 2, 1.6),
-    "Boss_Volleyer": (sp.overlord(sp.rgb("#1a4a2a"), sp.rgb("#40a060"), sp.rgb("#ffd0d0")), BODY * 2, 1.6),
-    "Boss_Ringmaster": (sp.overlord(sp.rgb("#3a1a5a"), sp.rgb("#7040b0"), sp.rgb("#ffe0a0")), BODY * 2, 1.6),
+    "Boss_Stampede": (sp.overlord(sp.rgb("#6a4a1a"), sp.rgb("#c09040"), sp.rgb("#ff6040"), "horns"), BODY * 2, 1.6),
+    "Boss_Batlord": (sp.overlord(sp.rgb("#2a1a2a"), sp.rgb("#604060"), sp.rgb("#ff4060"), "wings"), BODY * 2, 1.6),
+    "Boss_Bomber": (sp.overlord(sp.rgb("#4a3a1a"), sp.rgb("#907040"), sp.rgb("#ffa020"), "fists"), BODY * 2, 1.6),
+    "Boss_Volleyer": (sp.overlord(sp.rgb("#1a4a2a"), sp.rgb("#40a060"), sp.rgb("#ffd0d0"), "spikes"), BODY * 2, 1.6),
+    "Boss_Ringmaster": (sp.overlord(sp.rgb("#3a1a5a"), sp.rgb("#7040b0"), sp.rgb("#ffe0a0"), "tentacles"), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
 }
+# Every body is shaded as lit from the top left.
+BODIES = {model: (sp.lit(fn), pixels, size) for model, (fn, pixels, size) in BODIES.items()}
 
 # Weapon model name -> bullet drawing.
 BULLETS = {
@@ -595,6 +597,9 @@ EFFECTS.update({
     "Game/BulletCreate/BulletCreate_5302_fire": (sp.burst("#ff8040"), 0.9, 0.3),
     "Game/BulletCreate/BulletCreate_5303_fire01": (sp.burst("#ff6a40"), 0.9, 0.3),
     "Game/BulletCreate/BulletCreate_5303_fire02": (sp.burst("#ff6a40"), 0.9, 0.3),
+    # The quick flash where the hero's arrow and the soldiers' orbs leave.
+    "Game/BulletCreate/BulletCreate_arrow": (sp.burst("#fff2b0"), 0.55, 0.12),
+    "Game/BulletCreate/BulletCreate_orb": (sp.burst("#ffb878"), 0.6, 0.15),
 })
 
 # The monsters' aim warnings: path -> (drawing, the fill component its
@@ -626,6 +631,7 @@ TIP_DECALS = {
 TILES = {
     "floor": sp.floor,
     "wall": sp.wall,
+    "stone": sp.stone,
     "water": sp.water,
     "door": sp.door,
     "crate": sp.crate,
@@ -650,7 +656,7 @@ SHEET_COLUMNS = 8
 SHEET_ROWS = 21
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
-GOODS_TILES = {"1001": "wall", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
+GOODS_TILES = {"1001": "stone", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
                "2002": "spike_marker", "2016": "gate", "9001": "angel", "9002": "demon", "9003": "keeper",
                "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel",
                "9009": "chest_wheel"}
@@ -1066,9 +1072,14 @@ def bodies(out, chars, weapons):
         size *= scale_of.get(model, 1.0)
         group = "Boss" if model.startswith("Boss_") else "Hero" if model.startswith("Hero_") else "Monster"
         path = "Game/Sprites/%s/%s" % (group, model)
-        out.png(path + ".png", pixels, pixels, sp.draw(fn, pixels))
+        picture = sp.draw(fn, pixels)
+        out.png(path + ".png", pixels, pixels, picture)
+        # The hit flash: the picture's body (not its soft shadow) in white.
+        out.png(path + "_flash.png", pixels, pixels, sp.silhouette(picture))
+        flash = flat_sprite(path + "_flash", sprite_scale(pixels, size), ORDER_BODY + 1, lift=0.03)
+        flash = {"name": "flash", "active": False, "children": [flash]}
         # The body: its mask points (the shots leave from the front, the bar
-        # floats over the head) and the flat picture.
+        # floats over the head), the flat picture and its hidden flash.
         half = size / 2
         doc = {"name": model,
                "components": [{"type": "BodyMask", "fields": {
@@ -1077,7 +1088,7 @@ def bodies(out, chars, weapons):
                    "AnimatorBodyObj": "body"}}],
                "children": [
                    {"name": "body", "components": [{"type": "Animation", "fields": {"clips": clips}}],
-                    "children": [flat_sprite(path, sprite_scale(pixels, size), ORDER_BODY)]},
+                    "children": [flat_sprite(path, sprite_scale(pixels, size), ORDER_BODY), flash]},
                    {"name": "effect", "position": [0, 0.5, 0]},
                    {"name": "hp", "position": [0, 0, half + 0.3]},
                    {"name": "head", "position": [0, 1, 0]},
@@ -1492,9 +1503,83 @@ def skill_objects(out):
                "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.6)]}
         out.put(path + ".json", dumps(doc))
 
+# The goods pictures shaded as lit from the top left of the screen, stored
+# turned back a quarter like the room's ground (the map sheet keeps them
+# upright, as the room editor shows a layout unturned).
+TURNED_TILES = {"stone", "crate"}
+
+
 def tiles(out):
     for name, fn in sorted(TILES.items()):
-        out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, sp.draw(fn, TILE))
+        pixels = sp.draw(fn, TILE)
+        if name in TURNED_TILES:
+            pixels = turned_back(pixels, TILE, TILE)
+        out.png("Game/Sprites/Map/%s.png" % name, TILE, TILE, pixels)
+
+
+# The rooms' ground, one picture per room template (the map tool lays it
+# under the template's walls): name -> (columns, rows) of the template,
+# outer walls included.
+ROOM_GROUNDS = {"room_ground_0102": (13, 17), "room_ground_0103": (13, 13)}
+FLOOR_VARIANTS = 8
+WALL_SHADOW_ROWS = 1.2  # how far the upper wall's shadow reaches over the floor, in cells
+
+
+def room_grounds(out):
+    """Each room template's ground as the player sees it: flagstones of mixed
+    variants (picked by a fixed hash of the cell), the ring of outer walls,
+    the wall along the top of the screen showing its brick front, and the
+    soft shadows the walls cast on the floor beside them. The game turns
+    every room a quarter (its door wall to the right of the screen), so the
+    picture is drawn as seen and stored turned back a quarter."""
+    floors = [sp.draw(lambda c, s, v=v: sp.floor(c, s, v), TILE) for v in range(FLOOR_VARIANTS)]
+    wall, cap = sp.draw(sp.wall, TILE), sp.draw(sp.wall_cap, TILE)
+    for name, (cols, rows) in sorted(ROOM_GROUNDS.items()):
+        across, down = rows, cols  # seen on screen
+        width, height = across * TILE, down * TILE
+        ground = bytearray(width * height * 4)
+        for y in range(down):
+            for x in range(across):
+                tile = (wall if y == 0 else cap if y == down - 1 or x in (0, across - 1) else
+                        floors[int(hash01(x, y, 7) * FLOOR_VARIANTS)])
+                blit(ground, width, tile, TILE, TILE, x * TILE, y * TILE)
+        # The walls' shadows on the floor beside them, the upper one longest.
+        inner = (TILE, TILE, width - TILE, height - TILE)
+        shade_band(ground, width, inner[0], inner[1], inner[2], TILE + int(WALL_SHADOW_ROWS * TILE), 0.45, "down")
+        shade_band(ground, width, inner[0], inner[1], TILE + TILE // 3, inner[3], 0.3, "right")
+        shade_band(ground, width, width - TILE - TILE // 3, inner[1], inner[2], inner[3], 0.3, "left")
+        # The inner edge of the side and lower walls: a dark line where the
+        # cap stones drop to the floor.
+        shade_band(ground, width, TILE - 2, TILE, TILE, inner[3], 0.6, "left")
+        shade_band(ground, width, width - TILE, TILE, width - TILE + 2, inner[3], 0.6, "right")
+        shade_band(ground, width, TILE, height - TILE, width - TILE, height - TILE + 2, 0.6, "up")
+        out.png("Game/Sprites/Map/%s.png" % name, height, width, turned_back(ground, width, height))
+
+
+def turned_back(rgba, width, height):
+    """The picture turned a quarter counter-clockwise (height x width): what
+    the room's quarter turn shows upright."""
+    out = bytearray(len(rgba))
+    for y in range(width):  # rows of the turned picture
+        for x in range(height):
+            s = (x * width + (width - 1 - y)) * 4
+            o = (y * height + x) * 4
+            out[o:o + 4] = rgba[s:s + 4]
+    return out
+
+
+def shade_band(rgba, width, x0, y0, x1, y1, depth, toward):
+    """Darkens a box of the picture, by `depth` at the side opposite
+    `toward`, fading to nothing at the side it names."""
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            t = ((y - y0) / max(1, y1 - y0 - 1) if toward == "down" else
+                 (y1 - 1 - y) / max(1, y1 - y0 - 1) if toward == "up" else
+                 (x - x0) / max(1, x1 - x0 - 1) if toward == "right" else (x1 - 1 - x) / max(1, x1 - x0 - 1))
+            k = 1 - depth * (1 - t) ** 2
+            i = (y * width + x) * 4
+            for ch in (i, i + 1, i + 2):
+                rgba[ch] = int(rgba[ch] * k)
 
 
 # The start-of-run shop's potion pictures, by quality.
@@ -1606,6 +1691,7 @@ def build(content):
     weapon_hands(out, weapons)
     animators(out)
     tiles(out)
+    room_grounds(out)
     map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
     atlas(out, "charui", ICON, sorted(CHAR_UI.items()), 6)

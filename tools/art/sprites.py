@@ -22,7 +22,18 @@ def eyes(c, cx, cy, gap, r, pupil=INK, white=WHITE):
 
 
 def shadow(c, cx, cy, rx, ry):
-    c.ellipse(cx, cy, rx, ry, (0, 0, 0, 70))
+    """A soft ground shadow: darkest in the middle, fading at its rim."""
+    for k, a in ((1.08, 22), (0.92, 30), (0.72, 38)):
+        c.ellipse(cx + 1.5, cy + 1.5, rx * k, ry * k, (0, 0, 0, a))
+
+
+def lit(fn):
+    """The drawing shaded as a body lit from the top left: the upper-left
+    side lighter, the lower side darker."""
+    def draw(c, s):
+        fn(c, s)
+        c.light(s / 2, s / 2, s * 0.36, 0.32)
+    return draw
 
 
 def star(cx, cy, outer, inner, points, turn=-math.pi / 2):
@@ -164,7 +175,7 @@ def warden(c, s):
     """The boss: a crowned, horned giant in crimson armour (128 x 128)."""
     m = s / 2
     shadow(c, m, m + 10, 52, 44)
-    c.outlined_polygon(regular(m, m + 6, 46, 8, turn=-math.pi / 8), rgb("#8e1d2c"), INK, 4)  # armour plates
+    c.outlined_polygon(regular(m, m + 6, 46, 8, turn=-math.pi / 8), rgb("#a42436"), INK, 4)  # armour plates
     c.outlined_polygon(regular(m, m + 6, 30, 8, turn=-math.pi / 8), rgb("#c2303f"), INK, 3)
     for dx in (-1, 1):  # horns
         c.outlined_polygon([(m + dx * 16, m - 24), (m + dx * 46, m - 52), (m + dx * 28, m - 18)], rgb("#efe3c2"), INK,
@@ -175,32 +186,128 @@ def warden(c, s):
     c.polygon([(m - 12, m + 14), (m + 12, m + 14), (m, m + 24)], INK)  # mouth
 
 
-def crawler(body, accent, spikes):
+def crawler(body, accent, spikes, form=""):
     """A later soldier: a rounded shell with `spikes` points along its rim
-    and a band of the accent colour; each kind has its own colours."""
+    and a band of the accent colour, in its own colours, and by `form` the
+    parts that give each kind its own outline: legs, wings, horns, tusks,
+    claws, a shield, a flame crest, a robe and staff, a lance or a bomb."""
 
     def draw(c, s):
         m = s / 2
+        dark = shade(body, 0.6)
         shadow(c, m, m + 6, 20, 18)
-        if spikes:
+        if form == "legs":
+            for side in (-1, 1):
+                for dy in (-8, 0, 8):
+                    c.line(m + side * 12, m + 2 + dy, m + side * 26, m + dy - 4 + abs(dy) * 0.5, 4.5, INK)
+                    c.line(m + side * 12, m + 2 + dy, m + side * 26, m + dy - 4 + abs(dy) * 0.5, 2, dark)
+        elif form == "wings":
+            for side in (-1, 1):
+                wing = [(m + side * 8, m - 4), (m + side * 30, m - 12), (m + side * 28, m + 2), (m + side * 20, m + 12),
+                        (m + side * 8, m + 8)]
+                c.outlined_polygon(wing, shade(accent, 0.85), INK, 1.8)
+                c.line(m + side * 10, m, m + side * 27, m - 9, 1.2, shade(accent, 0.6))
+        elif form == "robe":
+            c.outlined_polygon([(m - 20, m + 24), (m, m - 14), (m + 20, m + 24)], dark, INK, 2)
+        elif form == "bomb":
+            c.outlined_ellipse(m, m + 16, 11, 10, rgb("#2a2a32"), INK, 2)
+            c.line(m, m + 6, m + 6, m - 2, 2, rgb("#c8a060"))
+        if spikes and form not in ("wings", "robe"):
             c.outlined_polygon(star(m, m + 2, 26, 18, spikes), accent, INK, 2)
-        c.outlined_ellipse(m, m + 2, 19, 19, body, INK, 2.5)
-        c.line(m - 15, m + 6, m + 15, m + 6, 4, accent)
-        eyes(c, m, m - 7, 6, 3.6)
+        if form == "sleek":
+            c.outlined_polygon([(m, m - 24), (m + 16, m + 2), (m + 10, m + 20), (m - 10, m + 20), (m - 16, m + 2)], body,
+                               INK, 2.5)
+        elif form == "robe":
+            c.outlined_ellipse(m, m - 2, 13, 13, body, INK, 2.5)
+        else:
+            c.outlined_ellipse(m, m + 2, 19, 19, body, INK, 2.5)
+        if form == "horns":
+            for side in (-1, 1):
+                c.outlined_polygon([(m + side * 6, m - 12), (m + side * 20, m - 28), (m + side * 14, m - 8)], accent, INK,
+                                   1.6)
+        elif form == "tusks":
+            for side in (-1, 1):
+                c.outlined_polygon([(m + side * 5, m - 14), (m + side * 9, m - 29), (m + side * 11, m - 12)], WHITE, INK,
+                                   1.4)
+        elif form == "claws":
+            for side in (-1, 1):
+                for k in (-4, 0, 4):
+                    c.line(m + side * (14 + k), m - 12, m + side * (16 + k), m - 23, 4, INK)
+                    c.line(m + side * (14 + k), m - 12, m + side * (16 + k), m - 23, 2, rgb("#f0e6d0"))
+        elif form == "shield":
+            c.outlined_polygon([(m - 14, m - 20), (m + 14, m - 20), (m + 14, m - 10), (m, m - 2), (m - 14, m - 10)],
+                               accent, INK, 2)
+            c.line(m, m - 19, m, m - 5, 2, shade(accent, 0.6))
+        elif form == "flame":
+            c.outlined_polygon([(m - 12, m - 12), (m - 8, m - 28), (m - 3, m - 17), (m, m - 31), (m + 3, m - 17),
+                                (m + 8, m - 28), (m + 12, m - 12)], accent, INK, 1.6)
+        elif form == "lance":
+            c.line(m + 12, m + 10, m + 12, m - 30, 4.5, INK)
+            c.line(m + 12, m + 10, m + 12, m - 30, 2.2, rgb("#d8dde4"))
+            c.outlined_polygon([(m + 8, m - 22), (m + 12, m - 31), (m + 16, m - 22)], accent, INK, 1.2)
+        elif form == "robe":
+            c.line(m + 16, m + 18, m + 16, m - 20, 3.5, INK)
+            c.line(m + 16, m + 18, m + 16, m - 20, 1.8, rgb("#a0703a"))
+            c.outlined_ellipse(m + 16, m - 22, 4.5, 4.5, accent, INK, 1.2)
+        if form != "robe":
+            c.line(m - 15, m + 6, m + 15, m + 6, 4, accent)
+        c.ellipse(m - 7, m - 8, 5, 3, shade(body, 1.45)[:3] + (150,))  # the shine on its back
+        eyes(c, m, m - 7 if form != "robe" else m - 4, 6 if form != "robe" else 4.5, 3.6 if form != "robe" else 2.8)
 
     return draw
 
 
-def overlord(armour, plate, crown):
-    """A later boss (128 x 128): an armoured giant in its own colours."""
+def overlord(armour, plate, crown, form=""):
+    """A later boss (128 x 128): an armoured giant in its own colours; by
+    `form` its own outline: horns, wings, tentacles, a ring of spikes, a
+    serpent's coils, great fists or a shell of plates."""
 
     def draw(c, s):
         m = s / 2
-        shadow(c, m, m + 10, 52, 44)
-        c.outlined_polygon(regular(m, m + 6, 46, 6), armour, INK, 4)
+        dark = shade(armour, 0.6)
+        shadow(c, m, m + 10, 54, 46)
+        if form == "wings":
+            for side in (-1, 1):
+                wing = [(m + side * 20, m - 8), (m + side * 62, m - 34), (m + side * 58, m - 4), (m + side * 62, m + 18),
+                        (m + side * 40, m + 14), (m + side * 30, m + 30)]
+                c.outlined_polygon(wing, dark, INK, 3)
+                for k in (-20, -2, 14):
+                    c.line(m + side * 24, m, m + side * 56, m + k, 2, shade(plate, 0.7))
+        elif form == "tentacles":
+            for i in range(6):
+                a = math.pi * (0.15 + 0.7 * i / 5)
+                pts = [(m + (30 + 6 * k) * math.cos(a + 0.25 * math.sin(k)), m + 10 + (30 + 6 * k) * math.sin(a))
+                       for k in range(6)]
+                for p, q in zip(pts, pts[1:]):
+                    c.line(p[0], p[1], q[0], q[1], 11, INK)
+                for p, q in zip(pts, pts[1:]):
+                    c.line(p[0], p[1], q[0], q[1], 7, plate)
+        elif form == "spikes":
+            c.outlined_polygon(star(m, m + 6, 62, 44, 12), plate, INK, 3)
+        elif form == "coils":
+            for r, k in ((52, 0.7), (40, 0.85)):
+                c.outlined_ellipse(m, m + 10, r, r * 0.8, shade(armour, k), INK, 3)
+        elif form == "fists":
+            for side in (-1, 1):
+                c.outlined_ellipse(m + side * 48, m - 8, 15, 15, plate, INK, 3)
+                for k in (-6, 0, 6):
+                    c.line(m + side * 44 + k, m - 20, m + side * 44 + k, m - 14, 2, INK)
+        if form == "shell":
+            c.outlined_polygon(regular(m, m + 6, 50, 10), armour, INK, 4)
+            for i in range(10):
+                a = -math.pi / 2 + 2 * math.pi * i / 10
+                c.line(m + 30 * math.cos(a), m + 6 + 30 * math.sin(a), m + 48 * math.cos(a), m + 6 + 48 * math.sin(a),
+                       2.5, dark)
+        else:
+            c.outlined_polygon(regular(m, m + 6, 46, 6), armour, INK, 4)
         c.outlined_polygon(regular(m, m + 6, 28, 6), plate, INK, 3)
+        if form == "horns":
+            for side in (-1, 1):
+                c.outlined_polygon([(m + side * 18, m - 26), (m + side * 50, m - 56), (m + side * 30, m - 18)],
+                                   rgb("#efe3c2"), INK, 3)
         c.outlined_polygon([(m - 24, m - 22), (m - 18, m - 44), (m, m - 30), (m + 18, m - 44), (m + 24, m - 22)],
                            crown, INK, 3)
+        c.ellipse(m - 14, m - 8, 12, 6, shade(armour, 1.6)[:3] + (110,))  # the shine on its plates
         eyes(c, m, m - 4, 12, 7, pupil=crown, white=INK)
 
     return draw
@@ -209,28 +316,45 @@ def overlord(armour, plate, crown):
 # ---- bullets (32 x 32, flying toward the top)
 
 
+def trail(c, x, y0, y1, width, colour):
+    """A short fading streak behind a fast shot, from y0 (at the shot) back
+    to y1, narrowing as it fades."""
+    steps = 6
+    for i in range(steps):
+        t0, t1 = i / steps, (i + 1) / steps
+        a = int(colour[3] * (1 - t0) * 0.8)
+        c.line(x, y0 + (y1 - y0) * t0, x, y0 + (y1 - y0) * t1, width * (1 - 0.6 * t0), colour[:3] + (a,))
+
+
 def arrow(c, s):
     m = s / 2
+    trail(c, m, m + 8, m + 16, 4, rgb("#bfe4ff", 150))
     c.line(m, m + 12, m, m - 6, 3.4, INK)
-    c.line(m, m + 12, m, m - 6, 1.6, rgb("#e8d7a5"))
-    c.outlined_polygon([(m - 5, m - 5), (m + 5, m - 5), (m, m - 14)], rgb("#fff2a8"), INK, 1.2)
+    c.line(m, m + 12, m, m - 6, 1.6, rgb("#f4e8c0"))
+    c.outlined_polygon([(m - 5, m - 5), (m + 5, m - 5), (m, m - 15)], rgb("#fff6c8"), INK, 1.2)
+    c.polygon([(m - 1.5, m - 6), (m + 1.5, m - 6), (m, m - 12)], WHITE)  # the bright tip
     c.polygon([(m - 4, m + 13), (m, m + 8), (m + 4, m + 13), (m, m + 15)], rgb("#4fb3ff"))
 
 
 def poison_arrow(c, s):
     m = s / 2
+    trail(c, m, m + 8, m + 16, 4, rgb("#b8f58a", 150))
     c.line(m, m + 12, m, m - 6, 3.4, INK)
     c.line(m, m + 12, m, m - 6, 1.6, rgb("#8fdc5a"))
     c.outlined_polygon([(m - 5, m - 5), (m + 5, m - 5), (m, m - 14)], rgb("#6fe03a"), INK, 1.2)
-    c.circle(m, m - 8, 2, rgb("#d8ff9a"))
+    c.circle(m, m - 8, 2, rgb("#e8ffc0"))
 
 
 def orb(fill, core):
+    """A glowing ball: a soft halo, a darker rim, the fill and a bright core
+    with a white hot spot, so it reads against any floor."""
     def draw(c, s):
         m = s / 2
-        c.circle(m, m, 11, shade(fill, 0.5)[:3] + (110,))
-        c.outlined_ellipse(m, m, 8, 8, fill, INK, 1.5)
-        c.circle(m - 2, m - 2, 3.5, core)
+        c.circle(m, m, 14, fill[:3] + (45,))
+        c.circle(m, m, 11.5, fill[:3] + (80,))
+        c.outlined_ellipse(m, m, 8, 8, fill, shade(fill, 0.45), 1.6)
+        c.circle(m - 1, m - 1, 5.2, core)
+        c.circle(m - 2, m - 2, 2.4, WHITE)
     return draw
 
 
@@ -243,6 +367,7 @@ def claw(c, s):
 
 def shard(c, s):
     m = s / 2
+    trail(c, m, m + 10, m + 16, 5, rgb("#bff3ff", 140))
     c.outlined_polygon([(m, m - 13), (m + 5, m), (m, m + 13), (m - 5, m)], rgb("#bff3ff"), INK, 1.5)
     c.polygon([(m, m - 9), (m + 2, m), (m, m + 9), (m - 2, m)], WHITE)
 
@@ -262,7 +387,9 @@ def ring_shot(c, s):
 
 def dart(c, s):
     m = s / 2
+    trail(c, m, m + 9, m + 16, 4, rgb("#ffb08a", 150))
     c.outlined_polygon([(m, m - 14), (m + 3, m + 6), (m, m + 12), (m - 3, m + 6)], rgb("#ff6b3d"), INK, 1.2)
+    c.polygon([(m, m - 10), (m + 1.2, m), (m, m + 4), (m - 1.2, m)], rgb("#ffe0c0"))
 
 
 def spiked_orb(fill):
@@ -320,29 +447,96 @@ def exp_gem(c, s):
 # ---- room tiles (32 x 32, seen from above)
 
 
-def floor(c, s):
-    c.rect(0, 0, s, s, rgb("#3b3a44"))
-    for x, y in ((0, 0), (s / 2, s / 2)):
-        c.rect(x + 1, y + 1, s / 2 - 2, s / 2 - 2, rgb("#45444f"))
-    c.circle(s * 0.7, s * 0.25, 1.2, rgb("#2f2e37"))
+FLOOR_TONES = ("#48444f", "#44404b", "#4c4853", "#46424d", "#4a4550", "#423f4a", "#4e4955", "#474350")
 
 
-def wall(c, s):
-    c.rect(0, 0, s, s, rgb("#26232b"))
-    h = s / 4
-    for row in range(4):
-        off = (row % 2) * s / 4
-        for col in range(-1, 3):
-            x = col * s / 2 + off
-            c.rect(x + 1, row * h + 1, s / 2 - 2, h - 2, rgb("#7a7485") if row % 2 else rgb("#8a8496"))
+def floor(c, s, variant=0):
+    """A flagstone seen from above, in one of several cuts and tones (the
+    room floor mixes them): dark grout round the slabs, a lit upper-left lip
+    and a shaded lower-right one on each slab, a fine grain and, now and
+    then, a crack or a worn chip."""
+    c.rect(0, 0, s, s, rgb("#28252d"))  # grout
+    tone = rgb(FLOOR_TONES[variant % len(FLOOR_TONES)])
+    h = s / 2
+    cut = (0, 1, 0, 2, 1, 0, 2, 3)[variant % 8]
+    slabs = ([(0, 0, s, s)] if cut == 0 else [(0, 0, h, s), (h, 0, h, s)] if cut == 1 else
+             [(0, 0, s, h), (0, h, s, h)] if cut == 2 else [(0, 0, s * 0.6, h), (s * 0.6, 0, s * 0.4, h), (0, h, s, h)])
+    for i, (x, y, w, hh) in enumerate(slabs):
+        t = shade(tone, 1 + 0.05 * ((i + variant) % 3 - 1))
+        c.rect(x + 1, y + 1, w - 2, hh - 2, shade(t, 0.84))  # the shaded lower-right lip
+        c.rect(x + 1, y + 1, w - 2.6, hh - 2.6, shade(t, 1.12))  # the lit upper-left lip
+        c.rect(x + 2, y + 2, w - 3.6, hh - 3.6, t)
+    if variant % 5 == 1:  # a hairline crack across the slab
+        pts = [(5, 20), (10, 17), (13, 19), (19, 13)]
+        for a, b in zip(pts, pts[1:]):
+            c.line(a[0], a[1], b[0], b[1], 0.9, shade(tone, 0.65))
+    elif variant % 5 == 3:  # a worn chip in a corner
+        c.polygon([(s - 9, s - 2), (s - 2, s - 2), (s - 2, s - 8)], shade(tone, 0.7))
+    c.grain(0.06, 11 + variant)
+
+
+def wall(c, s, front=True):
+    """A stone wall block seen from above and a little from the front: the
+    lit top face, the darker front face of brick courses below it, and the
+    shadow line where it meets the floor. Without its front (the side and
+    lower walls, whose fronts face away) it shows its cap stones only."""
+    top = s * 0.42 if front else s
+    c.rect(0, 0, s, s, rgb("#1b1920"))
+    # The top face: cap stones, lit from the upper left.
+    c.rect(0, 0, s, top, rgb("#5f5b6b"))
+    for x0, w in ((0, s * 0.45), (s * 0.45, s * 0.55)) if front else ((0, s),):
+        c.rect(x0 + 0.6, 0.6, w - 1.2, top - 1.2, rgb("#4f4b5a"))
+        c.rect(x0 + 0.6, 0.6, w - 2, top - 2, rgb("#7a7589"))
+        c.rect(x0 + 1.6, 1.6, w - 3.2, top - 3.2, rgb("#666174"))
+    if front:
+        # The front face: two courses of bricks in running bond.
+        face = s - top - 3
+        course = face / 2
+        for row in range(2):
+            y = top + row * course
+            off = (row % 2) * s / 4
+            for col in range(-1, 3):
+                x = col * s / 2 + off
+                c.rect(x + 1, y + 1, s / 2 - 2, course - 2, rgb("#524d5e") if row else rgb("#5b5668"))
+                c.rect(x + 1, y + 1, s / 2 - 2, 1.2, rgb("#6c6779"))  # the lit upper edge of each brick
+        c.rect(0, s - 3, s, 3, rgb("#0e0d12"))  # the shadow line at the floor
+    c.grain(0.07, 23 if front else 29)
+
+
+def wall_cap(c, s):
+    wall(c, s, front=False)
+
+
+def stone(c, s):
+    """A boulder on the floor: rounded, lit from the upper left, darker on
+    its lower right, casting a soft shadow down and to the right."""
+    m = s / 2
+    for k, a in ((1.0, 40), (0.8, 45), (0.6, 50)):
+        c.ellipse(m + 3, m + 5, 13 * k + 1, 10 * k + 1, (0, 0, 0, a))
+    body = [(m - 13, m + 4), (m - 12, m - 6), (m - 6, m - 12), (m + 3, m - 13), (m + 11, m - 8), (m + 13, m + 1),
+            (m + 10, m + 10), (m + 1, m + 12), (m - 8, m + 11)]
+    c.outlined_polygon(body, rgb("#85808c"), INK, 1.4)
+    c.light(m, m, 13, 0.45)
+    c.ellipse(m - 4, m - 6, 5, 3, rgb("#bcb6c2", 170))  # the shine on its crown
+    c.line(m + 2, m - 2, m + 7, m + 5, 1.0, rgb("#4e4a56"))  # a crack
+    c.grain(0.06, 31)
 
 
 def water(c, s):
-    c.rect(0, 0, s, s, rgb("#2a64c9"))
-    for y in (s * 0.3, s * 0.7):
-        for x in range(0, s, 10):
-            c.line(x + 1, y, x + 5, y - 2, 1.4, rgb("#8fc4ff"))
-            c.line(x + 5, y - 2, x + 9, y, 1.4, rgb("#8fc4ff"))
+    """Water: a deeper blue toward the middle, rings of ripples and a lighter
+    shore at its edge."""
+    c.rect(0, 0, s, s, rgb("#3479dc"))
+    c.rect(2, 2, s - 4, s - 4, rgb("#2f71d5"))
+    c.rect(5, 5, s - 10, s - 10, rgb("#2c6bd0"))
+    # Ripples: short wave crests in lighter blue, a glint on two of them.
+    for x0, y0, length in ((4, 10, 11), (15, 19, 12), (6, 26, 8)):
+        pts = [(x0 + length * i / 10, y0 - 1.3 * math.sin(math.pi * i / 10)) for i in range(11)]
+        for a, b in zip(pts, pts[1:]):
+            c.line(a[0], a[1], b[0], b[1], 1.3, rgb("#8cc4ff", 180))
+    for x, y in ((19, 17.3), (7.5, 8.6)):
+        c.line(x, y, x + 2.5, y, 1.1, rgb("#e4f2ff", 220))  # glints
+    for x0, y0, x1, y1 in ((0, 0.6, s, 0.6), (0.6, 0, 0.6, s), (s - 0.6, 0, s - 0.6, s), (0, s - 0.6, s, s - 0.6)):
+        c.line(x0, y0, x1, y1, 1.0, rgb("#9fd0ff", 150))  # the lighter edge
 
 
 def door(c, s):
@@ -354,9 +548,20 @@ def door(c, s):
 
 
 def crate(c, s):
-    c.outlined_polygon([(2, 2), (s - 2, 2), (s - 2, s - 2), (2, s - 2)], rgb("#a8703a"), INK, 1.5)
-    c.line(4, 4, s - 4, s - 4, 2.4, rgb("#6e4520"))
-    c.line(s - 4, 4, 4, s - 4, 2.4, rgb("#6e4520"))
+    """A wooden crate from above: a soft shadow to the lower right, planks
+    with dark seams inside a lighter frame, braces across and a lit upper
+    left."""
+    c.rect(4, 4, s - 4, s - 4, (0, 0, 0, 70))
+    c.outlined_polygon([(2, 2), (s - 3, 2), (s - 3, s - 3), (2, s - 3)], rgb("#b07a42"), INK, 1.3)
+    for y in (9.5, 15.5, 21.5):
+        c.line(5, y, s - 6, y, 0.9, rgb("#6e4520"))  # the seams between the planks
+    c.line(5, 5, s - 6, s - 6, 2.4, rgb("#7a4e26"))
+    c.line(s - 6, 5, 5, s - 6, 2.4, rgb("#7a4e26"))
+    for x0, y0, x1, y1 in ((3, 3.5, s - 4, 3.5), (3.5, 3, 3.5, s - 4)):
+        c.line(x0, y0, x1, y1, 1.6, rgb("#d8a468"))  # the lit rim
+    for x0, y0, x1, y1 in ((3, s - 4.5, s - 4, s - 4.5), (s - 4.5, 3, s - 4.5, s - 4)):
+        c.line(x0, y0, x1, y1, 1.6, rgb("#7a4e26"))  # the shaded rim
+    c.grain(0.08, 41)
 
 
 def fence(c, s):
@@ -525,10 +730,15 @@ def warn_ring(c, s):
 
 
 def burst(colour):
+    """A flash: a soft glow, eight rays in the colour and a white-hot core,
+    so a hit or a shot's start reads at a glance."""
     def draw(c, s):
         m = s / 2
-        c.polygon(star(m, m, s / 2 - 3, s / 5, 8), rgb(colour, 200))
-        c.circle(m, m, s / 8, rgb("#fffbe8", 235))
+        c.circle(m, m, s / 2 - 4, rgb(colour, 60))
+        c.polygon(star(m, m, s / 2 - 3, s / 6, 8), rgb(colour, 215))
+        c.polygon(star(m, m, s / 3, s / 9, 8, turn=-math.pi / 2 + math.pi / 8), shade(rgb(colour), 1.3)[:3] + (230,))
+        c.circle(m, m, s / 7, rgb("#fffbe8", 245))
+        c.circle(m, m, s / 12, WHITE)
     return draw
 
 
@@ -760,10 +970,29 @@ def draw_strip(fn, width, height):
     return c.pixels()
 
 
+_drawn = {}
+
+
 def draw(fn, size):
-    c = Canvas(size, size)
-    fn(c, size)
-    return c.pixels()
+    """The pixels of a drawing at a size (each drawing is made once: the
+    same body is asked for by its sprite, its texture and the map sheet)."""
+    key = (fn, size)
+    if key not in _drawn:
+        c = Canvas(size, size)
+        fn(c, size)
+        _drawn[key] = bytes(c.pixels())
+    return bytearray(_drawn[key])
+
+
+def silhouette(rgba, solid=110):
+    """The drawing's solid part in white: pixels at least `solid` opaque
+    (the body, not its faint shadow), their edges kept soft."""
+    out = bytearray(len(rgba))
+    for i in range(0, len(rgba), 4):
+        a = rgba[i + 3]
+        if a >= solid:
+            out[i:i + 4] = bytes((255, 255, 255, min(255, (a - solid) * 255 // max(1, 200 - solid)) if a < 200 else 255))
+    return out
 
 
 def pet_sprout(c, s):

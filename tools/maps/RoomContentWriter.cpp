@@ -479,16 +479,19 @@ std::string FigureTemplate(const Figure& f) {
       f.goods, RoomLayers::kGoods, f.ctrl, f.window, f.sprite);
 }
 
-// A wall node of the room template: a solid block of the given size.
-std::string Wall(const char* name, float x, float z, float w, float d, bool trigger, const std::string& children = "") {
+// A wall node of the room template: a solid block of the given size. A
+// wall drawn by the room's ground picture keeps its block colour clear
+// (`shown` false), so the flat block does not hide the drawn wall.
+std::string Wall(const char* name, float x, float z, float w, float d, bool trigger, const std::string& children = "",
+                 bool shown = true) {
   if (!children.empty())
     return fmt::format("{{\"name\": \"{0}\", \"position\": [{1}, 0, {2}], \"children\": [{3}]}}", name, x, z, children);
   return fmt::format(
       "{{\"name\": \"{0}\", \"layer\": {1}, \"position\": [{2}, 0, {3}], \"components\": [{{\"type\": "
-      "\"GoodsBlock\", \"fields\": {{\"size\": [{4}, 1, {5}], \"color\": [0.15, 0.15, 0.2, 1], \"trigger\": "
+      "\"GoodsBlock\", \"fields\": {{\"size\": [{4}, 1, {5}], \"color\": [0.15, 0.15, 0.2, {7}], \"trigger\": "
       "{6}}}}}]}}",
       name, trigger ? RoomLayers::kGoods : RoomLayers::kMapOutWall, x - (w - 1) / 2, z - (d - 1) / 2, w, d,
-      trigger ? "true" : "false");
+      trigger ? "true" : "false", shown ? 1 : 0);
 }
 
 // The door: a trigger on the map layer with the tag the hero's door test
@@ -510,15 +513,23 @@ std::string Door(float x, float z) {
 std::string RoomTemplate(const char* name, float half) {
   const float side = 2 * half + 1;
   const std::string walls =
-      Wall("up", 0, half, 13, 1, false) + ",\n      " +
+      Wall("up", 0, half, 13, 1, false, "", false) + ",\n      " +
       Wall("upside", 0, half, 1, 1, false,
-           Wall("upsideLeft", -4, 0, 5, 1, false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false)) +
-      ",\n      " + Door(0, half + 0.5f) + ",\n      " + Wall("left", -6, 0, 1, side, false) + ",\n      " +
-      Wall("right", 6, 0, 1, side, false) + ",\n      " + Wall("down", 0, -half, 13, 1, false);
+           Wall("upsideLeft", -4, 0, 5, 1, false, "", false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false, "", false)) +
+      ",\n      " + Door(0, half + 0.5f) + ",\n      " + Wall("left", -6, 0, 1, side, false, "", false) +
+      ",\n      " + Wall("right", 6, 0, 1, side, false, "", false) + ",\n      " +
+      Wall("down", 0, -half, 13, 1, false, "", false);
+  // The ground: one picture of the floor and the outer walls (drawn by the
+  // art tool, 32 pixels a cell at 100 pixels a unit), flat under the room.
+  const std::string ground = fmt::format(
+      "    {{\"name\": \"Ground\", \"rotation\": [90, 0, 0], \"scale\": [3.125, 3.125, 1], \"components\": "
+      "[{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": \"Game/Sprites/Map/room_ground_{0}\", "
+      "\"sortingOrder\": -10}}}}]}},\n",
+      std::string(name).substr(std::string(name).size() - 4));
   return fmt::format(
              "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
              name) +
-         "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
+         ground + "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
          fmt::format("    {{\"name\": \"WallUp\", \"position\": [0, 0, {0}], \"children\": [\n", half) +
          "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
          "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
@@ -648,9 +659,9 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
     put(fmt::format("Game/Map/Tiled/eMatchDefenceTime/1/MD_{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
 
   const Look looks[] = {
-      {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "wall"},
+      {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "stone"},
       {1004, RoomLayers::kStone, {2, 1, 2}, {0.55f, 0.35f, 0.2f, 1}, false, "", "crate"},
-      {1006, RoomLayers::kWaters, {1, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, false, "", ""},
+      {1006, RoomLayers::kWaters, {1, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, false, "", "water"},
       {1500, RoomLayers::kStone, {1, 1, 1}, {0.3f, 0.25f, 0.2f, 1}, false, "", "fence"},
       {2001,
        RoomLayers::kGoods,
