@@ -157,6 +157,8 @@ void AI3098::Fire() {
                                engine::Vector3(std::sin(rad), 0, std::cos(rad)) * 0.5f;
   BulletPools::Bullet().CreateBullet(e, Weapon(*this), from, heading);
   ++index;
+  // The turret keeps no action list, so its shots are what it does.
+  MarkActed();
 }
 
 void AI3100::OnInitOnce() {
