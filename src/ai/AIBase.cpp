@@ -82,7 +82,10 @@ void AIBase::OnInit1() {
   if (bReRandom) AppendReRandom();
 }
 
-void AIBase::PreLoad() { HoldManager::PreLoadResources(pClassID); }
+void AIBase::PreLoad() {
+  HoldManager::PreLoadResources(pClassID);
+  if (m_Entity != nullptr && !m_Entity->IsSelf()) HoldManager::WarmPools(*m_Entity);
+}
 
 void AIBase::AppendReRandom() {
   auto d = Make<ActionDelegate>("rerandom");

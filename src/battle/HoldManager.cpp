@@ -1,5 +1,6 @@
 #include "battle/HoldManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "battle/BattleModuleData.h"
@@ -11,6 +12,9 @@
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/pools/EffectManager.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityData.h"
+#include "entities/EntityManager.h"
 #include "maps/DropManager.h"
 #include "maps/GoodsCreateManager.h"
 #include "maps/MapCreator.h"
@@ -134,6 +138,51 @@ void HoldManager::PreLoadResources(int32_t entityId) {
     if (!dead.empty()) PreLoadMapEffect(dead, count);
     for (int32_t sound : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
       if (sound != 0) PreloadSoundBullet(sound);
+  }
+}
+
+void HoldManager::WarmPools(EntityBase& shooter) {
+  // Shots of one shooter in flight at once, per bullet of its row: its
+  // volleys overlap while the slow ones are still on their way.
+  constexpr int32_t kInFlightPerShot = 4;
+  // Objects of each sound and element look per shooter.
+  constexpr int32_t kSoundsPerShooter = 2;
+  constexpr int32_t kLooksPerShooter = 4;
+  const TableTool::Character_Char* row =
+      TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(shooter.ClassID);
+  if (row == nullptr) return;
+  int32_t shooters = 0;
+  if (EntityManager* registry = EntityManager::Current()) {
+    for (const auto& ref : registry->GetEntities())
+      if (const EntityBase* e = ref.Get(); e != nullptr && e->ClassID == shooter.ClassID && !e->GetIsDead()) ++shooters;
+  }
+  shooters = std::max(shooters, 1);
+  SoundManager* sound = SoundManager::Instance;
+  for (const auto& [bulletId, count] : row->BulletIdDict()) {
+    if (bulletId == 0) continue;
+    BulletPools::Bullet().Reserve(bulletId, kInFlightPerShot * std::max(count, 1) * shooters);
+    const TableTool::Weapon_weapon* weapon =
+        TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletId);
+    if (weapon == nullptr || sound == nullptr) continue;
+    for (int32_t id : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
+      if (id != 0) sound->ReserveRow(id, true, kSoundsPerShooter * shooters);
+  }
+  // The element looks its shots carry, from the effect pool.
+  if (shooter.m_EntityData == nullptr) return;
+  const auto& elements = EntityData::ElementData();
+  for (EElementType type : {shooter.m_EntityData->ArrowTrailType, shooter.m_EntityData->ArrowHeadType}) {
+    auto it = elements.find(type);
+    if (it == elements.end()) continue;
+    for (const std::string* path : {&it->second.TrailPath, &it->second.HeadPath}) {
+      if (path->empty()) continue;
+      EffectManager* effects = EffectManager::Current();
+      if (effects == nullptr) return;
+      // Taken all at once (the idle ones first), then all given back.
+      std::vector<engine::GameObject*> taken;
+      for (int32_t i = 0; i < kLooksPerShooter * shooters; ++i)
+        if (engine::GameObject* o = effects->Get(*path).Get()) taken.push_back(o);
+      for (engine::GameObject* o : taken) effects->Cache(o);
+    }
   }
 }
 

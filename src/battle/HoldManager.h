@@ -19,6 +19,7 @@
 
 class BattleModuleData;
 class DropManager;
+class EntityBase;
 class GuideManager;
 class LanguageManager;
 
@@ -55,6 +56,12 @@ class HoldManager : public engine::Component {
   // The bullets, effects and sounds of one character; nothing in rooms with
   // waves and for unknown characters.
   static void PreLoadResources(int32_t entityId);
+  // Warms the pools a monster's fight takes from, on top of the preloading:
+  // for each bullet of its character row, bullet objects with their models,
+  // its sounds and the element looks of its shots, a few per shooter of the
+  // class alive in the room, so that the steady fight makes no new objects.
+  // Draws no chance and starts nothing; also in rooms with waves.
+  static void WarmPools(EntityBase& shooter);
   // `count` new bullet objects of the shared pool, then all given back.
   static void PreLoadBullet(int32_t BulletID, int32_t count);
   // 6 bullet objects of the shared pool (pooled ones first), then given back.

@@ -156,7 +156,14 @@ class BulletBase : public PauseObject {
 
   // ---- Looks -------------------------------------------------------------------------
   void Init_Model();
+  // Gives a pooled, not yet started bullet the model its weapon row names,
+  // set aside inactive under it, so its first start finds the model of an
+  // earlier life and takes nothing from the effect pool.
+  void AttachModel(const TableTool::Weapon_weapon& row);
   void Init_ModelScale(float scale);
+  // A model of the name from the effect pool under this bullet, active and
+  // scaled for the row; null when neither it nor the empty model loads.
+  engine::Transform* NewModel(const std::string& name, const TableTool::Weapon_weapon& row);
   void BulletModelShow(bool value);
   void TrailShow(bool show);
   void ThroughTrailShow(bool show) { OnThroughTrailShow(show); }

@@ -50,25 +50,41 @@ void BulletBase::Init_Model() {
       return;
     }
   }
-  const std::string path = "Game/BulletModels/" + name;
+  mBulletModel = NewModel(name, *m_Data);
+}
+
+engine::Transform* BulletBase::NewModel(const std::string& name, const TableTool::Weapon_weapon& row) {
+  // One buffer for every model path: the lookup of a pooled model asks the
+  // heap for nothing.
+  static std::string path;
+  path.assign("Game/BulletModels/");
+  path.append(name);
   engine::GameObject* o = GameLogic::EffectGet(path);
   if (o == nullptr) {
-    BulletWorld::Report("BulletBase_Model", "Init_Model BulletID:" + std::to_string(m_Data->WeaponID) +
+    BulletWorld::Report("BulletBase_Model", "Init_Model BulletID:" + std::to_string(row.WeaponID) +
                                                 " path:" + path + " model:" + name + " is not found!!!");
     auto empty = ResourceManager1::Load<engine::ObjectTemplate>("Game/BulletModels/Empty");
     if (empty) o = engine::Instantiate(empty).Get();
   }
-  if (o == nullptr) {
-    mBulletModel = nullptr;
-    return;
-  }
+  if (o == nullptr) return nullptr;
   o->SetName(name);
   o->SetActive(true);
   GameTools::SetParentNormal(o->transform(), mTransform);
-  const float scale = BulletWorld::IsSurvivor() ? m_Data->ModelScaleSurvivor : m_Data->ModelScale;
+  const float scale = BulletWorld::IsSurvivor() ? row.ModelScaleSurvivor : row.ModelScale;
   o->transform()->SetLocalScale(Vector3(scale, scale, scale));
   mBulletModel = o->transform();
   Init_ModelScale(scale);
+  return o->transform();
+}
+
+void BulletBase::AttachModel(const TableTool::Weapon_weapon& row) {
+  if (row.ModelID.empty()) return;
+  for (size_t i = 0; i < mTransform->childCount(); ++i) {
+    engine::Transform* c = mTransform->GetChild(i);
+    if (c != nullptr && c->gameObject()->name() == row.ModelID) return;
+  }
+  if (engine::Transform* model = NewModel(row.ModelID, row)) model->gameObject()->SetActive(false);
+  mBulletModel = nullptr;
 }
 
 void BulletBase::Init_ModelScale(float scale) {

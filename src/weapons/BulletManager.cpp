@@ -189,6 +189,25 @@ void BulletManager::Cache(int32_t bulletID, engine::GameObject* o) {
   queue.push_back(o);
 }
 
+void BulletManager::Reserve(int32_t bulletID, int32_t count) {
+  if (!CheckId(bulletID)) return;
+  const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletID);
+  const int32_t want = std::min(count, kMaxIdle);
+  // The idle ones made without a model (the preloading's) get theirs too.
+  if (auto it = mBulletList.find(bulletID); it != mBulletList.end())
+    for (const auto& ref : it->second)
+      if (engine::GameObject* o = ref.Get())
+        if (BulletBase* bullet = o->GetComponent<BulletBase>()) bullet->AttachModel(*row);
+  while (static_cast<int32_t>(IdleCount(bulletID)) < want) {
+    engine::AssetRef<engine::ObjectTemplate> source = GetClone(bulletID);
+    if (!source) return;
+    engine::GameObject* o = engine::Instantiate(source).Get();
+    if (o == nullptr) return;
+    if (BulletBase* bullet = o->GetComponent<BulletBase>()) bullet->AttachModel(*row);
+    Cache(bulletID, o);
+  }
+}
+
 void BulletManager::CacheAll() {
   // A snapshot: a bullet's return may create others, which stay in use.
   std::vector<std::pair<uint64_t, engine::Ref<BulletBase>>> bullets;

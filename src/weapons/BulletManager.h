@@ -44,6 +44,11 @@ class BulletManager {
   engine::GameObject* Get(int32_t bulletID, bool isForceNew = false);
   engine::AssetRef<engine::ObjectTemplate> GetClone(int32_t key);
   void Cache(int32_t bulletID, engine::GameObject* o);
+  // Gives the idle objects of the id their model, then makes new ones, each
+  // with its model, and sets them aside until `count` wait idle (at most
+  // kMaxIdle), so that a fight's volleys take from the pool. Touches no
+  // last-use time and starts no bullet.
+  void Reserve(int32_t bulletID, int32_t count);
   void CacheAll();
   void ReleaseInBattle();
   void Release();

@@ -122,6 +122,21 @@ SoundManager::Obj SoundManager::PlayAtPoint(std::string_view name, engine::Vecto
   return PlayAudio(key, position, volume);
 }
 
+void SoundManager::ReserveRow(int32_t soundId, bool withId, int32_t count) {
+  const TableTool::Sound_sound* row = Row(soundId);
+  if (!row || !bSound) return;
+  std::string key = "Sound/" + row->Path;
+  if (withId) key += std::to_string(soundId);
+  auto clip = CachedClip(key);
+  if (!clip) return;
+  engine::RingQueue<SoundData>& queue = soundObjDic[key];
+  while (static_cast<int32_t>(queue.size()) < count) {
+    SoundData data = NewSoundObject(key, clip->length());
+    data.obj->SetActive(false);
+    queue.push_back(data);
+  }
+}
+
 SoundData SoundManager::NewSoundObject(const std::string& key, float length) {
   SoundData data;
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create(key);

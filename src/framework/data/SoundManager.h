@@ -111,6 +111,11 @@ class SoundManager : public engine::Component {
   void Release();
   void ReleaseAUdioClips() {}
   void PreloadSound(std::string_view) {}
+  // Makes sound objects of the row's key (with the id appended for the
+  // bullet, death and hit-wall sounds) until `count` wait idle, so a fight's
+  // sounds take from the pool; plays nothing. Nothing when the clip does
+  // not load or sound is off.
+  void ReserveRow(int32_t soundId, bool withId, int32_t count);
   void videoReward();
 
  private:
