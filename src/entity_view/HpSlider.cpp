@@ -37,6 +37,11 @@ engine::Transform* Node(engine::Transform* root, std::string_view path) {
   return root != nullptr ? root->Find(path) : nullptr;
 }
 
+// The fill of the hero's bar (the bar kind the entity base keeps, "HPSlider"):
+// green, so the player tells it from the monsters' bars, which keep the
+// template's red.
+constexpr engine::Color kHeroFill(0.3f, 0.82f, 0.3f, 1.0f);
+
 float ScaleX(const engine::Transform* t) { return t != nullptr ? t->localScale().x : 0.0f; }
 
 void SetScaleX(engine::Transform* t, float x) {
@@ -80,6 +85,10 @@ void HpSlider::Init(EntityBase* bound) {
   entity = engine::Ref<EntityBase>(bound);
   if (bound == nullptr || bound->m_EntityData == nullptr) return;
   maxHP = static_cast<float>(bound->m_EntityData->MaxHP) * 0.25f * 7.0f;
+  if (bound->HPSliderName == "HPSlider") {
+    engine::Image* fill = Image_Fg != nullptr ? Image_Fg->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (fill != nullptr) fill->SetColor(kHeroFill);
+  }
   if (bound->IsSelf()) {
     bound->OnMaxHpUpdate.AddUnique(engine::Callback<void(int64_t, int64_t)>(this, &HpSlider::OnMaxHPUpdate));
     subscribed_ = true;

@@ -36,6 +36,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Resources.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
@@ -165,8 +166,16 @@ HpSlider* BarOf(const EntityBase* e) {
   return found;
 }
 
+// The colour of a bar's HP fill.
+engine::Color FillOf(const HpSlider& bar) {
+  const engine::Image* fill = bar.Image_Fg != nullptr ? bar.Image_Fg->gameObject()->GetComponent<engine::Image>() : nullptr;
+  EXPECT_NE(fill, nullptr);
+  return fill != nullptr ? fill->color() : engine::Color();
+}
+
 // In play every monster and the hero show an HP bar that follows their
-// numbers (the hero's with a mark every 200 HP); a monster's bar goes with it.
+// numbers (the hero's green with a mark every 200 HP, a monster's red); a
+// monster's bar goes with it.
 TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
   engine::Log::SetConsole(false);
   const auto data = TestFolder("hpbar-test");
@@ -187,12 +196,16 @@ TEST(GameWiringTest, TheHeroAndEveryMonsterShowAnHpBarThatFollowsTheirHp) {
   EXPECT_TRUE(heroBar->child->activeInHierarchy());
   EXPECT_EQ(heroBar->mHPLineList.size(), static_cast<size_t>(hero->m_EntityData->MaxHP / 200));
   EXPECT_EQ(heroBar->Text_HP->text(), std::to_string(hero->m_EntityData->CurrentHP));
+  const engine::Color heroFill = FillOf(*heroBar);
+  EXPECT_GT(heroFill.g, 2 * heroFill.r) << "the hero's bar is not green";
   engine::Ref<EntityMonsterBase> watched(monsters.front());
   for (EntityMonsterBase* monster : monsters) {
     HpSlider* bar = BarOf(monster);
     ASSERT_NE(bar, nullptr) << monster->ClassID;
     EXPECT_TRUE(bar->child->activeInHierarchy());
     EXPECT_TRUE(bar->mHPLineList.empty());
+    const engine::Color fill = FillOf(*bar);
+    EXPECT_GT(fill.r, 2 * fill.g) << "the bar of monster " << monster->ClassID << " is not red";
   }
   // The fight goes on: a hurt monster's bar follows its HP, and the watched
   // monster's bar goes when it dies.

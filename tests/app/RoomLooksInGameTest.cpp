@@ -1,5 +1,6 @@
 // The drawn looks of a running chapter: the room stands on its drawn ground
-// (floor and outer walls in one picture), and a monster struck by the hero's
+// (floor and outer walls in one picture), as do the survivor arena, the
+// dungeons and the parkour street, and a monster struck by the hero's
 // arrows shows the white flash of its hit reaction over its drawn body, which
 // goes again once the flash has run.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "entities/EntityData.h"
 #include "entities/EntityMonsterBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -39,6 +41,44 @@ TEST_F(RoomLooksInGameTest, TheRoomStandsOnItsDrawnGround) {
     EXPECT_LT(r->sortingOrder(), 0);
   }
   EXPECT_EQ(grounds, 1);
+}
+
+// The other modes' scenes: a suite that starts each mode itself.
+class SceneGroundsInGameTest : public InGameFixture {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(SceneGroundsInGameTest, EachModesSceneStandsOnItsDrawnGround) {
+  struct Case {
+    const char* mode;
+    const char* picture;
+  };
+  for (Case c : {Case{"survivor", "arena_ground.png"}, Case{"gold", "arena_ground.png"},
+                 Case{"crystal", "arena_ground.png"}, Case{"material", "arena_ground.png"},
+                 Case{"parkour", "parkour_ground.png"}}) {
+    ASSERT_NO_FATAL_FAILURE(StartGame({"--mode", c.mode}));
+    std::vector<engine::SpriteRenderer*> grounds;
+    StepUntil([&] {
+      grounds.clear();
+      for (engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>())
+        if (r->gameObject()->activeInHierarchy() && r->gameObject()->name() == "Ground") grounds.push_back(r);
+      return !grounds.empty();
+    }, 600);
+    ASSERT_FALSE(grounds.empty()) << c.mode;
+    for (engine::SpriteRenderer* r : grounds) {
+      ASSERT_TRUE(r->sprite && r->sprite->texture) << c.mode;
+      const std::filesystem::path file = r->sprite->texture->file;
+      EXPECT_TRUE(std::filesystem::is_regular_file(file)) << c.mode << ": " << file;
+      EXPECT_EQ(file.filename().string(), c.picture) << c.mode;
+      EXPECT_LT(r->sortingOrder(), 0) << c.mode;
+    }
+    EXPECT_EQ(game->Stop(), 0);
+    game.reset();
+    engine::Log::RemoveListener(listener);
+    listener = 0;
+    std::filesystem::remove_all(data);
+  }
 }
 
 TEST_F(RoomLooksInGameTest, AnArrowHitFlashesTheMonstersDrawnBodyWhite) {

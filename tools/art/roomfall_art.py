@@ -1503,10 +1503,11 @@ def skill_objects(out):
                "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.6)]}
         out.put(path + ".json", dumps(doc))
 
-# The goods pictures shaded as lit from the top left of the screen, stored
-# turned back a quarter like the room's ground (the map sheet keeps them
-# upright, as the room editor shows a layout unturned).
-TURNED_TILES = {"stone", "crate"}
+# The goods pictures stored turned back a quarter like the room's ground, so
+# they read upright on screen: the stones and crates lit from the top left,
+# the fence's pickets standing up and the spikes pointing up (the map sheet
+# keeps them upright, as the room editor shows a layout unturned).
+TURNED_TILES = {"stone", "crate", "fence", "spikes", "spike_marker"}
 
 
 def tiles(out):
@@ -1519,52 +1520,83 @@ def tiles(out):
 
 # The rooms' ground, one picture per room template (the map tool lays it
 # under the template's walls): name -> (columns, rows) of the template,
-# outer walls included.
-ROOM_GROUNDS = {"room_ground_0102": (13, 17), "room_ground_0103": (13, 13)}
+# outer walls included. The survivor arena and the dungeon scenes share one
+# picture, as their walls ring the same 42 x 42 cells.
+ROOM_GROUNDS = {"room_ground_0102": (13, 17), "room_ground_0103": (13, 13), "arena_ground": (42, 42)}
+# The parkour run's street: a strip 16 cells wide (its side walls included)
+# and 50 rows along the run, open at both ends.
+PARKOUR_GROUND = ("parkour_ground", 16, 50)
 FLOOR_VARIANTS = 8
 WALL_SHADOW_ROWS = 1.2  # how far the upper wall's shadow reaches over the floor, in cells
 
 
-def room_grounds(out):
-    """Each room template's ground as the player sees it: flagstones of mixed
-    variants (picked by a fixed hash of the cell), the ring of outer walls,
-    the wall along the top of the screen showing its brick front, and the
-    soft shadows the walls cast on the floor beside them. The game turns
-    every room a quarter (its door wall to the right of the screen), so the
-    picture is drawn as seen and stored turned back a quarter."""
+def ground_tiles():
+    """The tiles a ground is laid from: the floor variants, the wall's brick
+    front and the wall's cap stones."""
     floors = [sp.draw(lambda c, s, v=v: sp.floor(c, s, v), TILE) for v in range(FLOOR_VARIANTS)]
-    wall, cap = sp.draw(sp.wall, TILE), sp.draw(sp.wall_cap, TILE)
+    return floors, sp.draw(sp.wall, TILE), sp.draw(sp.wall_cap, TILE)
+
+
+def walled_ground(across, down, tiles, walls=("up", "down", "left", "right")):
+    """A ground as the player sees it, `across` x `down` cells: flagstones of
+    mixed variants (picked by a fixed hash of the cell) inside the outer
+    walls named in `walls`, the wall along the top of the screen showing its
+    brick front, and the soft shadows the walls cast on the floor beside
+    them. Returns the pixels (across * TILE wide)."""
+    floors, wall, cap = tiles
+    width, height = across * TILE, down * TILE
+    ground = bytearray(width * height * 4)
+    up, low, left, right = ("up" in walls, "down" in walls, "left" in walls, "right" in walls)
+    for y in range(down):
+        for x in range(across):
+            tile = (wall if up and y == 0 else
+                    cap if (low and y == down - 1) or (left and x == 0) or (right and x == across - 1) else
+                    floors[int(hash01(x, y, 7) * FLOOR_VARIANTS)])
+            blit(ground, width, tile, TILE, TILE, x * TILE, y * TILE)
+    # The walls' shadows on the floor beside them, the upper one longest.
+    x0, y0 = (TILE if left else 0), (TILE if up else 0)
+    x1, y1 = width - (TILE if right else 0), height - (TILE if low else 0)
+    if up:
+        shade_band(ground, width, x0, y0, x1, TILE + int(WALL_SHADOW_ROWS * TILE), 0.45, "down")
+    if left:
+        shade_band(ground, width, x0, y0, TILE + TILE // 3, y1, 0.3, "right")
+    if right:
+        shade_band(ground, width, width - TILE - TILE // 3, y0, x1, y1, 0.3, "left")
+    # The inner edge of the side and lower walls: a dark line where the cap
+    # stones drop to the floor.
+    if left:
+        shade_band(ground, width, TILE - 2, y0, TILE, y1, 0.6, "left")
+    if right:
+        shade_band(ground, width, width - TILE, y0, width - TILE + 2, y1, 0.6, "right")
+    if low:
+        shade_band(ground, width, x0, height - TILE, x1, height - TILE + 2, 0.6, "up")
+    return ground
+
+
+def room_grounds(out, tiles):
+    """Each room template's ground. The game turns every room a quarter (its
+    door wall to the right of the screen), so the picture is drawn as seen
+    and stored turned back a quarter."""
     for name, (cols, rows) in sorted(ROOM_GROUNDS.items()):
         across, down = rows, cols  # seen on screen
-        width, height = across * TILE, down * TILE
-        ground = bytearray(width * height * 4)
-        for y in range(down):
-            for x in range(across):
-                tile = (wall if y == 0 else cap if y == down - 1 or x in (0, across - 1) else
-                        floors[int(hash01(x, y, 7) * FLOOR_VARIANTS)])
-                blit(ground, width, tile, TILE, TILE, x * TILE, y * TILE)
-        # The walls' shadows on the floor beside them, the upper one longest.
-        inner = (TILE, TILE, width - TILE, height - TILE)
-        shade_band(ground, width, inner[0], inner[1], inner[2], TILE + int(WALL_SHADOW_ROWS * TILE), 0.45, "down")
-        shade_band(ground, width, inner[0], inner[1], TILE + TILE // 3, inner[3], 0.3, "right")
-        shade_band(ground, width, width - TILE - TILE // 3, inner[1], inner[2], inner[3], 0.3, "left")
-        # The inner edge of the side and lower walls: a dark line where the
-        # cap stones drop to the floor.
-        shade_band(ground, width, TILE - 2, TILE, TILE, inner[3], 0.6, "left")
-        shade_band(ground, width, width - TILE, TILE, width - TILE + 2, inner[3], 0.6, "right")
-        shade_band(ground, width, TILE, height - TILE, width - TILE, height - TILE + 2, 0.6, "up")
-        out.png("Game/Sprites/Map/%s.png" % name, height, width, turned_back(ground, width, height))
+        ground = walled_ground(across, down, tiles)
+        out.png("Game/Sprites/Map/%s.png" % name, down * TILE, across * TILE,
+                turned_back(ground, across * TILE, down * TILE))
+    # The parkour street runs across the screen between its side walls.
+    name, cols, rows = PARKOUR_GROUND
+    ground = walled_ground(rows, cols, tiles, walls=("up", "down"))
+    out.png("Game/Sprites/Map/%s.png" % name, cols * TILE, rows * TILE, turned_back(ground, rows * TILE, cols * TILE))
 
 
 def turned_back(rgba, width, height):
     """The picture turned a quarter counter-clockwise (height x width): what
     the room's quarter turn shows upright."""
-    out = bytearray(len(rgba))
-    for y in range(width):  # rows of the turned picture
-        for x in range(height):
-            s = (x * width + (width - 1 - y)) * 4
-            o = (y * height + x) * 4
-            out[o:o + 4] = rgba[s:s + 4]
+    # Row y of the turned picture is column width - 1 - y of the source, read
+    # from the top: a strided slice over the pixels as 32-bit words.
+    pixels = memoryview(rgba).cast("I")
+    out = bytearray()
+    for y in range(width):
+        out += pixels[width - 1 - y::width].tobytes()
     return out
 
 
@@ -1691,7 +1723,7 @@ def build(content):
     weapon_hands(out, weapons)
     animators(out)
     tiles(out)
-    room_grounds(out)
+    room_grounds(out, ground_tiles())
     map_sheet(out, content, chars)
     atlas(out, "uicommon", ICON, sorted(UI_COMMON.items()), 6)
     atlas(out, "charui", ICON, sorted(CHAR_UI.items()), 6)

@@ -504,6 +504,17 @@ std::string Door(float x, float z) {
       RoomLayers::kMap, x - 1, z);
 }
 
+// The ground node of a room template: the art tool's picture of the floor
+// and the outer walls (32 pixels a cell at 100 pixels a unit), flat under
+// the room with its middle at (x, z).
+std::string Ground(const std::string& picture, float x, float z) {
+  return fmt::format(
+      "    {{\"name\": \"Ground\", \"position\": [{1}, 0, {2}], \"rotation\": [90, 0, 0], \"scale\": [3.125, "
+      "3.125, 1], \"components\": [{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": "
+      "\"Game/Sprites/Map/{0}\", \"sortingOrder\": -10}}}}]}},\n",
+      picture, x, z);
+}
+
 // A room of style 0101 named after its room template number (the map
 // builder's number for the layout's size): 02 for 11 x 15 layouts (goods
 // offset (-5, 7)), 03 for 11 x 11 ones (-5, 5). `half` is the distance of the
@@ -521,11 +532,7 @@ std::string RoomTemplate(const char* name, float half) {
       Wall("down", 0, -half, 13, 1, false, "", false);
   // The ground: one picture of the floor and the outer walls (drawn by the
   // art tool, 32 pixels a cell at 100 pixels a unit), flat under the room.
-  const std::string ground = fmt::format(
-      "    {{\"name\": \"Ground\", \"rotation\": [90, 0, 0], \"scale\": [3.125, 3.125, 1], \"components\": "
-      "[{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": \"Game/Sprites/Map/room_ground_{0}\", "
-      "\"sortingOrder\": -10}}}}]}},\n",
-      std::string(name).substr(std::string(name).size() - 4));
+  const std::string ground = Ground("room_ground_" + std::string(name).substr(std::string(name).size() - 4), 0, 0);
   return fmt::format(
              "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
              name) +
@@ -542,15 +549,17 @@ std::string RoomTemplate(const char* name, float half) {
 
 // The arena's room template: four outer walls around a 40 x 40 field (goods
 // offset (-20, 20): columns -20 to 19, rows 20 down to -19), no door, with
-// the gate and layer nodes the room control looks for.
+// the gate and layer nodes the room control looks for. The ground picture
+// draws the walls, so their blocks keep their colour clear.
 std::string ArenaTemplate(const char* name) {
-  const std::string walls = Wall("up", -0.5f, 21, 42, 1, false) + ",\n      " + Wall("left", -21, 0.5f, 1, 42, false) +
-                            ",\n      " + Wall("right", 20, 0.5f, 1, 42, false) + ",\n      " +
-                            Wall("down", -0.5f, -20, 42, 1, false);
+  const std::string walls = Wall("up", -0.5f, 21, 42, 1, false, "", false) + ",\n      " +
+                            Wall("left", -21, 0.5f, 1, 42, false, "", false) + ",\n      " +
+                            Wall("right", 20, 0.5f, 1, 42, false, "", false) + ",\n      " +
+                            Wall("down", -0.5f, -20, 42, 1, false, "", false);
   return fmt::format(
              "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
              name) +
-         "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
+         Ground("arena_ground", -0.5f, 0.5f) + "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
          "    {\"name\": \"WallUp\", \"position\": [0, 0, 21], \"children\": [\n"
          "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
          "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
