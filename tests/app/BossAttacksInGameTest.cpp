@@ -12,6 +12,7 @@
 #include "attacks/bullets/Bullet1021_1115.h"
 #include "attacks/bullets/Bullet1202_1220.h"
 #include "attacks/bullets/Bullet1203_1331.h"
+#include "attacks/bullets/Bullet1222.h"
 #include "attacks/bullets/Bullet1310_3038.h"
 #include "attacks/bullets/Bullet5208_5210.h"
 #include "attacks/bullets/Bullet5301_5303.h"
@@ -444,7 +445,8 @@ TEST_F(BossAttacksInGameTest, MidChapterBossesFireTheirOwnWeapons) {
 }
 
 // Soldiers 3039 and 3044 of the later pool fire their spinning shot, and
-// their dash and single lob; boss 5007's aimed shots leave on its clip's
+// their dash and single lob; soldier 3014 dashes with the blade that rides
+// on its body and sweeps its front; boss 5007's aimed shots leave on its clip's
 // events and rebound twice. Its AI takes them only while the hero stands
 // more than 6 away, so there the hero is kept at the room's farthest free
 // cell.
@@ -465,6 +467,16 @@ TEST_F(BossAttacksInGameTest, LaterPoolSoldiersAndTheAimingBossFireTheirOwnWeapo
        {1234},
        0,
        none},
+      {"Lv_01_N37",
+       3014,
+       [](EntityWeapon* w) { return dynamic_cast<Weapon1222*>(w) != nullptr; },
+       {1222},
+       {},
+       1222,
+       [](BulletBase* b) {
+         auto* blade = dynamic_cast<Bullet1222*>(b);
+         return blade != nullptr && blade->Followed() != nullptr;
+       }},
       {"Lv_01_B02",
        5007,
        [](EntityWeapon* w) { return dynamic_cast<Weapon5210*>(w) != nullptr; },

@@ -77,6 +77,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
       {"Lv_01_N51", {"AI3030", "AI3031", "AI3032"}, {}},
       {"Lv_01_N52", {"AI3056", "AI3021", "AI3007"}, {}},
       {"Lv_01_N40", {"AI3038", "AI3039", "AI3044"}, {"AIMove1065", "AIMove1004"}},
+      {"Lv_01_N37", {"AI3014", "AI3044", "AI3039"}, {"AIMove1062"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);

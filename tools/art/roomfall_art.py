@@ -49,6 +49,8 @@ BODIES = {
     "Monster_Guard": (sp.crawler(sp.rgb("#707a88"), sp.rgb("#e03a3a"), 4, "shield"), BODY, 1.2),
     "Monster_Runner": (sp.crawler(sp.rgb("#d0a030"), sp.rgb("#603010"), 0, "legs"), BODY, 1.2),
     "Monster_Caster": (sp.crawler(sp.rgb("#6a3fa0"), sp.rgb("#f39bff"), 9, "robe"), BODY, 1.2),
+    # The dasher that sweeps a blade across its front.
+    "Monster_Slasher": (sp.crawler(sp.rgb("#4a6a5a"), sp.rgb("#e8f0f8"), 6, "claws"), BODY, 1.2),
     "Boss_Colossus": (sp.overlord(sp.rgb("#4a5a6a"), sp.rgb("#8aa0b0"), sp.rgb("#e0e8f0"), "fists"), BODY * 2, 1.6),
     "Boss_Matriarch": (sp.overlord(sp.rgb("#5a2a6a"), sp.rgb("#a050c0"), sp.rgb("#ffd0ff"), "tentacles"), BODY * 2, 1.6),
     "Boss_Tyrant": (sp.overlord(sp.rgb("#2a5a2a"), sp.rgb("#50a050"), sp.rgb("#f4c430"), "horns"), BODY * 2, 1.6),
@@ -244,6 +246,10 @@ for w in ("1310", "1311", "1312", "1313", "1314", "1315", "1316", "1318", "3035"
     BULLET_CLASSES[w] = "Bullet" + w
 BULLET_BOX["1318"] = ([0.6, 1, 1], [0, 0, 0.5])
 BULLET_BOX["3035"] = ([0.6, 1, 1], [0, 0, 0.5])
+# The dasher's blade rides on its body and sweeps its front, its hit box
+# reaching 1.4 ahead of the blade's root.
+BULLET_CLASSES["1222"] = "Bullet1222"
+BULLET_BOX["1222"] = ([0.3, 1, 1.4], [0, 0, 0.7])
 # The poison pools, the ice splash and the poison burst cover an area.
 BULLET_RADIUS.update({"1166": 0.9, "5490": 0.6, "5491": 0.6})
 BULLET_BOX["1056"] = ([0.5, 1, 1], [0, 0, 0.5])

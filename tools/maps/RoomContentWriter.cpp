@@ -46,7 +46,8 @@ constexpr LaterBoss kLaterBosses[] = {{30, {126, 5027}}, {31, {127, 5028}}, {35,
 // The soldiers; from tile 73 on, the rest of the newer ones and the
 // hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
 // from tile 142 on, the last plain soldiers, and the elite 3026; on tiles
-// 153 to 155 and 159 the beam, twin-shot and counter-fan elites.
+// 153 to 155 and 159 the beam, twin-shot and counter-fan elites; on tile
+// 162 the dasher whose blade sweeps across its front.
 constexpr Tile kMonsterTiles[] = {
     {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
     {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
@@ -58,7 +59,7 @@ constexpr Tile kMonsterTiles[] = {
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
     {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
     {125, 3053}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031}, {147, 3032}, {148, 3056}, {149, 3026},
-    {153, 3055}, {154, 3057}, {155, 3027}, {156, 3038}, {157, 3039}, {158, 3044}, {159, 3041}};
+    {153, 3055}, {154, 3057}, {155, 3027}, {156, 3038}, {157, 3039}, {158, 3044}, {159, 3041}, {162, 3014}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -93,12 +94,13 @@ constexpr int kFourEliteLayout = 41;
 // bomber whose red bombs fall near the hero, the caster of spinning blue
 // shots and the lancer that dashes and lobs behind an aim line; Lv_01_N36
 // meets the summoning caster, whose own layout waits for a second pass,
-// beside the burrower and the glider of the first pass.
+// beside the burrower and the glider of the first pass; Lv_01_N37 meets the
+// dasher with the sweeping blade beside the lancer and the blinking caster.
 struct NumberedLayout {
   int n;
   std::array<int, 3> kinds;
 };
-constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}, {36, {3100, 3016, 3020}}};
+constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}, {36, {3100, 3016, 3020}}, {37, {3014, 3044, 3039}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at

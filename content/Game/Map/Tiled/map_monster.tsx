@@ -99,5 +99,6 @@
   <terrain name="3039" tile="157"/>
   <terrain name="3044" tile="158"/>
   <terrain name="3041" tile="159"/>
+  <terrain name="3014" tile="162"/>
  </terraintypes>
 </tileset>
