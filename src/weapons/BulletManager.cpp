@@ -81,25 +81,28 @@ void BulletManager::ReportOnce(int32_t id, const std::string& why) {
   if (Reported().insert(id).second) BulletWorld::Report("BulletManager", "Bullet" + std::to_string(id) + ": " + why);
 }
 
-bool BulletManager::CheckId(int32_t id) {
+namespace {
+
+// Why a bullet row cannot be flown (null when it can).
+const char* BulletRowProblem(int32_t id) {
   auto* model = TableTool::LocalModelManager::Instance().Weapon_weapon();
   TableTool::Weapon_weapon* row = model != nullptr ? model->GetBeanById(id) : nullptr;
-  if (row == nullptr) {
-    ReportOnce(id, "no weapon row");
-    return false;
-  }
-  if (!std::isfinite(row->Speed) || !std::isfinite(row->Distance)) {
-    ReportOnce(id, "speed or range is not a number");
-    return false;
-  }
+  if (row == nullptr) return "no weapon row";
+  if (!std::isfinite(row->Speed) || !std::isfinite(row->Distance)) return "speed or range is not a number";
   // A bullet of a built-in flight kind that does not move toward a range
   // above 0, and has no life timer, would never end.
   const bool timed = row->bCache() && row->AliveTime > 0;
-  if (row->Speed == 0 && row->Distance > 0 && !timed && row->Ballistic >= 0 && row->Ballistic <= 3) {
-    ReportOnce(id, "speed 0 never reaches its range");
-    return false;
-  }
-  return true;
+  if (row->Speed == 0 && row->Distance > 0 && !timed && row->Ballistic >= 0 && row->Ballistic <= 3)
+    return "speed 0 never reaches its range";
+  return nullptr;
+}
+
+}  // namespace
+
+bool BulletManager::CheckId(int32_t id) {
+  const char* problem = BulletRowProblem(id);
+  if (problem != nullptr) ReportOnce(id, problem);
+  return problem == nullptr;
 }
 
 // ---- Pool -----------------------------------------------------------------------------
@@ -190,7 +193,10 @@ void BulletManager::Cache(int32_t bulletID, engine::GameObject* o) {
 }
 
 void BulletManager::Reserve(int32_t bulletID, int32_t count) {
-  if (!CheckId(bulletID)) return;
+  // Only what a shot could take is set aside; a row the shot path would
+  // refuse is reported there, when a weapon really asks for it (a class of
+  // its own may make that bullet another way and never ask).
+  if (BulletRowProblem(bulletID) != nullptr) return;
   const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletID);
   const int32_t want = std::min(count, kMaxIdle);
   // The idle ones made without a model (the preloading's) get theirs too.
