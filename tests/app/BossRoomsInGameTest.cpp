@@ -153,7 +153,8 @@ TEST(BossRoomsInGameTest, AnEliteKnockedBackIntoAWallStaysWithinTheRoom) {
         elite = {};
         ++pushed;
       }
-      if (elite.Get() != nullptr) continue;
+      // The last side checked: nothing more to push.
+      if (elite.Get() != nullptr || pushed == sides.size()) continue;
       for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>()) {
         if (m->m_Data == nullptr || !IsElite(m->m_Data->CharID) || m->GetIsDead() ||
             m->m_State != EntityState::Normal || !m->gameObject()->activeInHierarchy())
