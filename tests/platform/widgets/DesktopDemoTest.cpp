@@ -105,6 +105,10 @@ TEST(DesktopDemoTest, PanelIsDrawnAndAClickThroughTheWindowReachesTheButton) {
   Rect button = ScreenRectOf(WidgetsDemoLayout::kButton);
   Rect title = ScreenRectOf(WidgetsDemoLayout::kTitle);
   ASSERT_GT(button.width, 0);
+  // The display is shared with the other window tests: a real pointer move,
+  // as their windows come and go over this one, would carry the press off
+  // the button. Only the pushed clicks count here.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   PushMouse(SDL_MOUSEBUTTONDOWN, button.center(), window->height());
   frame();
   PushMouse(SDL_MOUSEBUTTONUP, button.center(), window->height());
@@ -117,6 +121,7 @@ TEST(DesktopDemoTest, PanelIsDrawnAndAClickThroughTheWindowReachesTheButton) {
   PushMouse(SDL_MOUSEBUTTONUP, {button.xMax() + 30, button.center().y}, window->height());
   frame();
   EXPECT_EQ(clicks, 1);
+  SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
 
   auto shot = std::filesystem::path(ROOMFALL_BINARY_DIR) / "widgets_demo.png";
   ASSERT_TRUE(window->SaveScreenshot(shot.string()));
