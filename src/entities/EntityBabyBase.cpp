@@ -92,7 +92,8 @@ void EntityBabyBase::OnInit() {
 }
 
 void EntityBabyBase::StopLevelUpDraws() {
-  if (EntityBase* owner = levelOwner_.Get()) owner->OnBattleLevelUp.Remove({this, &EntityBabyBase::OnOwnerBattleLevelUp});
+  if (EntityBase* owner = levelOwner_.Get())
+    owner->OnBattleLevelUp.Remove({this, &EntityBabyBase::OnOwnerBattleLevelUp});
   levelOwner_ = engine::Ref<EntityBase>();
 }
 

@@ -14,7 +14,7 @@
 namespace TableTool {
 class Character_Baby;
 class Skill_babyslotin;
-}
+}  // namespace TableTool
 
 // Additions to the pet row's attack numbers.
 struct BabyAddData {

@@ -59,8 +59,8 @@ size_t FirstInvalidUtf8(const uint8_t* p, size_t n) {
 // The failure of a read past the end, kept out of line so that the bounds
 // check of every read stays a compare and a branch in its reader.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowPastEnd(int32_t n, int32_t position, size_t size) {
-  throw TableReadError("read of " + std::to_string(n) + " bytes at " + std::to_string(position) +
-                       " past the end of " + std::to_string(size) + " bytes");
+  throw TableReadError("read of " + std::to_string(n) + " bytes at " + std::to_string(position) + " past the end of " +
+                       std::to_string(size) + " bytes");
 }
 
 }  // namespace

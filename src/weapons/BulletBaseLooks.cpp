@@ -22,9 +22,9 @@
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletCreateEffect.h"
 #include "weapons/BulletLineCtrl.h"
 #include "weapons/BulletWorld.h"
-#include "weapons/BulletCreateEffect.h"
 
 using engine::Vector3;
 
@@ -61,8 +61,8 @@ engine::Transform* BulletBase::NewModel(const std::string& name, const TableTool
   path.append(name);
   engine::GameObject* o = GameLogic::EffectGet(path);
   if (o == nullptr) {
-    BulletWorld::Report("BulletBase_Model", "Init_Model BulletID:" + std::to_string(row.WeaponID) +
-                                                " path:" + path + " model:" + name + " is not found!!!");
+    BulletWorld::Report("BulletBase_Model", "Init_Model BulletID:" + std::to_string(row.WeaponID) + " path:" + path +
+                                                " model:" + name + " is not found!!!");
     auto empty = ResourceManager1::Load<engine::ObjectTemplate>("Game/BulletModels/Empty");
     if (empty) o = engine::Instantiate(empty).Get();
   }

@@ -175,7 +175,6 @@ class BossAttacksInGameTest : public InGameFixture {
       }
     }
     if (EntityHero* hero = Hero()) hero->m_EntityData->Modify_Invincible(false);
-
   }
 
  private:

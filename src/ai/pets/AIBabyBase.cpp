@@ -118,7 +118,8 @@ void AIBabyBase::OnBabyStateChange() {
   // weapon attacks with that one from now on, where the attack would
   // otherwise take the drone's row weapon up again at once.
   auto* drone = dynamic_cast<EntityExtBabyBase*>(m_Entity);
-  if (m_Entity != nullptr && m_Entity->m_Weapon && (m_Entity->bIsExtBaby || (drone != nullptr && drone->mCurSkillId > 0)))
+  if (m_Entity != nullptr && m_Entity->m_Weapon &&
+      (m_Entity->bIsExtBaby || (drone != nullptr && drone->mCurSkillId > 0)))
     AttackID = m_Entity->m_Weapon->m_WeaponID;
   ActionClear();
   AddAction(GetAILogic());

@@ -23,8 +23,7 @@ inline engine::LegacyAnimation* Clip(BulletBase& b) {
 
 // Binds the event and plays the model's clip from its start; a model
 // without a clip binds nothing.
-inline void Bind(BulletBase& b, const std::string& name, const std::weak_ptr<bool>& alive,
-                 std::function<void()> step) {
+inline void Bind(BulletBase& b, const std::string& name, const std::weak_ptr<bool>& alive, std::function<void()> step) {
   engine::LegacyAnimation* clip = Clip(b);
   if (clip == nullptr) return;
   clip->RemoveEventListeners(name);
