@@ -192,12 +192,7 @@ void EntityBabyBase::CheckUpdateBabySkill() {
       if (taken(row->SkillID) && inPool(row)) leave(row);
       continue;
     }
-    const int32_t former0 = row->Former.size() > 0 ? row->Former[0] : 0;
-    const int32_t former1 = row->Former.size() > 1 ? row->Former[1] : 0;
-    const int32_t repulsion0 = row->Repulsion.size() > 0 ? row->Repulsion[0] : 0;
-    const int32_t repulsion1 = row->Repulsion.size() > 1 ? row->Repulsion[1] : 0;
-    bool belongs = former0 == 0 || held(former0) || (former1 != 0 && held(former1));
-    if (repulsion0 != 0 && (held(repulsion0) || held(repulsion1))) belongs = false;
+    bool belongs = FollowsFormerAndRepulsion(*row, held);
     if (row->Special == 2 && (!m_EntityData || m_EntityData->GetBabyCount() < 1)) belongs = false;
     if (belongs && !inPool(row)) {
       mBabySkillList.push_back(row);
@@ -207,6 +202,16 @@ void EntityBabyBase::CheckUpdateBabySkill() {
       leave(row);
     }
   }
+}
+
+bool EntityBabyBase::FollowsFormerAndRepulsion(const TableTool::Skill_babyslotin& row,
+                                               const std::function<bool(int32_t)>& held) {
+  const int32_t former0 = row.Former.size() > 0 ? row.Former[0] : 0;
+  const int32_t former1 = row.Former.size() > 1 ? row.Former[1] : 0;
+  const int32_t repulsion0 = row.Repulsion.size() > 0 ? row.Repulsion[0] : 0;
+  const int32_t repulsion1 = row.Repulsion.size() > 1 ? row.Repulsion[1] : 0;
+  if (former0 != 0 && !held(former0) && (former1 == 0 || !held(former1))) return false;
+  return repulsion0 == 0 || (!held(repulsion0) && !held(repulsion1));
 }
 
 int32_t EntityBabyBase::DrawFromPool(std::vector<const TableTool::Skill_babyslotin*>& pool, int32_t r) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ class EntityBabyBase : public EntityCallBase {
   // The weighted walk shared with the hero's draw for its pets: r is the
   // draw in [0, the pool's weight sum).
   static int32_t DrawFromPool(std::vector<const TableTool::Skill_babyslotin*>& pool, int32_t r);
+  // Whether a drone-skill row may join a pool as far as its two "former"
+  // and two "repulsion" entries go: it needs its first former skill unset or
+  // one of its two former skills held, and no repulsion skill held once its
+  // first repulsion entry is set. Both the pet's and the hero's draw ask it,
+  // each with its own sense of which skills are held.
+  static bool FollowsFormerAndRepulsion(const TableTool::Skill_babyslotin& row,
+                                        const std::function<bool(int32_t)>& held);
 
   void setAttackPercent(int32_t percent) { m_AttackPercent = percent; }
   void setWeaponIndex(int32_t index) { m_WeaponIndex = index; }

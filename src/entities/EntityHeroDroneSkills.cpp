@@ -66,13 +66,7 @@ void EntityHero::CheckUpdateBabySkill(const std::string& petId) {
       if (inEquip(row->SkillID) && inPool(row)) leave(row);
       continue;
     }
-    // Former and Repulsion hold two entries each.
-    const int32_t former0 = row->Former.size() > 0 ? row->Former[0] : 0;
-    const int32_t former1 = row->Former.size() > 1 ? row->Former[1] : 0;
-    const int32_t repulsion0 = row->Repulsion.size() > 0 ? row->Repulsion[0] : 0;
-    const int32_t repulsion1 = row->Repulsion.size() > 1 ? row->Repulsion[1] : 0;
-    bool belongs = former0 == 0 || held(former0) || (former1 != 0 && held(former1));
-    if (repulsion0 != 0 && (held(repulsion0) || held(repulsion1))) belongs = false;
+    bool belongs = EntityBabyBase::FollowsFormerAndRepulsion(*row, held);
     if (given != babyLearnSkillsCount.end()) {
       const auto count = given->second.find(row->SkillID);
       if (count != given->second.end() && count->second >= row->MaxCount) belongs = false;

@@ -11,6 +11,7 @@
 #include "HeroProgressFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "entities/EntityBabyBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "framework/links/GameLogic.h"
@@ -272,6 +273,39 @@ TEST_F(HeroSkillChoiceTest, PetsDroneSkillPoolFollowsStagePrerequisitesExclusion
   hero->GetEquipSkillInBattle();
   EXPECT_EQ(hero->equipskills, before);
   GameLogic::BattleData().SetLevel_CurrentStage(0);
+}
+
+// The two "former" and two "repulsion" entries of a drone-skill row, as
+// the pet's and the hero's draws both read them: either former skill opens
+// the row, a second repulsion entry counts only beside a first one.
+TEST(DroneSkillRowEntries, FormerAndRepulsionEntriesGateTheRow) {
+  const std::set<int32_t> held = {5, 7};
+  const auto isHeld = [&held](int32_t id) { return held.count(id) != 0; };
+  struct Case {
+    Ids former, repulsion;
+    bool opens;
+  };
+  const Case cases[] = {
+      {{}, {}, true},          // no entries at all
+      {{0, 0}, {0, 0}, true},  // both unset
+      {{5, 0}, {0, 0}, true},  // first former held
+      {{6, 0}, {0, 0}, false}, // first former not held
+      {{6, 7}, {0, 0}, true},  // second former held
+      {{6, 8}, {0, 0}, false}, // neither former held
+      {{0, 7}, {0, 0}, true},  // a second former beside an unset first is not needed
+      {{0, 0}, {5, 0}, false}, // first repulsion held
+      {{0, 0}, {6, 7}, false}, // second repulsion held
+      {{0, 0}, {6, 8}, true},  // neither repulsion held
+      {{0, 0}, {0, 7}, true},  // a second repulsion beside an unset first counts not
+      {{5, 0}, {6, 7}, false}, // held former, held repulsion
+  };
+  for (const Case& c : cases) {
+    TableTool::Skill_babyslotin row;
+    row.Former = c.former;
+    row.Repulsion = c.repulsion;
+    EXPECT_EQ(EntityBabyBase::FollowsFormerAndRepulsion(row, isHeld), c.opens)
+        << "former " << ::testing::PrintToString(c.former) << " repulsion " << ::testing::PrintToString(c.repulsion);
+  }
 }
 
 TEST_F(HeroSkillChoiceTest, RandomSkillComesFromThePoolAndAnEmptyPoolGivesNone) {
