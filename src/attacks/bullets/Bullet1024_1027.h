@@ -3,17 +3,13 @@
 // as the beam; and the rotating beam that turns and re-measures each step.
 #pragma once
 
-#include <memory>
-
-#include "framework/clocks/SequencePool.h"
-#include "weapons/BulletBase.h"
+#include "attacks/bullets/BulletBeam.h"
 
 namespace engine {
 class LineRenderer;
-class Transform;
-}  // namespace engine
+}
 
-class Bullet1024 : public BulletBase {
+class Bullet1024 : public BulletBeam {
  public:
   static constexpr float kTextureDivisor = 3;
   static constexpr float kScrollSpeed = -8;
@@ -22,27 +18,13 @@ class Bullet1024 : public BulletBase {
   // The beam's length from the bullet to the first wall along its yaw
   // (kMaxLength without one); places the ends, the line and the hit box.
   float CheckBulletLength();
-  void UpdateLineWidth();
-  float Length() const { return length_; }
 
-  engine::Transform* mStart = nullptr;
-  engine::Transform* mEnd = nullptr;
   engine::LineRenderer* line = nullptr;
-  int32_t layerMask = 0;
   float startwidth = 1;
-  float starttime = 0;
-  float line_update_time = 0.2f;
-  bool bNearEnd = false;
-  Zek::Util::SequencePool mPool;
 
  protected:
   void OnInit() override;
-  void OnUpdate() override;
-  void OnOverDistance() override;
-  void OnDeInit() override;
-
- private:
-  float length_ = 0;
+  void SetLineWidths(float share) override;
 };
 
 class Bullet1025 : public Bullet1024 {};

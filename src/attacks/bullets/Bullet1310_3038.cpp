@@ -2,7 +2,6 @@
 // coloured spinning shots and the bomb-dodging trial's beam.
 #include "attacks/bullets/Bullet1310_3038.h"
 
-#include <algorithm>
 #include <string>
 
 #include "attacks/bullets/ReboundBonus.h"
@@ -14,12 +13,10 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "framework/util/MathZek.h"
-#include "maps/LayerManager.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
@@ -36,14 +33,6 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-
-int32_t Bullet1310LayerBit(int32_t layer) { return layer >= 0 && layer < 32 ? static_cast<int32_t>(1u << layer) : 0; }
-
-// The outer walls alone for rows that pass inner walls, else stones too.
-int32_t Bullet1310BeamMask(TableTool::Weapon_weapon* row) {
-  const int32_t out = Bullet1310LayerBit(LayerManager::MapOutWall());
-  return row != nullptr && row->bThroughInsideWall() ? out : out | Bullet1310LayerBit(LayerManager::Stone());
-}
 
 Vector3 Bullet1310Heading(float yaw) { return {Zek::Util::MathZek::Sin(yaw), 0, Zek::Util::MathZek::Cos(yaw)}; }
 
@@ -321,18 +310,9 @@ void Bullet1318::OnInit() {
     }
     if (!lines.empty()) startwidth = startwidthArray[0];
   }
-  layerMask = Bullet1310BeamMask(m_Data);
+  layerMask = WallMask(m_Data);
   CheckBulletLength();
-  starttime = 0;
-  bNearEnd = false;
-  UpdateLineWidth();
-  mPool.Clear();
-  engine::SequencePtr seq = mPool.Get();
-  seq->AppendInterval(static_cast<float>(m_Data->AliveTime) / 1000.0f - line_update_time);
-  seq->AppendCallback([this] {
-    bNearEnd = true;
-    starttime = 0;
-  });
+  StartOpening();
 }
 
 float Bullet1318::CheckBulletLength() {
@@ -349,35 +329,12 @@ float Bullet1318::CheckBulletLength() {
     line->SetPosition(0, lifted);
     line->SetPosition(1, end);
   }
-  if (!boxList.empty() && boxList.front() != nullptr) {
-    engine::BoxCollider* box = boxList.front();
-    const Vector3 size = box->size();
-    box->SetCenter(Vector3(0, 0, length_ / 2));
-    box->SetSize(Vector3(size.x, size.y, length_));
-  }
+  StretchBox(*this, length_);
   return length_;
 }
 
-void Bullet1318::UpdateLineWidth() {
-  if (starttime >= line_update_time + 0.1f && !bNearEnd) return;
-  starttime = std::clamp(starttime + Zek::Util::Updater::delta(), 0.0f, line_update_time);
-  const float ratio = starttime / line_update_time;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    lines[i]->widthMultiplier = startwidthArray[i] * (bNearEnd ? 1 - ratio : ratio);
-}
-
-void Bullet1318::OnUpdate() {
-  BulletBase::OnUpdate();
-  if (bInit) UpdateLineWidth();
-}
-
-void Bullet1318::OnOverDistance() {
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->widthMultiplier = startwidthArray[i];
-}
-
-void Bullet1318::OnDeInit() {
-  BulletBase::OnDeInit();
-  mPool.Clear();
+void Bullet1318::SetLineWidths(float share) {
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->widthMultiplier = startwidthArray[i] * share;
 }
 
 // ---- Bomb-dodging beam -----------------------------------------------------------------
@@ -387,29 +344,18 @@ void Bullet3035::OnInit() {
   engine::Transform* model = mBulletModel != nullptr ? mBulletModel : mTransform;
   effect = model->Find("effect");
   effectctrl = model->gameObject()->GetComponentInChildren<BulletBombDodge_effect>(true);
-  layerMask = Bullet1310BeamMask(m_Data);
+  layerMask = BulletBeam::WallMask(m_Data);
   CheckBulletLength();
 }
 
 float Bullet3035::CheckBulletLength() {
-  const Vector3 p = mTransform->position();
   const bool stones = m_Data == nullptr || !m_Data->bThroughWall();
-  float d = kRayLength;
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(p, Bullet1310Heading(bulletAngle), kRayLength, layerMask)) {
-    engine::GameObject* o = hit.gameObject();
-    if (o == nullptr || hit.distance >= d) continue;
-    if ((stones && o->layer() == LayerManager::Stone()) || o->layer() == LayerManager::MapOutWall()) d = hit.distance;
-  }
+  const float d = BulletBeam::DistanceToWall(mTransform->position(), Bullet1310Heading(bulletAngle), kRayLength,
+                                             layerMask, stones);
   length_ = d;
   if (effect != nullptr) effect->SetLocalScale(Vector3(d / kEffectUnit, 1, 1));
   if (effectctrl != nullptr) effectctrl->SetScale(d / kEffectUnit);
-  if (!boxList.empty() && boxList.front() != nullptr) {
-    engine::BoxCollider* box = boxList.front();
-    const Vector3 size = box->size();
-    box->SetCenter(Vector3(0, 0, d / 2));
-    box->SetSize(Vector3(size.x, size.y, d));
-  }
+  BulletBeam::StretchBox(*this, d);
   if (effect != nullptr) effect->gameObject()->SetActive(true);
   return d;
 }

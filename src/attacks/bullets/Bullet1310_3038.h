@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/clocks/SequencePool.h"
+#include "attacks/bullets/BulletBeam.h"
 #include "platform/core/Ref.h"
 #include "weapons/BulletBase.h"
 
@@ -172,7 +172,7 @@ class Bullet1315 : public BulletBase {
 
 // The turret's beam: 30 long when anything stands within 100 along it, else
 // 100; opens over line_update_time and closes over the last of its life.
-class Bullet1318 : public BulletBase {
+class Bullet1318 : public BulletBeam {
  public:
   static constexpr std::size_t kMaxLines = 3;
   static constexpr float kRayLength = 100;
@@ -181,28 +181,14 @@ class Bullet1318 : public BulletBase {
 
   // Measures, places the ends and the lines and sizes the hit box.
   float CheckBulletLength();
-  void UpdateLineWidth();
-  float Length() const { return length_; }
 
-  engine::Transform* mStart = nullptr;
-  engine::Transform* mEnd = nullptr;
   std::vector<engine::LineRenderer*> lines;
   std::array<float, kMaxLines> startwidthArray{};
   float startwidth = 1;
-  int32_t layerMask = 0;
-  float starttime = 0;
-  float line_update_time = 0.2f;
-  bool bNearEnd = false;
-  Zek::Util::SequencePool mPool;
 
  protected:
   void OnInit() override;
-  void OnUpdate() override;
-  void OnOverDistance() override;
-  void OnDeInit() override;
-
- private:
-  float length_ = 0;
+  void SetLineWidths(float share) override;
 };
 
 // The bomb-dodging trial's beam: as long as the way to the first blocking

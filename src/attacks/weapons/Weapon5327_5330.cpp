@@ -2,7 +2,6 @@
 #include "attacks/weapons/Weapon5327_5330.h"
 
 #include "attacks/weapons/CatalogueShots.h"
-#include "attacks/weapons/ClipEvents.h"
 #include "attacks/weapons/ShooterNodes.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
@@ -29,7 +28,7 @@ Vector3 Weapon5327_5330Passby(EntityBase* target, float ago) {
 void Weapon5327::OnInit() {
   EntityBase* e = m_Entity;
   if (e == nullptr) return;
-  ClipEvents::Bind(e, "Attack01_Fire", alive_, [this] { Attack01_Fire(); });
+  BindClip("Attack01_Fire", [this] { Attack01_Fire(); });
   EntityBase* target = e->m_HatredTarget();
   if (target == nullptr) return;
   const float heading = CatalogueShots::Heading(e->position(), Weapon5327_5330Passby(target, 0.1f));
@@ -63,7 +62,7 @@ void Weapon5327::OnUnInstall() { step_.Stop(); }
 // ---- 5328, the remembered spot ------------------------------------------------------------------
 
 void Weapon5328::OnInit() {
-  ClipEvents::Bind(m_Entity, "Attack02_Fire", alive_, [this] { Attack02_Fire(); });
+  BindClip("Attack02_Fire", [this] { Attack02_Fire(); });
 }
 
 void Weapon5328::OnInstall() {
@@ -81,7 +80,7 @@ void Weapon5328::Attack02_Fire() {
 // ---- 5330, the shot at the hero -----------------------------------------------------------------
 
 void Weapon5330::OnInit() {
-  ClipEvents::Bind(m_Entity, "Attack02_Fire", alive_, [this] { Attack02_Fire(); });
+  BindClip("Attack02_Fire", [this] { Attack02_Fire(); });
 }
 
 void Weapon5330::Attack02_Fire() {

@@ -3,14 +3,10 @@
 // the spot the hero held when the attack began, or at the hero now.
 #pragma once
 
-#include <any>
-#include <memory>
-#include <vector>
-
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "framework/driver/FrameStep.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
-#include "weapons/WeaponBase.h"
 
 namespace engine {
 class GameObject;
@@ -18,9 +14,8 @@ class GameObject;
 
 // Binds "Attack01_Fire" and shows an aim line that keeps pointing at the
 // target; the event fires at where the hero was 0.1 s ago.
-class Weapon5327 : public WeaponBase {
+class Weapon5327 : public ClipEventWeapon<> {
  public:
-  ~Weapon5327() override { *alive_ = false; }
   engine::Ref<engine::GameObject> lineGo;
   void Attack01_Fire();
 
@@ -28,42 +23,30 @@ class Weapon5327 : public WeaponBase {
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
 
  private:
   void OnUpdate(float delta);
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Zek::Util::FrameStep step_{"5327Weapon"};
 };
 
 class Weapon5329 : public Weapon5327 {};
 
 // Remembers the hero's spot at install; "Attack02_Fire" fires there.
-class Weapon5328 : public WeaponBase {
+class Weapon5328 : public ClipEventWeapon<> {
  public:
-  ~Weapon5328() override { *alive_ = false; }
   engine::Vector3 targetPos;
   void Attack02_Fire();
 
  protected:
   void OnInit() override;
   void OnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // "Attack02_Fire" fires at the hero where it stands.
-class Weapon5330 : public WeaponBase {
+class Weapon5330 : public ClipEventWeapon<> {
  public:
-  ~Weapon5330() override { *alive_ = false; }
   void Attack02_Fire();
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

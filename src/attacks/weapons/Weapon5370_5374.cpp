@@ -53,13 +53,12 @@ engine::Transform* Weapon5370BulletNode(EntityBase* e, size_t i) {
 // ---- 5370, the looped triple shot ---------------------------------------------------------------
 
 Weapon5370::~Weapon5370() {
-  *alive_ = false;
   if (timeout_) timeout_->Kill(false);
 }
 
 void Weapon5370::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk1_Atk1_Start", alive_, [this] { Shot(); });
-  ClipEvents::Bind(m_Entity, "Sk1_Atk1_End", alive_, [this] { End(); });
+  BindClip("Sk1_Atk1_Start", [this] { Shot(); });
+  BindClip("Sk1_Atk1_End", [this] { End(); });
 }
 
 void Weapon5370::OnInstall() {
@@ -70,7 +69,7 @@ void Weapon5370::OnInstall() {
   BulletHelper::CreateBulletFxWithRotation(e, 6000040, node->position(), node->rotation(), node);
   // The boss holds its loop until the third shot's end; a loop whose
   // clip is cut before that would hold it for good.
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   timeout_ = engine::Tweens::NewSequence();
   timeout_->AppendInterval(kFinishTimeout);
   timeout_->AppendCallback([this, alive] {
@@ -99,8 +98,8 @@ void Weapon5370::End() {
 // ---- 5372, the two lunges -----------------------------------------------------------------------
 
 void Weapon5372::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk2_Sprint01", alive_, [this] { Sprint01(); });
-  ClipEvents::Bind(m_Entity, "Sk2_Sprint02", alive_, [this] { Sprint02(); });
+  BindClip("Sk2_Sprint01", [this] { Sprint01(); });
+  BindClip("Sk2_Sprint02", [this] { Sprint02(); });
 }
 
 void Weapon5372::Sprint01() { Lunge(1, 6100003, 5372); }
@@ -178,11 +177,11 @@ void Weapon5372::OnUnInstall() {
 // ---- 5373, the dash slam ------------------------------------------------------------------------
 
 void Weapon5373::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk3_SprintStart", alive_, [this] { SprintStart(); });
-  ClipEvents::Bind(m_Entity, "Sk3_SprintEnd", alive_, [this] { SprintEnd(); });
-  ClipEvents::Bind(m_Entity, "Sk3_FX01", alive_, [this] { Fx(6100004, 4, false); });
-  ClipEvents::Bind(m_Entity, "Sk3_FX02", alive_, [this] { Fx(6100005, 3, true); });
-  ClipEvents::Bind(m_Entity, "Sk3_FX03", alive_, [this] { Fx(6100006, 4, false); });
+  BindClip("Sk3_SprintStart", [this] { SprintStart(); });
+  BindClip("Sk3_SprintEnd", [this] { SprintEnd(); });
+  BindClip("Sk3_FX01", [this] { Fx(6100004, 4, false); });
+  BindClip("Sk3_FX02", [this] { Fx(6100005, 3, true); });
+  BindClip("Sk3_FX03", [this] { Fx(6100006, 4, false); });
 }
 
 void Weapon5373::Fx(int32_t id, size_t node, bool child) {
@@ -205,7 +204,7 @@ void Weapon5373::SprintStart() {
   const float d = (dashPoint - e->position()).Magnitude();
   e->SetCollider(false);
   collidersDown_ = true;
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   SprintAttackToPoint(Weapon5370BulletNode(e, 1), true, dashPoint, d / 0.4f, false, [this, alive] {
     if (auto live = alive.lock(); !live || !*live) return;
     action->AddActionWait(0.3f);
@@ -237,20 +236,19 @@ void Weapon5373::OnUnInstall() {
 // ---- 5374, the tracking cannon ------------------------------------------------------------------
 
 Weapon5374::~Weapon5374() {
-  *alive_ = false;
   if (tracking_)
     Zek::Util::Updater::RemoveUpdate("Weapon5374", Zek::Util::Updater::UpdateCallback(this, &Weapon5374::Track));
 }
 
 void Weapon5374::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk4_Atk01", alive_, [this] { Atk01(); });
-  ClipEvents::Bind(m_Entity, "Sk4_Atk02", alive_, [this] { Atk02(); });
-  ClipEvents::Bind(m_Entity, "Sk4_FX01", alive_, [this] {
+  BindClip("Sk4_Atk01", [this] { Atk01(); });
+  BindClip("Sk4_Atk02", [this] { Atk02(); });
+  BindClip("Sk4_FX01", [this] {
     if (m_Entity == nullptr) return;
     BulletHelper::CreateBulletFxWithRotation(m_Entity, 6100007, Weapon5370BulletNode(m_Entity, 5)->position(),
                                              engine::Quaternion());
   });
-  ClipEvents::Bind(m_Entity, "Sk4_FX02", alive_, [this] {
+  BindClip("Sk4_FX02", [this] {
     if (m_Entity == nullptr) return;
     engine::Transform* n = Weapon5370BulletNode(m_Entity, 6);
     BulletHelper::CreateBulletFxWithRotation(m_Entity, 6100008, n->position(), n->rotation());

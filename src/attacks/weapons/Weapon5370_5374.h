@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
@@ -29,7 +30,7 @@ engine::Transform* Weapon5370BulletNode(EntityBase* e, size_t i);
 // "Sk1_Atk1_Start" shoots, "Sk1_Atk1_End" ends the loop after the third
 // shot. A loop whose clip stops raising its events ends after
 // kFinishTimeout all the same.
-class Weapon5370 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5021> {
+class Weapon5370 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5021> {
  public:
   static constexpr float kFinishTimeout = 6.0f;
   ~Weapon5370() override;
@@ -45,10 +46,8 @@ class Weapon5370 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<engine::Sequence> timeout_;
 };
 
@@ -58,9 +57,8 @@ class Weapon5441 : public Weapon5370 {};
 // "Sk2_Sprint01" and "Sk2_Sprint02": a lunge of sk2_attackSprintDis each. A
 // body whose clip raises no lunge events lunges at its attack moment, the
 // second lunge once the first has had its time.
-class Weapon5372 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIProperty5021> {
+class Weapon5372 : public TunedWeapon<ClipEventWeapon<WepaonSprint>, AIProperties::Comps::AIProperty5021> {
  public:
-  ~Weapon5372() override { *alive_ = false; }
   void Sprint01();
   void Sprint02();
   // One cast against stones and the outer wall together (none when flying),
@@ -77,14 +75,12 @@ class Weapon5372 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIPrope
 
  private:
   void Lunge(size_t node, int32_t fx, int32_t bulletId);
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // "Sk3_SprintStart" dashes out of reach to 2 past the hero and slams 0.3 s
 // after landing; "Sk3_SprintEnd" lets the boss be hit again.
-class Weapon5373 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIProperty5021> {
+class Weapon5373 : public TunedWeapon<ClipEventWeapon<WepaonSprint>, AIProperties::Comps::AIProperty5021> {
  public:
-  ~Weapon5373() override { *alive_ = false; }
   void SprintStart();
   void SprintEnd();
   engine::Vector3 dashPoint;
@@ -92,21 +88,19 @@ class Weapon5373 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIPrope
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
   // A dash cut short leaves the boss neither out of reach nor without its
   // colliders.
   void OnUnInstall() override;
 
  private:
   void Fx(int32_t id, size_t node, bool child);
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool untouchable_ = false;
   bool collidersDown_ = false;
 };
 
 // Turned to the hero every frame while installed; "Sk4_Atk01" and
 // "Sk4_Atk02" fire its two shots.
-class Weapon5374 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5021> {
+class Weapon5374 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5021> {
  public:
   ~Weapon5374() override;
   void Atk01();
@@ -116,10 +110,8 @@ class Weapon5374 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
 
  private:
   void Track(float delta);
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool tracking_ = false;
 };
