@@ -86,9 +86,7 @@ void EventChest1OneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
   }
   if (!data) return;
   if (data->type != TurnTableType::Get && equipone_ != nullptr) equipone_->gameObject()->SetActive(false);
-  auto icon = [this](SpriteManager::SpritePtr sprite) {
-    if (Image_Icon != nullptr && sprite) Image_Icon->SetSprite(std::move(sprite));
-  };
+  auto icon = [this](SpriteManager::SpritePtr sprite) { SetIcon(std::move(sprite)); };
   switch (data->type) {
     case TurnTableType::BigEquip:
     case TurnTableType::SmallEquip: {
@@ -111,49 +109,21 @@ void EventChest1OneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
     case TurnTableType::Hitted:
       icon(SpriteManager::GetBattle("GameTurn_Hitted"));
       break;
-    case TurnTableType::Get: {
-      mSeqPool.Clear();
-      if (child == nullptr) break;
-      engine::SequencePtr seq = mSeqPool.Get();
-      seq->Append(engine::Tweens::Scale(child, 1.3f, 0.18f));
-      seq->Append(engine::Tweens::Scale(child, 1.0f, 0.18f));
-      engine::Ref<EventChest1OneCtrl> self(this);
-      seq->AppendCallback([self] {
-        EventChest1OneCtrl* c = self.Get();
-        if (c == nullptr) return;
-        if (c->equipone_ != nullptr) c->equipone_->gameObject()->SetActive(false);
-        if (c->Image_Icon != nullptr) {
-          c->Image_Icon->SetEnabled(true);
-          if (auto tick = SpriteManager::GetBattle("GameTurn_Tick")) c->Image_Icon->SetSprite(tick);
-        }
-      });
-      seq->SetUpdate(true);
+    case TurnTableType::Get:
+      PlayWon();
       break;
-    }
     default:
       break;
   }
 }
 
-// ---- The wheel ------------------------------------------------------------------
-
-void EventChest1TurnCtrl::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  child = transform()->Find("child");
-  arrow = transform()->Find("arrow");
-  mList.clear();
-  for (int i = 0; i < 6; ++i) {
-    engine::Transform* slot = child != nullptr ? child->Find("item" + std::to_string(i)) : nullptr;
-    EventChest1OneCtrl* one = slot != nullptr ? slot->gameObject()->GetComponent<EventChest1OneCtrl>() : nullptr;
-    if (one == nullptr) continue;
-    one->child = slot->Find("child");
-    if (auto* icon = slot->Find("child/Image_Icon"))
-      one->Image_Icon = icon->gameObject()->GetComponent<engine::Image>();
-    if (auto* text = slot->Find("child/Text_Value")) one->Text_Value = text->gameObject()->GetComponent<engine::Text>();
-    mList.push_back(one);
-  }
+void EventChest1OneCtrl::ShowTick() {
+  if (equipone_ != nullptr) equipone_->gameObject()->SetActive(false);
+  if (Image_Icon != nullptr) Image_Icon->SetEnabled(true);
+  TurnTableSlot::ShowTick();
 }
+
+// ---- The wheel ------------------------------------------------------------------
 
 void EventChest1TurnCtrl::InitGood(const std::array<std::optional<DropData>, 2>& drops) {
   // 4. The six records, shuffled over the slots.
@@ -175,12 +145,6 @@ void EventChest1TurnCtrl::InitGood(const std::array<std::optional<DropData>, 2>&
 }
 
 void EventChest1TurnCtrl::DeInit() { StopQueue(); }
-
-std::vector<engine::Transform*> EventChest1TurnCtrl::SlotTransforms() const {
-  std::vector<engine::Transform*> out;
-  for (EventChest1OneCtrl* one : mList) out.push_back(one->transform());
-  return out;
-}
 
 void EventChest1TurnCtrl::OnWin(int32_t index) {
   // 6. The result.

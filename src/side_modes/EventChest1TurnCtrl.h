@@ -13,57 +13,44 @@
 #include <vector>
 
 #include "side_modes/GameTurnTableCtrl.h"
-#include "side_modes/TurnTableWheel.h"
+#include "side_modes/TurnTableSlot.h"
+#include "side_modes/TurnTableSlotWheel.h"
 #include "tables/Drop_DropModel.h"
 
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 class PropOneEquip;
 
-class EventChest1OneCtrl : public engine::Component {
+class EventChest1OneCtrl : public TurnTableSlot {
  public:
   static constexpr float kEquipSize = 100;
   void Init(const std::shared_ptr<TurnTableData>& data);
   // The item view, made on first use under the icon.
   PropOneEquip* equipone();
 
-  engine::Transform* child = nullptr;
-  engine::Image* Image_Icon = nullptr;
-  engine::Text* Text_Value = nullptr;
-  std::shared_ptr<TurnTableData> mData;
+ protected:
+  // The item view goes and the plain icon comes back to show the tick.
+  void ShowTick() override;
 
  private:
   PropOneEquip* equipone_ = nullptr;
-  Zek::Util::SequencePool mSeqPool;
 };
 
-class EventChest1TurnCtrl : public TurnTableWheel {
+class EventChest1TurnCtrl : public TurnTableSlotWheel<EventChest1OneCtrl> {
  public:
   using DropData = TableTool::Drop_DropModel::DropData;
   static constexpr float kHitShare = 0.3f;
 
-  // Finds the disc, the pointer and the slots, as the lucky wheel does.
-  void Bind();
   // Builds and shuffles the six records from the two drop lines (entry 0
   // small, entry 1 big; empty when its table rolled nothing).
   void InitGood(const std::array<std::optional<DropData>, 2>& drops);
   void DeInit();
 
   std::function<void(TurnTableType)> TurnEnd;
-  std::vector<EventChest1OneCtrl*> mList;
   std::vector<std::shared_ptr<TurnTableData>> list;
   std::array<std::optional<DropData>, 2> equips;
   TurnTableType resultType = TurnTableType::eInvalid;
 
  protected:
   SpinShape Shape() const override { return {0.9f, 1.1f, 0.99f, 0.98f, 0.97f}; }
-  std::vector<engine::Transform*> SlotTransforms() const override;
   void OnWin(int32_t index) override;
   void Report() override;
-
- private:
-  bool bound_ = false;
 };

@@ -74,9 +74,7 @@ void GameTurnTableOneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
       Text_Value->SetColor(LocalSaveParts::QualityColors[static_cast<size_t>(data->quality)]);
   }
   if (!data) return;
-  auto icon = [this](SpriteManager::SpritePtr sprite) {
-    if (Image_Icon != nullptr && sprite) Image_Icon->SetSprite(std::move(sprite));
-  };
+  auto icon = [this](SpriteManager::SpritePtr sprite) { SetIcon(std::move(sprite)); };
   const int64_t n = data->Number();
   switch (data->type) {
     case TurnTableType::ExpBig:
@@ -105,21 +103,9 @@ void GameTurnTableOneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
       icon(SpriteManager::GetUICommon("Currency_Diamond"));
       if (Text_Value != nullptr) Text_Value->SetText(fmt::format("x{0}", n));
       break;
-    case TurnTableType::Get: {
-      mSeqPool.Clear();
-      if (child == nullptr) break;
-      engine::SequencePtr seq = mSeqPool.Get();
-      seq->Append(engine::Tweens::Scale(child, 1.3f, 0.18f));
-      seq->Append(engine::Tweens::Scale(child, 1.0f, 0.18f));
-      engine::Ref<GameTurnTableOneCtrl> self(this);
-      seq->AppendCallback([self] {
-        if (GameTurnTableOneCtrl* c = self.Get())
-          if (c->Image_Icon != nullptr)
-            if (auto tick = SpriteManager::GetBattle("GameTurn_Tick")) c->Image_Icon->SetSprite(tick);
-      });
-      seq->SetUpdate(true);
+    case TurnTableType::Get:
+      PlayWon();
       break;
-    }
     case TurnTableType::Reward_Gold2:
     case TurnTableType::Reward_Gold3:
     case TurnTableType::Reward_Item2:
@@ -139,25 +125,11 @@ void GameTurnTableOneCtrl::Init(const std::shared_ptr<TurnTableData>& data) {
 // ---- The wheel ------------------------------------------------------------------
 
 void GameTurnTableCtrl::Bind() {
-  if (bound_) return;
-  bound_ = true;
   if (!resultGet) {
     resultGet = std::make_shared<TurnTableData>();
     resultGet->type = TurnTableType::Get;
   }
-  child = transform()->Find("child");
-  arrow = transform()->Find("arrow");
-  mList.clear();
-  for (int i = 0; i < 6; ++i) {
-    engine::Transform* slot = child != nullptr ? child->Find("item" + std::to_string(i)) : nullptr;
-    GameTurnTableOneCtrl* one = slot != nullptr ? slot->gameObject()->GetComponent<GameTurnTableOneCtrl>() : nullptr;
-    if (one == nullptr) continue;
-    one->child = slot->Find("child");
-    if (auto* icon = slot->Find("child/Image_Icon"))
-      one->Image_Icon = icon->gameObject()->GetComponent<engine::Image>();
-    if (auto* text = slot->Find("child/Text_Value")) one->Text_Value = text->gameObject()->GetComponent<engine::Text>();
-    mList.push_back(one);
-  }
+  TurnTableSlotWheel::Bind();
 }
 
 void GameTurnTableCtrl::InitGood(std::vector<std::shared_ptr<TurnTableData>> goods) {
@@ -202,12 +174,6 @@ std::string GameTurnTableCtrl::CheckRecords(const std::vector<std::shared_ptr<Tu
 void GameTurnTableCtrl::DeInit() {
   StopQueue();
   mSeqPool.Clear();
-}
-
-std::vector<engine::Transform*> GameTurnTableCtrl::SlotTransforms() const {
-  std::vector<engine::Transform*> out;
-  for (GameTurnTableOneCtrl* one : mList) out.push_back(one->transform());
-  return out;
 }
 
 void GameTurnTableCtrl::OnWin(int32_t index) {

@@ -15,14 +15,8 @@
 #include <vector>
 
 #include "framework/clocks/SequencePool.h"
-#include "platform/core/Component.h"
-#include "side_modes/TurnTableWheel.h"
-
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
+#include "side_modes/TurnTableSlot.h"
+#include "side_modes/TurnTableSlotWheel.h"
 
 // The kind of a wheel slot.
 enum class TurnTableType : int32_t {
@@ -59,28 +53,20 @@ struct TurnTableData {
   int64_t Number() const;
 };
 
-class GameTurnTableOneCtrl : public engine::Component {
+class GameTurnTableOneCtrl : public TurnTableSlot {
  public:
   void Init(const std::shared_ptr<TurnTableData>& data);
-
-  engine::Transform* child = nullptr;
-  engine::Image* Image_Icon = nullptr;
-  engine::Text* Text_Value = nullptr;
-  std::shared_ptr<TurnTableData> mData;
-
- private:
-  Zek::Util::SequencePool mSeqPool;
 };
 
 // The lucky wheel: the owner's six records on the slots, each win paid into
 // the battle (experience pickups, skills, run gold, saved diamonds, the
 // run's reward type) with a floating tip.
-class GameTurnTableCtrl : public TurnTableWheel {
+class GameTurnTableCtrl : public TurnTableSlotWheel<GameTurnTableOneCtrl> {
  public:
   static constexpr const char* kReportName = "GameTurnTableCtrl";
 
-  // Finds the disc, the pointer and the slots below this object ("child",
-  // "arrow", "child/item0".."child/item5"); done once.
+  // Makes the won slots' record and finds the disc, the pointer and the
+  // slots (done once).
   void Bind();
   // Loads the records, shuffled over the slots. Records the slots cannot
   // pay (no slots, no records, a skill or event id without its row) are
@@ -91,7 +77,6 @@ class GameTurnTableCtrl : public TurnTableWheel {
   bool IsLoaded() const { return loaded_; }
 
   std::function<void(std::shared_ptr<TurnTableData>)> TurnEnd;
-  std::vector<GameTurnTableOneCtrl*> mList;
   Zek::Util::SequencePool mSeqPool;
   std::shared_ptr<TurnTableData> resultData;
   std::shared_ptr<TurnTableData> resultGet;
@@ -102,12 +87,10 @@ class GameTurnTableCtrl : public TurnTableWheel {
 
  protected:
   SpinShape Shape() const override { return {0.6f, 0.9f, 0.981f, 0.971f, 0.961f}; }
-  std::vector<engine::Transform*> SlotTransforms() const override;
   void OnWin(int32_t index) override;
   void Report() override;
 
  private:
   void Reward(const TurnTableData& data);
-  bool bound_ = false;
   bool loaded_ = false;
 };
