@@ -286,18 +286,18 @@ TEST(DroneSkillRowEntries, FormerAndRepulsionEntriesGateTheRow) {
     bool opens;
   };
   const Case cases[] = {
-      {{}, {}, true},          // no entries at all
-      {{0, 0}, {0, 0}, true},  // both unset
-      {{5, 0}, {0, 0}, true},  // first former held
-      {{6, 0}, {0, 0}, false}, // first former not held
-      {{6, 7}, {0, 0}, true},  // second former held
-      {{6, 8}, {0, 0}, false}, // neither former held
-      {{0, 7}, {0, 0}, true},  // a second former beside an unset first is not needed
-      {{0, 0}, {5, 0}, false}, // first repulsion held
-      {{0, 0}, {6, 7}, false}, // second repulsion held
-      {{0, 0}, {6, 8}, true},  // neither repulsion held
-      {{0, 0}, {0, 7}, true},  // a second repulsion beside an unset first counts not
-      {{5, 0}, {6, 7}, false}, // held former, held repulsion
+      {{}, {}, true},           // no entries at all
+      {{0, 0}, {0, 0}, true},   // both unset
+      {{5, 0}, {0, 0}, true},   // first former held
+      {{6, 0}, {0, 0}, false},  // first former not held
+      {{6, 7}, {0, 0}, true},   // second former held
+      {{6, 8}, {0, 0}, false},  // neither former held
+      {{0, 7}, {0, 0}, true},   // a second former beside an unset first is not needed
+      {{0, 0}, {5, 0}, false},  // first repulsion held
+      {{0, 0}, {6, 7}, false},  // second repulsion held
+      {{0, 0}, {6, 8}, true},   // neither repulsion held
+      {{0, 0}, {0, 7}, true},   // a second repulsion beside an unset first does not count
+      {{5, 0}, {6, 7}, false},  // held former, held repulsion
   };
   for (const Case& c : cases) {
     TableTool::Skill_babyslotin row;

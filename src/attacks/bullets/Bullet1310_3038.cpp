@@ -350,8 +350,8 @@ void Bullet3035::OnInit() {
 
 float Bullet3035::CheckBulletLength() {
   const bool stones = m_Data == nullptr || !m_Data->bThroughWall();
-  const float d = BulletBeam::DistanceToWall(mTransform->position(), Bullet1310Heading(bulletAngle), kRayLength,
-                                             layerMask, stones);
+  const float d =
+      BulletBeam::DistanceToWall(mTransform->position(), Bullet1310Heading(bulletAngle), kRayLength, layerMask, stones);
   length_ = d;
   if (effect != nullptr) effect->SetLocalScale(Vector3(d / kEffectUnit, 1, 1));
   if (effectctrl != nullptr) effectctrl->SetScale(d / kEffectUnit);
