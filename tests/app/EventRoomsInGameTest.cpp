@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InGameFixture.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityAttributeBase.h"
@@ -239,6 +240,37 @@ TEST_F(EventRoomsInGameTest, TheBattleAchievementsListTheStagesChallengesUnfinis
   WindowUI::CloseWindow(WindowID::WindowID_BattleAchieve);
   Step(2);
   EXPECT_FALSE(GameLogic::Paused());
+}
+
+// A challenge row whose id names no activity row would set up a run with
+// no mode, hence no rooms, after dropping the run's snapshot: the tap is
+// reported and the run goes on as it was.
+TEST_F(EventRoomsInGameTest, ABattleChallengeWithoutAnActivityRowLeavesTheRunAsItIs) {
+  using GameMode = BattleModuleData::GameMode;
+  // The run's own loading screen is gone, as it is when a player gets here.
+  ASSERT_TRUE(StepUntil([] { return !WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad); }, 600));
+  WindowUI::ShowWindow(WindowID::WindowID_BattleAchieve);
+  Step(2);
+  auto* window = Ctrl<BattleAchieveUICtrl>("BattleAchieveMediator");
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->mList.empty());
+  BattleAchieveOneCtrl* row = window->mList[0];
+  ASSERT_NE(row->mData, nullptr);
+  ASSERT_FALSE(LocalSave::Instance().Achieve_IsFinish(row->mData->ID));
+  const bool snapshot = LocalSave::Instance().BattleIn_GetIn();
+  const int32_t activity = GameLogic::BattleData().ActiveID();
+  EntityHero* hero = Hero();
+  row->mButton->onClick();
+  Step(120);
+  EXPECT_EQ(Problems("no run starts"), 1);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleAchieve));
+  EXPECT_EQ(GameLogic::BattleData().GetMode(), GameMode::eLevel);
+  EXPECT_EQ(GameLogic::BattleData().ActiveID(), activity);
+  EXPECT_EQ(LocalSave::Instance().BattleIn_GetIn(), snapshot);
+  WindowUI::CloseWindow(WindowID::WindowID_BattleAchieve);
+  Step(2);
+  EXPECT_FALSE(GameLogic::Paused());
+  EXPECT_EQ(Hero(), hero) << "the same run goes on";
 }
 
 TEST_F(EventRoomsInGameTest, TheShopKeeperHandsItsShopParameterOverAndTheShopBagsOnlyStackingItems) {

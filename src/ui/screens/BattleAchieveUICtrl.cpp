@@ -6,6 +6,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "framework/data/SpriteManager.h"
+#include "framework/links/SdkManager.h"
 #include "framework/pools/LocalSceneObjectPool.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/util/Utils.h"
@@ -21,6 +22,7 @@
 #include "save/LocalSave.h"
 #include "screens/achieve/AchieveConditionBase.h"
 #include "screens/achieve/AchieveConditionCache.h"
+#include "stage_tables/StageTables.h"
 #include "tables/generated/Achieve_AchieveModel.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/queries/AchievementLists.h"
@@ -78,6 +80,16 @@ std::vector<int32_t> BattleAchieveUICtrl::Order(std::vector<int32_t> ids,
 }
 
 void BattleAchieveUICtrl::StartChallenge(int32_t achieveid) {
+  // The run record takes the challenge run's mode from the activity row of
+  // the id. Without one the new run would have no mode and so no rooms, and
+  // the current run's snapshot would be gone: the tap is reported and the
+  // current run goes on.
+  if (TableTool::StageTables::Instance().Activities().GetBeanById(achieveid) == nullptr) {
+    Zek::link::SdkManager::Bugly_Report(
+        "BattleAchieveUICtrl",
+        Zek::Util::Utils::FormatString("challenge [{0}] has no activity row: no run starts", achieveid));
+    return;
+  }
   if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_DeInit();
   WindowUI::ShowLoading(
       [achieveid] {

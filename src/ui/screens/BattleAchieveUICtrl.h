@@ -51,7 +51,8 @@ class BattleAchieveUICtrl : public MediatorCtrlBase {
 
   // The stage's ids in list order: unfinished before finished, then by id.
   static std::vector<int32_t> Order(std::vector<int32_t> ids, const std::function<bool(int32_t)>& finished);
-  // Leaves the run for the challenge run of `achieveid`.
+  // Leaves the run for the challenge run of `achieveid`; an id that names
+  // no activity row is reported and leaves the run as it is.
   static void StartChallenge(int32_t achieveid);
 
   void OnInit() override;
