@@ -13,6 +13,7 @@
 #include "StageFixture.h"
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/LocalModels.h"
+#include "tables/generated/Stage_Level_activitylevelModel.h"
 
 namespace {
 
@@ -129,6 +130,40 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
     TableTool::StageRunLink::Get().CurrentDungeonDifficulty = [=] { return difficulty; };
     for (int32_t source : {8, 9, 10}) EXPECT_NE(stage.SecretWorld().GetInfo(source), nullptr) << source;
   }
+}
+
+// Every challenge that plays rooms of its own instead of a chapter's (any
+// mode but the main chapters') has its start row, which its monsters' and
+// map's attributes come from, and its room rows one after another from room
+// 1: a row past a gap is never played.
+TEST_F(ContentStageTablesTest, ChallengesWithRoomsOfTheirOwnHaveTheirStartRowAndNoGap) {
+  LocalModelManager registry;
+  registry.InitializeAll();
+  StageTables stage(registry);
+  stage.StartupInit();
+  const auto* levels = registry.Stage_Level_activitylevel();
+  ASSERT_NE(levels, nullptr);
+  int checked = 0;
+  for (const TableTool::Stage_Level_activity* row : stage.Activities().GetChallengeList()) {
+    if (TableTool::ActivityList::GetMode(*row) == TableTool::StageRunLink::kModeLevel) continue;
+    SCOPED_TRACE(::testing::Message() << "challenge " << row->ID);
+    ++checked;
+    const std::string& prefix = row->StageLevel;
+    EXPECT_NE(stage.ActivityRooms().GetBeanById(TableTool::ActivityLayers::LevelKey(prefix, 0)), nullptr)
+        << "no start row";
+    const int32_t rooms = stage.ActivityRooms().GetMaxLayer(row->ID);
+    EXPECT_GE(rooms, 1);
+    int32_t ownRows = 0;
+    for (const auto& level : levels->GetAllBeans()) {
+      const std::string& key = level->RoomID;
+      if (key.size() == prefix.size() + 3 && key.starts_with(prefix) &&
+          std::all_of(key.begin() + static_cast<std::ptrdiff_t>(prefix.size()), key.end(),
+                      [](unsigned char ch) { return std::isdigit(ch) != 0; }))
+        ++ownRows;
+    }
+    EXPECT_EQ(ownRows, rooms + 1) << "rows past a gap";
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
