@@ -4,9 +4,11 @@
 #include "entity_view/HpSlider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/GameLogic.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -69,6 +71,7 @@ void HpSlider::Awake() {
   HP_FG = HpSliderPart<engine::RectTransform>(bar, "HP_FG");
   HP_FG_Blue = HpSliderPart<engine::RectTransform>(bar, "HP_FG_Blue");
   FG_Width = HP_FG != nullptr ? HP_FG->sizeDelta().x : 0.0f;
+  restY_ = HP_Parent != nullptr ? HP_Parent->anchoredPosition().y : 0.0f;
   // The template's parts, where the template did not bind them.
   if (Image_Fg == nullptr) Image_Fg = Node(bar, "HP_FG");
   if (Image_Fg_Reduce == nullptr) Image_Fg_Reduce = Node(bar, "HP_FG_Reduce");
@@ -89,12 +92,31 @@ void HpSlider::Init(EntityBase* bound) {
     engine::Image* fill = Image_Fg != nullptr ? Image_Fg->gameObject()->GetComponent<engine::Image>() : nullptr;
     if (fill != nullptr) fill->SetColor(kHeroFill);
   }
+  PlaceOverHead(bound);
   if (bound->IsSelf()) {
     bound->OnMaxHpUpdate.AddUnique(engine::Callback<void(int64_t, int64_t)>(this, &HpSlider::OnMaxHPUpdate));
     subscribed_ = true;
     OnMaxHPUpdateInternal();
   }
   UpdateHP();
+}
+
+void HpSlider::PlaceOverHead(EntityBase* bound) {
+  if (HP_Parent == nullptr) return;
+  // Bars come from a pool: every binding sets the height afresh.
+  float y = restY_;
+  BodyMaskBase* body = bound->m_Body.Get();
+  engine::Transform* head = body != nullptr ? body->HPMask() : nullptr;
+  if (bound->m_Type == EntityType::Boss && head != nullptr && head != body->transform()) {
+    // The distance of the "hp" point from the entity, upward on the screen,
+    // in the units the bar is placed in (Place's factor on the screen y).
+    const engine::Vector3 at = bound->position(), mark = head->position();
+    const float h = std::hypot(mark.x - at.x, mark.z - at.z);
+    const float screen =
+        Zek::Util::Utils::World2Screen(at + engine::Vector3(0, 0, h)).y - Zek::Util::Utils::World2Screen(at).y;
+    y = std::max(y, screen * 1.78f);
+  }
+  HP_Parent->SetAnchoredPosition(engine::Vector2(HP_Parent->anchoredPosition().x, y));
 }
 
 void HpSlider::DeInit() {

@@ -79,6 +79,11 @@ class HpSlider : public engine::Component {
   void LateUpdate() override { Place(); }
 
  private:
+  // Sets the bar's height over the entity: the template's, or for a boss
+  // (drawn larger than its body) the height of its body's "hp" point over
+  // its drawn head, when that is higher.
+  void PlaceOverHead(EntityBase* bound);
+  float restY_ = 0;  // the template's height of the bar over the entity
   void ApplyShown();
   bool subscribed_ = false;
 };

@@ -114,6 +114,27 @@ class Shot {
       }
     return n;
   }
+  // The middle of the pixels of colour `c` in the box [x0, x1) x [y0, y1)
+  // (origin bottom left), and how many there are.
+  struct Spot {
+    float x = 0, y = 0;
+    int pixels = 0;
+  };
+  Spot CentreIn(int x0, int y0, int x1, int y1, Rgb c, int within = 30) const {
+    Spot spot;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (CountIn(x, y, x + 1, y + 1, c, within) == 1) {
+          spot.x += static_cast<float>(x);
+          spot.y += static_cast<float>(y);
+          ++spot.pixels;
+        }
+    if (spot.pixels > 0) {
+      spot.x /= static_cast<float>(spot.pixels);
+      spot.y /= static_cast<float>(spot.pixels);
+    }
+    return spot;
+  }
   // Pixels whose green is more than `by` above the same pixel of `other`.
   int CountGreener(const Shot& other, int by) const {
     int n = 0;
@@ -743,6 +764,37 @@ TEST_F(DesktopPlay, ARoomOfEachPlainChapterAndItsBossInBattle) {
     EXPECT_GT(bossShot.CountIn(UiX(-400), UiY(328), UiX(400), UiY(342), kBossFill), static_cast<int>(764 * kUi))
         << chapter;
   }
+}
+
+// The angel's event room served after the first room (the test layout
+// preference), under the auto-pilot: the screenshot (desktop_play_angel_room.png)
+// shows the angel upright, its golden halo above its pale robe, and the
+// room's open door as a dark doorway in the right wall.
+TEST_F(DesktopPlay, TheAngelsRoomShowsItUprightAndItsOpenDoorInTheWall) {
+  PreferScreen("none");
+  PlayerPrefsEncrypt::SetString("TestTMXID", "C01R11E");
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  // Seven seconds in, the hero has come into the angel's room and not yet
+  // reached the angel.
+  const GameRun run = Play(420, "", "angel_room", "--autopilot");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Shot shot(shot_);
+  ASSERT_TRUE(shot.ok()) << run.output;
+  // Inside the room's walls, clear of the HUD.
+  constexpr Rgb kHalo{1.0f, 0.85f, 0.29f}, kRobe{0.95f, 0.9f, 0.69f};
+  const Shot::Spot halo = shot.CentreIn(300, 80, 980, 620, kHalo, 20);
+  ASSERT_GT(halo.pixels, 20);
+  // The robe, looked for round the halo (the hero's bow is of a like tone).
+  const int hx = static_cast<int>(halo.x), hy = static_cast<int>(halo.y);
+  const Shot::Spot robe = shot.CentreIn(hx - 40, hy - 40, hx + 40, hy + 40, kRobe, 20);
+  ASSERT_GT(robe.pixels, 20);
+  EXPECT_GT(halo.y - robe.y, 4) << "the halo is not above the robe";
+  EXPECT_LT(std::abs(halo.x - robe.x), 4) << "the angel lies on its side";
+  // The door in the middle of the right wall: the leaves of the open door,
+  // swung back, and the dark passage between them.
+  constexpr Rgb kLeaf{0.54f, 0.35f, 0.17f}, kPassage{0.12f, 0.11f, 0.14f};
+  EXPECT_GT(shot.CountIn(1005, 280, 1048, 440, kLeaf, 25), 60);
+  EXPECT_GT(shot.CountIn(1005, 300, 1048, 420, kPassage, 25), 300);
 }
 
 TEST_F(DesktopPlay, AFirstChapterDeathEndsTheRunWithoutTheRevivePrompt) {

@@ -19,6 +19,8 @@
 #include "maps/RoomLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "tables/TableSource.h"
@@ -200,12 +202,23 @@ TEST_F(ContentRoomsTest, TheRoomTemplateOpensItsDoor) {
   auto* up = control->Collider_Up->GetComponent<engine::BoxCollider>();
   ASSERT_NE(up, nullptr);
   EXPECT_EQ(control->Collider_Up->layer(), RoomLayers::kMapOutWall);
+  // The open doorway's picture lies over the door's wall cell, shown only
+  // while the door is open (the closed door is part of the ground).
+  engine::Transform* doorway = control->Collider_Door->transform()->Find("look");
+  ASSERT_NE(doorway, nullptr);
+  auto* picture = doorway->gameObject()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(picture != nullptr && picture->sprite && picture->sprite->texture);
+  EXPECT_TRUE(std::filesystem::is_regular_file(picture->sprite->texture->file)) << picture->sprite->texture->file;
   control->Init(RoomControlBase::Mode_LevelData{});
   EXPECT_TRUE(control->Collider_Up->activeSelf());
   EXPECT_FALSE(control->Collider_Door->activeSelf());
+  EXPECT_FALSE(doorway->gameObject()->activeInHierarchy());
   control->OpenDoor(true);
   EXPECT_FALSE(control->Collider_Up->activeSelf());
   EXPECT_TRUE(control->Collider_Door->activeSelf());
+  EXPECT_TRUE(doorway->gameObject()->activeInHierarchy());
+  // On the wall's cell, not half outside the room like the trigger.
+  EXPECT_NEAR(doorway->position().z, control->Collider_Up->transform()->position().z, 1e-4f);
   EXPECT_TRUE(control->Collider_UpSide->activeSelf());
   EXPECT_TRUE(control->Collider_Door->GetComponent<engine::BoxCollider>()->isTrigger());
   EXPECT_TRUE(control->mGateCtrl->gata1);

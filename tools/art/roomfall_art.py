@@ -20,6 +20,9 @@ import sprites as sp  # noqa: E402
 from raster import blit, hash01, over, png_bytes, shrink  # noqa: E402
 
 BODY = 64  # pixels of a body sprite; the boss is drawn at twice that
+# How much larger than its body a boss's picture shows, so that it reads as a
+# boss beside the soldiers (its collider keeps the body's size).
+BOSS_DRAWN_SCALE = 1.5
 BULLET = 32
 TILE = 32
 ICON = 64
@@ -1082,10 +1085,13 @@ def bodies(out, chars, weapons):
         out.png(path + ".png", pixels, pixels, picture)
         # The hit flash: the picture's body (not its soft shadow) in white.
         out.png(path + "_flash.png", pixels, pixels, sp.silhouette(picture))
-        flash = flat_sprite(path + "_flash", sprite_scale(pixels, size), ORDER_BODY + 1, lift=0.03)
+        # A boss is drawn larger than its body: the picture only, so its
+        # collider and the point its shots leave from stay where they were.
+        drawn = size * (BOSS_DRAWN_SCALE if group == "Boss" else 1)
+        flash = flat_sprite(path + "_flash", sprite_scale(pixels, drawn), ORDER_BODY + 1, lift=0.03)
         flash = {"name": "flash", "active": False, "children": [flash]}
         # The body: its mask points (the shots leave from the front, the bar
-        # floats over the head), the flat picture and its hidden flash.
+        # floats over the drawn head), the flat picture and its hidden flash.
         half = size / 2
         doc = {"name": model,
                "components": [{"type": "BodyMask", "fields": {
@@ -1094,9 +1100,9 @@ def bodies(out, chars, weapons):
                    "AnimatorBodyObj": "body"}}],
                "children": [
                    {"name": "body", "components": [{"type": "Animation", "fields": {"clips": clips}}],
-                    "children": [flat_sprite(path, sprite_scale(pixels, size), ORDER_BODY), flash]},
+                    "children": [flat_sprite(path, sprite_scale(pixels, drawn), ORDER_BODY), flash]},
                    {"name": "effect", "position": [0, 0.5, 0]},
-                   {"name": "hp", "position": [0, 0, half + 0.3]},
+                   {"name": "hp", "position": [0, 0, drawn / 2 + 0.3]},
                    {"name": "head", "position": [0, 1, 0]},
                    {"name": "hit", "position": [0, 0.5, 0]},
                    {"name": "foot"},
@@ -1511,9 +1517,12 @@ def skill_objects(out):
 
 # The goods pictures stored turned back a quarter like the room's ground, so
 # they read upright on screen: the stones and crates lit from the top left,
-# the fence's pickets standing up and the spikes pointing up (the map sheet
-# keeps them upright, as the room editor shows a layout unturned).
-TURNED_TILES = {"stone", "crate", "fence", "spikes", "spike_marker"}
+# the fence's pickets standing up, the spikes pointing up and the event
+# rooms' figures standing with their heads (the wheels their pointers) at
+# the top (the map sheet keeps them upright, as the room editor shows a
+# layout unturned).
+TURNED_TILES = {"stone", "crate", "fence", "spikes", "spike_marker", "angel", "demon", "keeper", "wheel",
+                "chest_wheel", "cups"}
 
 
 def tiles(out):
@@ -1533,6 +1542,7 @@ ROOM_GROUNDS = {"room_ground_0102": (13, 17), "room_ground_0103": (13, 13), "are
 # and 50 rows along the run, open at both ends.
 PARKOUR_GROUND = ("parkour_ground", 16, 50)
 FLOOR_VARIANTS = 8
+DOOR_CELLS = 3  # the length of a room's door along its wall
 WALL_SHADOW_ROWS = 1.2  # how far the upper wall's shadow reaches over the floor, in cells
 
 
@@ -1543,12 +1553,13 @@ def ground_tiles():
     return floors, sp.draw(sp.wall, TILE), sp.draw(sp.wall_cap, TILE)
 
 
-def walled_ground(across, down, tiles, walls=("up", "down", "left", "right")):
+def walled_ground(across, down, tiles, walls=("up", "down", "left", "right"), door=None):
     """A ground as the player sees it, `across` x `down` cells: flagstones of
     mixed variants (picked by a fixed hash of the cell) inside the outer
     walls named in `walls`, the wall along the top of the screen showing its
     brick front, and the soft shadows the walls cast on the floor beside
-    them. Returns the pixels (across * TILE wide)."""
+    them. `door`, the first row of a closed door DOOR_CELLS long in the right
+    wall, sets the door in that wall. Returns the pixels (across * TILE wide)."""
     floors, wall, cap = tiles
     width, height = across * TILE, down * TILE
     ground = bytearray(width * height * 4)
@@ -1559,6 +1570,9 @@ def walled_ground(across, down, tiles, walls=("up", "down", "left", "right")):
                     cap if (low and y == down - 1) or (left and x == 0) or (right and x == across - 1) else
                     floors[int(hash01(x, y, 7) * FLOOR_VARIANTS)])
             blit(ground, width, tile, TILE, TILE, x * TILE, y * TILE)
+    if door is not None:
+        blit(ground, width, sp.draw_strip(sp.door_closed, TILE, DOOR_CELLS * TILE), TILE, DOOR_CELLS * TILE,
+             (across - 1) * TILE, door * TILE)
     # The walls' shadows on the floor beside them, the upper one longest.
     x0, y0 = (TILE if left else 0), (TILE if up else 0)
     x1, y1 = width - (TILE if right else 0), height - (TILE if low else 0)
@@ -1582,12 +1596,17 @@ def walled_ground(across, down, tiles, walls=("up", "down", "left", "right")):
 def room_grounds(out, tiles):
     """Each room template's ground. The game turns every room a quarter (its
     door wall to the right of the screen), so the picture is drawn as seen
-    and stored turned back a quarter."""
+    and stored turned back a quarter. A room template's door wall shows its
+    closed door in the middle; the door's own node lays the open doorway
+    over it while the door is open."""
     for name, (cols, rows) in sorted(ROOM_GROUNDS.items()):
         across, down = rows, cols  # seen on screen
-        ground = walled_ground(across, down, tiles)
+        door = (down - DOOR_CELLS) // 2 if name.startswith("room_ground") else None
+        ground = walled_ground(across, down, tiles, door=door)
         out.png("Game/Sprites/Map/%s.png" % name, down * TILE, across * TILE,
                 turned_back(ground, across * TILE, down * TILE))
+    out.png("Game/Sprites/Map/door_open.png", DOOR_CELLS * TILE, TILE,
+            turned_back(sp.draw_strip(sp.door_open, TILE, DOOR_CELLS * TILE), TILE, DOOR_CELLS * TILE))
     # The parkour street runs across the screen between its side walls.
     name, cols, rows = PARKOUR_GROUND
     ground = walled_ground(rows, cols, tiles, walls=("up", "down"))

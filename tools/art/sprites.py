@@ -547,6 +547,60 @@ def door(c, s):
     c.circle(s - 9, s * 0.62, 1.8, rgb("#f4c430"))
 
 
+# The room's exit in its door wall, drawn as the player sees it: the wall
+# runs down the right of the screen, the room lies to the left of the picture
+# and the outside to its right. `w` is one cell across the wall, `h` the
+# door's three cells along it.
+def _door_frame(c, w, h):
+    """The stone frame of the doorway: a jamb block at each end, lit on its
+    upper left, and the pale threshold step on the room's side."""
+    jamb = h * 0.11
+    for y0 in (0, h - jamb):
+        c.rect(0, y0, w, jamb, rgb("#4f4b5a"))
+        c.rect(0.8, y0 + 0.8, w - 1.6, jamb - 1.6, rgb("#8a8599"))
+        c.rect(1.8, y0 + 1.8, w - 3.6, jamb - 3.6, rgb("#6f6a7e"))
+    c.rect(0, jamb, w * 0.16, h - 2 * jamb, rgb("#8d8798"))  # the threshold
+    c.rect(w * 0.16, jamb, 1.2, h - 2 * jamb, rgb("#2a2731"))  # its edge
+    return jamb
+
+
+def door_closed(c, w, h):
+    """The closed door: two wooden leaves meeting in the middle of the
+    doorway, planks along the wall's depth, iron bands and ring handles."""
+    c.rect(0, 0, w, h, rgb("#1b1920"))
+    jamb = _door_frame(c, w, h)
+    x0, x1 = w * 0.16 + 1.2, w - 1.5
+    for top, bottom in ((jamb, h / 2 - 0.6), (h / 2 + 0.6, h - jamb)):
+        c.outlined_polygon([(x0, top), (x1, top), (x1, bottom), (x0, bottom)], rgb("#8a5a2b"), INK, 1.0)
+        plank = (bottom - top) / 4
+        for k in range(1, 4):
+            c.line(x0 + 1, top + k * plank, x1 - 1, top + k * plank, 0.8, rgb("#5a3a1b"))  # the seams
+        for fx in (0.3, 0.75):
+            c.rect(x0 + (x1 - x0) * fx - 1, top + 1, 2.2, bottom - top - 2, rgb("#3d3a44"))  # the bands
+        c.line(x0 + 1.5, top + 1.2, x1 - 1.5, top + 1.2, 1.0, rgb("#b07a42"))  # the lit edge
+    for y in (h / 2 - 3.5, h / 2 + 3.5):
+        c.ring(w * 0.45, y, 1.8, 0.9, rgb("#f4c430"))  # the handles
+    c.rect(x0, h / 2 - 0.6, x1 - x0, 1.2, INK)  # where the leaves meet
+    c.grain(0.06, 47)
+
+
+def door_open(c, w, h):
+    """The open doorway: the same frame round a dark passage that fades
+    toward the outside, the two leaves swung back against the jambs."""
+    c.rect(0, 0, w, h, rgb("#1b1920"))
+    jamb = _door_frame(c, w, h)
+    x0 = w * 0.16 + 1.2
+    steps = 8
+    for i in range(steps):  # the passage, darker toward the outside
+        t = i / (steps - 1)
+        tone = (int(58 - 46 * t), int(54 - 43 * t), int(66 - 50 * t), 255)
+        c.rect(x0 + (w - x0) * i / steps, jamb, (w - x0) / steps + 0.5, h - 2 * jamb, tone)
+    for y in (jamb + 0.8, h - jamb - 3.6):  # the leaves, seen edge on
+        c.outlined_polygon([(x0 + 1, y), (w - 1.5, y), (w - 1.5, y + 2.8), (x0 + 1, y + 2.8)], rgb("#8a5a2b"), INK,
+                           0.8)
+    c.grain(0.05, 53)
+
+
 def crate(c, s):
     """A wooden crate from above: a soft shadow to the lower right, planks
     with dark seams inside a lighter frame, braces across and a lit upper

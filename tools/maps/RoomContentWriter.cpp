@@ -497,12 +497,17 @@ std::string Wall(const char* name, float x, float z, float w, float d, bool trig
 }
 
 // The door: a trigger on the map layer with the tag the hero's door test
-// looks for, open (active) once the room is cleared.
+// looks for, open (active) once the room is cleared. Its block stays clear:
+// the ground draws the closed door in the wall, and the door's picture of
+// the open doorway (drawn by the art tool) lies over that wall cell while
+// the door is open, the trigger reaching half a cell beyond it.
 std::string Door(float x, float z) {
   return fmt::format(
       "{{\"name\": \"door\", \"layer\": {0}, \"tag\": \"Map_Door\", \"position\": [{1}, 0, {2}], \"components\": "
-      "[{{\"type\": \"GoodsBlock\", \"fields\": {{\"size\": [3, 1, 1], \"color\": [0.15, 0.15, 0.2, 1], \"trigger\": "
-      "true}}}}]}}",
+      "[{{\"type\": \"GoodsBlock\", \"fields\": {{\"size\": [3, 1, 1], \"color\": [0.15, 0.15, 0.2, 0], \"trigger\": "
+      "true}}}}], \"children\": [{{\"name\": \"look\", \"position\": [1, 0.02, -0.5], \"rotation\": [90, 0, 0], "
+      "\"scale\": [3.125, 3.125, 1], \"components\": [{{\"type\": \"SpriteRenderer\", \"fields\": {{\"sprite\": "
+      "\"Game/Sprites/Map/door_open\", \"sortingOrder\": -5}}}}]}}]}}",
       RoomLayers::kMap, x - 1, z);
 }
 
@@ -523,6 +528,10 @@ std::string Ground(const std::string& picture, float x, float z) {
 // upper and lower walls from the middle. The outer walls, the door in the
 // upper wall, the gate, the signs and two clouds, with its room control.
 // Local axes before the sequencer's turn: x the columns, z the rows upward.
+// The gate's sprite stays clear: the gate moves it to the world point
+// (0, 0, 10) when the room starts, which in the turned room lies outside the
+// upper wall of the screen, where it would stand as a stray block; the door
+// itself is drawn in its wall (see Door).
 std::string RoomTemplate(const char* name, float half) {
   const float side = 2 * half + 1;
   const std::string walls =
@@ -542,7 +551,7 @@ std::string RoomTemplate(const char* name, float half) {
          fmt::format("    {{\"name\": \"WallUp\", \"position\": [0, 0, {0}], \"children\": [\n", half) +
          "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
          "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
-         "[3, 1, 1], \"color\": [0.5, 0.35, 0.15, 1], \"solid\": false}}]},\n"
+         "[3, 1, 1], \"color\": [0.5, 0.35, 0.15, 0], \"solid\": false}}]},\n"
          "        {\"name\": \"Lighteffect\"}]},\n"
          "      {\"name\": \"Layer\", \"children\": [{\"name\": \"Map_LayerIcon\"}, {\"name\": \"BossParent\"}]}]},\n"
          "    {\"name\": \"Cloud\", \"children\": [{\"name\": \"cloud01\"}, {\"name\": \"cloud02\"}]}\n"
@@ -552,7 +561,8 @@ std::string RoomTemplate(const char* name, float half) {
 // The arena's room template: four outer walls around a 40 x 40 field (goods
 // offset (-20, 20): columns -20 to 19, rows 20 down to -19), no door, with
 // the gate and layer nodes the room control looks for. The ground picture
-// draws the walls, so their blocks keep their colour clear.
+// draws the walls, so their blocks keep their colour clear, and the gate's
+// sprite too, which the gate moves onto the arena's floor.
 std::string ArenaTemplate(const char* name) {
   const std::string walls = Wall("up", -0.5f, 21, 42, 1, false, "", false) + ",\n      " +
                             Wall("left", -21, 0.5f, 1, 42, false, "", false) + ",\n      " +
@@ -565,7 +575,7 @@ std::string ArenaTemplate(const char* name) {
          "    {\"name\": \"WallUp\", \"position\": [0, 0, 21], \"children\": [\n"
          "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
          "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
-         "[3, 1, 1], \"color\": [0.15, 0.15, 0.2, 1], \"solid\": false}}]},\n"
+         "[3, 1, 1], \"color\": [0.15, 0.15, 0.2, 0], \"solid\": false}}]},\n"
          "        {\"name\": \"Lighteffect\"}]},\n"
          "      {\"name\": \"Layer\", \"children\": [{\"name\": \"Map_LayerIcon\"}, {\"name\": \"BossParent\"}]}]},\n"
          "    {\"name\": \"Grass\"},\n"
