@@ -15,8 +15,11 @@
 #include "platform/widgets/Button.h"
 #include "side_modes/EventChest1UICtrl.h"
 #include "side_modes/SurvivorChapter.h"
+#include "tables/Skill_slotinModel.h"
+#include "tables/generated/LocalModels.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
+#include "ui/screens/ChooseSkillOneCtrl.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowUI.h"
@@ -43,7 +46,7 @@ EntityHero* Hero() {
 }
 
 // Frames a skill choice may stay open without its reels landing before the
-// runner takes the first offer anyway.
+// runner takes an offer anyway.
 constexpr int32_t kChoiceWaitFrames = 600;
 
 // The windows a room's event figure opens, and the start-of-run shop of the
@@ -69,8 +72,8 @@ std::string RunRecord::ToJson() const {
       roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds);
 }
 
-AutoPilotRun::AutoPilotRun(bool autopilot, bool closeEventWindows)
-    : autopilot_(autopilot), closeEventWindows_(closeEventWindows) {}
+AutoPilotRun::AutoPilotRun(bool autopilot, bool closeEventWindows, uint64_t seed)
+    : autopilot_(autopilot), closeEventWindows_(closeEventWindows), seed_(seed) {}
 
 AutoPilotRun::~AutoPilotRun() {
   if (watching_ && Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->RemoveMediator("AutoPilotRunWatcher");
@@ -159,10 +162,10 @@ void AutoPilotRun::Steer() {
   if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
     ++choiceWait_;
     ChooseSkillUICtrl* choice = engine::FindObjectOfType<ChooseSkillUICtrl>();
-    if (choice != nullptr && (choiceLanded_ || choiceWait_ > kChoiceWaitFrames) && choice->skillbutton[0] != nullptr) {
+    if (choice != nullptr && (choiceLanded_ || choiceWait_ > kChoiceWaitFrames)) {
       choiceLanded_ = false;
       choiceWait_ = 0;
-      choice->skillbutton[0]->onClick().Invoke();
+      TakeSkillOffer();
     }
   } else {
     choiceWait_ = 0;
@@ -179,6 +182,46 @@ void AutoPilotRun::Steer() {
     WindowUI::CloseWindow(WindowID::WindowID_BattleReborn);
     hero->Reborn_DeadEnd();
   }
+}
+
+int32_t AutoPilotRun::OfferToTake(const std::array<int32_t, 3>& offers, const std::array<int32_t, 3>& families,
+                                  const std::set<int32_t>& held, uint64_t seed, int32_t choice) {
+  for (size_t i = 0; i < offers.size(); ++i)
+    if (offers[i] != 0 && families[i] >= 1 && held.count(families[i]) != 0) return static_cast<int32_t>(i);
+  const uint64_t first = (seed % 3 + static_cast<uint64_t>(std::max(choice, 0)) % 3) % 3;
+  for (uint64_t k = 0; k < 3; ++k) {
+    const uint64_t i = (first + k) % 3;
+    if (offers[i] != 0) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void AutoPilotRun::TakeSkillOffer() {
+  ChooseSkillUICtrl* choice = engine::FindObjectOfType<ChooseSkillUICtrl>();
+  if (choice == nullptr) return;
+  // The skill each reel shows: its landed (middle) symbol's.
+  std::array<int32_t, 3> offers{};
+  std::array<int32_t, 3> families{};
+  TableTool::Skill_slotinModel* slots = TableTool::LocalModelManager::Instance().Skill_slotin();
+  for (size_t i = 0; i < offers.size(); ++i) {
+    const ChooseSkillButtonCtrl* reel = choice->chooseskillbutton[i];
+    if (reel == nullptr || choice->skillbutton[i] == nullptr) continue;
+    for (const ChooseSkillOneCtrl* one : reel->list)
+      if (one != nullptr && one->endindex == 1 && !one->bStart) offers[i] = one->skillid;
+    const auto* row = slots != nullptr && offers[i] != 0 ? slots->GetBeanById(offers[i]) : nullptr;
+    families[i] = row != nullptr ? row->Team : 0;
+  }
+  std::set<int32_t> held;
+  if (EntityHero* hero = Hero(); hero != nullptr && slots != nullptr)
+    for (int32_t id : hero->GetSkillList())
+      if (const auto* row = slots->GetBeanById(id); row != nullptr && row->Team >= 1) held.insert(row->Team);
+  int32_t reel = OfferToTake(offers, families, held, seed_, choicesTaken_);
+  // Reels that have not landed (the wait ran out) show no skill: the first
+  // reel is tapped, as before.
+  if (reel < 0) reel = 0;
+  if (choice->skillbutton[static_cast<size_t>(reel)] == nullptr) return;
+  ++choicesTaken_;
+  choice->skillbutton[static_cast<size_t>(reel)]->onClick().Invoke();
 }
 
 RunRecord AutoPilotRun::Record(int64_t frames, double seconds) const {

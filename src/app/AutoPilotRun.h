@@ -1,13 +1,15 @@
 // What the runner watches during a chapter run: it switches the hero's
 // auto-pilot on once the hero stands in the battle (with --autopilot), takes
-// the first skill of each skill choice once its reels have landed, spins a
+// a skill of each skill choice once its reels have landed (OfferToTake), spins a
 // chest room's wheel, closes the rooms' event windows after a short look,
 // declines the revive prompt, and keeps the run record that the runner
 // prints last.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace app {
@@ -38,8 +40,9 @@ struct RunRecord {
 
 class AutoPilotRun {
  public:
-  // closeEventWindows: the pilot closes the rooms' event windows.
-  AutoPilotRun(bool autopilot, bool closeEventWindows);
+  // closeEventWindows: the pilot closes the rooms' event windows. seed: the
+  // run's seed, which varies the pilot's skill choices between runs.
+  AutoPilotRun(bool autopilot, bool closeEventWindows, uint64_t seed = 0);
   ~AutoPilotRun();
   AutoPilotRun(const AutoPilotRun&) = delete;
   AutoPilotRun& operator=(const AutoPilotRun&) = delete;
@@ -54,11 +57,24 @@ class AutoPilotRun {
   // Called by the runner's watcher on the battle's notifications.
   void OnNotification(const std::string& name);
 
+  // The reel (0 to 2) whose skill the pilot takes at its `choice`-th skill
+  // choice of the run (counted from 0): a reel whose skill is the next step
+  // of a skill family the hero holds (`families[i]` is the family of reel
+  // i's skill, 0 outside families; `held` the families the hero holds), the
+  // first such; else reel (seed + choice) mod 3, so that runs of different
+  // seeds build different heroes; a reel without a skill (id 0) is passed
+  // over for the next one. The rule draws nothing from the game's random
+  // generators, so a seeded run stays the same. -1 when no reel has a skill.
+  static int32_t OfferToTake(const std::array<int32_t, 3>& offers, const std::array<int32_t, 3>& families,
+                             const std::set<int32_t>& held, uint64_t seed, int32_t choice);
+
  private:
   void Watch();
   // Closes the room event windows and the start-of-run shop, taking nothing.
   void CloseEventWindows();
   void Steer();
+  // Takes a skill of the open skill choice.
+  void TakeSkillOffer();
   void Sample();
   void End(const std::string& result);
 
@@ -68,6 +84,8 @@ class AutoPilotRun {
   bool over_ = false;
   bool choiceLanded_ = false;
   int32_t choiceWait_ = 0;
+  uint64_t seed_ = 0;
+  int32_t choicesTaken_ = 0;
   int32_t eventWait_ = 0;
   RunRecord record_;
   std::shared_ptr<void> watcher_;

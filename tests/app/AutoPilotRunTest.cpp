@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AutoPilotRun.h"
 
 namespace {
 
@@ -112,6 +113,36 @@ TEST(AutoPilotRunTest, AWholeRunEndsAtTheBossRoomsDoorWithTheBossBeaten) {
   EXPECT_EQ(record["rooms_cleared"].get<int>(), 15) << line;
   EXPECT_TRUE(record["boss_killed"].get<bool>()) << line;
   EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
+}
+
+// Which reel of a skill choice the pilot taps: the next step of a family it
+// holds wins; otherwise the reel turns with the seed and the choice's number,
+// so that seeded runs build different heroes; empty reels are passed over.
+TEST(AutoPilotRunTest, ThePilotsSkillPickFollowsHeldFamiliesThenTheSeed) {
+  struct Case {
+    const char* what;
+    std::array<int32_t, 3> offers;
+    std::array<int32_t, 3> families;
+    std::set<int32_t> held;
+    uint64_t seed;
+    int32_t choice;
+    int32_t reel;
+  };
+  const Case cases[] = {
+      {"seed 0, first choice", {1007, 1008, 1009}, {0, 0, 0}, {}, 0, 0, 0},
+      {"seed 0, second choice", {1007, 1008, 1009}, {0, 0, 0}, {}, 0, 1, 1},
+      {"seed 1, second choice", {1007, 1008, 1009}, {0, 0, 0}, {}, 1, 1, 2},
+      {"seed 2, second choice", {1007, 1008, 1009}, {0, 0, 0}, {}, 2, 1, 0},
+      {"a large seed", {1007, 1008, 1009}, {0, 0, 0}, {}, UINT64_MAX, 0, 0},
+      {"a family not held is not preferred", {1007, 1013, 1009}, {0, 2, 0}, {1}, 0, 0, 0},
+      {"the held family's next step", {1007, 1003, 1009}, {0, 1, 0}, {1}, 0, 0, 1},
+      {"the first of two held families", {1014, 1003, 1009}, {2, 1, 0}, {1, 2}, 2, 0, 0},
+      {"an empty reel passes to the next", {1007, 0, 1009}, {0, 0, 0}, {}, 1, 0, 2},
+      {"past the last reel to the first", {1007, 0, 0}, {0, 0, 0}, {}, 2, 0, 0},
+      {"no skill on any reel", {0, 0, 0}, {0, 0, 0}, {}, 0, 0, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::AutoPilotRun::OfferToTake(c.offers, c.families, c.held, c.seed, c.choice), c.reel) << c.what;
 }
 
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {

@@ -37,7 +37,7 @@ const std::vector<Family>& Families() {
       {"dashes and sprints", {{"AIMove1007", "Lv_01_N18"}}},
       {"sprint and trail variants", {{"AIMove1056", "Lv_01_N17"}}},
       {"glides and bounding hops", {{"AIMove1058", "Lv_01_N11"}, {"AIMove1081", "Lv_01_N14"}}},
-      {"body-hit charges and rushes", {{"AIMove1061", "Lv_01_N21"}, {"AIMove1077", "Lv_01_N35"}}},
+      {"body-hit charges and rushes", {{"AIMove1061", "Lv_01_N21", 3}, {"AIMove1077", "Lv_01_N35"}}},
       {"grid-line moves", {{"AIMove1059", "Lv_01_N16"}, {"AIMove1075", "Lv_01_N30"}}},
       {"dives and burrows", {{"AIMove1051", "Lv_01_N25"}, {"AIMove1073", "Lv_01_N14"}}},
       {"near-stopping path chases", {{"AIMove1084", "Lv_01_N15"}, {"AIMove1306", "Lv_01_B07"}}},

@@ -32,7 +32,8 @@ TEST(SurvivorFormsInGameTest, TheArenasMonstersAreDrivenByTheirSurvivorForms) {
   engine::Log::SetConsole(false);
   const auto data = TestFolder("survivor-forms");
   std::filesystem::remove_all(data);
-  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--mode", "survivor", "--seed", "1", "--content",
+  // The seed's hero lives into the waves that bring all six kinds.
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--mode", "survivor", "--seed", "2", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   auto game = std::make_unique<app::GameApp>(parsed.options);

@@ -282,9 +282,22 @@ TEST_F(ContentRoomsTest, TheChaptersNameTheIdsOfTheirLayoutsRowsAndDraw) {
       {"boss", 5020},     // the summoner of Lv_01_B15
       {"boss", 5002},     // and its weapon and bullet columns ("5435;1202;1220", "5435,8|1202,4|1220,4")
       {"weapon", 5435}, {"weapon", 1220}, {"bullet", 1202},
-      {"skill", 1001},  // the level-up draw's front shot
   };
   for (const ContentIds::Id& id : expected) EXPECT_TRUE(one.ids.count(id)) << id.first << " " << id.second;
+  // The level-up draw: the first family's opening step, its last step (held
+  // step by step) and a skill outside families.
+  for (const int32_t skill : {1002, 1006, 1007}) EXPECT_TRUE(one.ids.count({"skill", skill})) << skill;
+  // The first family's step 0 (front shot) is below its opening step: the
+  // level-up pool never offers it, only the run's first choice does.
+  EXPECT_FALSE(one.ids.count({"skill", 1001}));
+  // A row's weapons are those it lists as fired: the bouncer 3068 fires
+  // none (its weapon column is the id of its death ring's bullets), and the
+  // bombardier 3038's shards 1310 are bullets its bombs burst into.
+  for (const ContentIds::Id& id : std::vector<ContentIds::Id>{
+           {"monster", 3068}, {"bullet", 1016}, {"monster", 3038}, {"weapon", 3038}, {"bullet", 1310}})
+    EXPECT_TRUE(one.ids.count(id)) << id.first << " " << id.second;
+  EXPECT_FALSE(one.ids.count({"weapon", 1016}));
+  EXPECT_FALSE(one.ids.count({"weapon", 1310}));
   EXPECT_FALSE(one.ids.count({"monster", 5020})) << "a boss is listed as a boss";
   EXPECT_NE(ContentIds::Text(one.ids).find("boss 5020\n"), std::string::npos);
 

@@ -529,6 +529,11 @@ EFFECTS.update({
     "Effect/Attributes/Ice_Hitted": (sp.burst("#bff4ff"), 0.8, 0.3),
     "Effect/Attributes/IceTrail": (sp.aura("#6ad8ff"), 0.8, None),
     "Effect/Attributes/Thunder": (sp.aura("#f4e04a"), 1.1, None),
+    # The heads and trails the element skills give the hero's shots.
+    "Effect/Attributes/FireHead": (sp.aura("#ff6a1a"), 0.8, None),
+    "Effect/Attributes/ThunderHead": (sp.aura("#fff04a"), 0.8, None),
+    "Effect/Attributes/ThunderFireHead": (sp.aura("#ffb83a"), 0.8, None),
+    "Effect/Attributes/PoisonTrail": (sp.aura("#b04ad8"), 0.8, None),
     "Game/Map/DoorEffect/dooreffect01": (sp.aura("#8affc8"), 2.2, None),
 })
 # The survivor arena's ground mark where a monster is about to come, and the

@@ -3,6 +3,7 @@
 #include "ContentIds.h"
 
 #include <cctype>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "tables/generated/Character_CharModel.h"
 #include "tables/generated/Skill_skill.h"
 #include "tables/generated/Skill_skillModel.h"
+#include "tables/generated/Skill_slotin.h"
 
 namespace roomfall::maps {
 
@@ -56,6 +58,35 @@ std::set<std::string> Layouts(TableTool::ChapterLevels& levels, int32_t chapter)
         if (!id.empty()) out.insert(id);
     }
   }
+  return out;
+}
+
+// The rows of `open` (the draw's rows open in a chapter) that the hero's
+// pool can come to offer. The pool holds every row outside families (team
+// 0) and every row that stays whatever its family's step (special 3); of a
+// family it holds the opening steps (index 1 and 6) while the hero holds
+// none of it, and afterwards only the step after the highest one held. So a
+// family step is offered when it opens the family or follows a step that
+// can be held; a step below the openings (index 0) never is.
+std::vector<int32_t> DrawnSteps(const std::vector<const TableTool::Skill_slotin*>& open) {
+  std::map<int32_t, std::set<int32_t>> steps;  // team -> the indexes of its open rows
+  std::map<int32_t, std::set<int32_t>> held;   // team -> the indexes that can be held
+  for (const TableTool::Skill_slotin* row : open) {
+    if (row->Team == 0) continue;
+    steps[row->Team].insert(row->Index);
+    if (row->Index == 1 || row->Index == 6 || row->Special == 3) held[row->Team].insert(row->Index);
+  }
+  for (auto& [team, indexes] : held) {
+    std::vector<int32_t> grow(indexes.begin(), indexes.end());
+    while (!grow.empty()) {
+      const int32_t next = grow.back() + 1;
+      grow.pop_back();
+      if (steps[team].count(next) != 0 && indexes.insert(next).second) grow.push_back(next);
+    }
+  }
+  std::vector<int32_t> out;
+  for (const TableTool::Skill_slotin* row : open)
+    if (row->Team == 0 || held[row->Team].count(row->Index) != 0) out.push_back(row->SkillID);
   return out;
 }
 
@@ -102,19 +133,26 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
 
     // The level-up draw of the chapter, as the hero's skill pool is built
     // from it: a skill with a draw weight, open in this chapter, that is not
-    // a card skill still to be unlocked.
+    // a card skill still to be unlocked, and that the pool can come to
+    // offer (DrawnSteps).
     if (TableTool::Skill_slotinModel* draw = tables.Skill_slotin()) {
       if (draw->Filename() != "Skill_slotin") draw->ChangeFilename("Skill_slotin");
+      std::vector<const TableTool::Skill_slotin*> open;
       for (const auto& row : draw->GetAllBeans()) {
         if (row->UnlockStage > chapter || row->Group == 4) continue;
         if (draw->GetWeightBySkillId(row->SkillID, chapter, 0) <= 0) continue;
-        result.ids.insert({"skill", row->SkillID});
+        open.push_back(row.get());
       }
+      for (const int32_t id : DrawnSteps(open)) result.ids.insert({"skill", id});
     }
   }
 
   // Every character standing in a layout, a boss by its type as the game
-  // tells them apart, with the weapon and bullet columns of its row.
+  // tells them apart, with the weapons its row lists as fired (WeaponIds)
+  // and the bullets it sets aside for the room (BulletIds). The row's
+  // WeaponID is what its AI reads, most often to fire it, but some AIs take
+  // it as the id of bullets they make themselves (a death ring), so it is
+  // named only through that list.
   TableTool::Character_CharModel* chars = tables.Character_Char();
   for (const int32_t id : characters) {
     const TableTool::Character_Char* row = chars != nullptr ? chars->GetBeanById(id) : nullptr;
@@ -122,7 +160,6 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
                                      : MapCreator::GetGoodType(id) == MapCreator::MapGoodType::Boss;
     result.ids.insert({boss ? "boss" : "monster", id});
     if (row != nullptr) {
-      if (row->WeaponID > 0) result.ids.insert({"weapon", row->WeaponID});
       for (const int32_t weapon : Numbers(row->WeaponIds))
         if (weapon > 0) result.ids.insert({"weapon", weapon});
       for (const auto& [bullet, count] : row->BulletIdDict())

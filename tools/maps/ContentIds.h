@@ -1,7 +1,7 @@
 // The content ids a chapter names: the monsters and bosses standing in the
-// layouts of its levels' room lists, the weapons and bullets of their
-// character rows, the skills of the level-up draw open in the chapter and
-// the buffs those skills give. Read as the game reads them (the chapter
+// layouts of its levels' room lists, the weapons and bullets their
+// character rows list, the skills the level-up draw open in the chapter can
+// offer and the buffs those skills give. Read as the game reads them (the chapter
 // tables, the layout reader of the room builder, the compiled tables), so a
 // soak can set them beside the ids its runs loaded.
 #pragma once

@@ -132,10 +132,23 @@ void AI5031::OnInit() {
 void AI5032::OnInitOnce() {
   AIBase::OnInitOnce();
   if (m_Entity == nullptr) return;
-  const float h = Zek::Util::MathZek::RandomBool() ? 45.0f : -45.0f;
-  const engine::Vector3 at = m_Entity->position() + engine::Vector3(0, 1, 0);
-  BulletPools::Bullet().CreateBullet(m_Entity, 5082, at, h);
-  BulletPools::Bullet().CreateBullet(m_Entity, 5082, at, h + 180.0f);
+  // The room makes its monsters while it is built and then takes back every
+  // bullet in flight, as at any room change: balls made now would go back
+  // before they flew. So the heading is drawn now and the balls leave at the
+  // boss's first step in the room.
+  ballHeading_ = Zek::Util::MathZek::RandomBool() ? 45.0f : -45.0f;
+}
+
+void AI5032::OnUpdate(float delta) {
+  if (ballHeading_ && m_Entity != nullptr && m_Entity->gameObject() != nullptr &&
+      m_Entity->gameObject()->activeInHierarchy() && !m_Entity->GetIsDead()) {
+    const float h = *ballHeading_;
+    ballHeading_.reset();
+    const engine::Vector3 at = m_Entity->position() + engine::Vector3(0, 1, 0);
+    BulletPools::Bullet().CreateBullet(m_Entity, 5082, at, h);
+    BulletPools::Bullet().CreateBullet(m_Entity, 5082, at, h + 180.0f);
+  }
+  AIBase::OnUpdate(delta);
 }
 
 void AI5032::OnInit() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ai/AIBase.h"
 #include "framework/util/WeightRandomCount.h"
@@ -39,10 +40,16 @@ class AI5032 : public AIBase {
  public:
   Zek::Util::WeightRandomCount weight{1, 4};
   float attackadd = 0.3f;
+  void OnUpdate(float delta) override;
 
  protected:
   void OnInitOnce() override;
   void OnInit() override;
+
+ private:
+  // The heading of the first of its two rebounding balls, drawn when the
+  // boss is made; the balls leave at its first step (OnInitOnce says why).
+  std::optional<float> ballHeading_;
 };
 
 // Its bullet storm keeps firing after its step ended.

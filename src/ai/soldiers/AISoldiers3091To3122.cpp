@@ -161,6 +161,14 @@ void AI3098::Fire() {
   MarkActed();
 }
 
+void AI3099::OnUpdate(float delta) {
+  AIBase::OnUpdate(delta);
+  // One made ahead and waiting in the pool does not count.
+  if (m_Entity != nullptr && m_Entity->gameObject() != nullptr && m_Entity->gameObject()->activeInHierarchy() &&
+      !m_Entity->GetIsDead())
+    MarkActed();
+}
+
 void AI3100::OnInitOnce() {
   InitCallData(callid, 3, std::numeric_limits<int32_t>::max(), 1, 1, 10);
   bReRandom = true;

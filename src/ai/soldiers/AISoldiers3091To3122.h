@@ -47,7 +47,13 @@ class AI3098 : public AIBase {
   void OnAIDeInit() override { mSeqPool.Clear(); }
 };
 
-class AI3099 : public AIBase {};
+// Its list is empty: it stands where the room placed it. Standing is all it
+// does, so each step of its AI while it stands alive in the room counts as
+// its act.
+class AI3099 : public AIBase {
+ public:
+  void OnUpdate(float delta) override;
+};
 
 // Wanders one or two legs, then summons a 3002 on half of its laps while
 // fewer than three of its summons live.
