@@ -1,7 +1,7 @@
 // What the runner watches during a chapter run: it switches the hero's
 // auto-pilot on once the hero stands in the battle (with --autopilot), takes
 // the first skill of each skill choice once its reels have landed, spins a
-// chest room's wheel, closes the rooms' event windows after a short look,
+// chest room's wheel, answers the rooms' event windows (EventWindowPilot),
 // declines the revive prompt, and keeps the run record that the runner
 // prints last.
 #pragma once
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "app/EventWindowPilot.h"
 
 namespace app {
 
@@ -38,8 +40,8 @@ struct RunRecord {
 
 class AutoPilotRun {
  public:
-  // closeEventWindows: the pilot closes the rooms' event windows.
-  AutoPilotRun(bool autopilot, bool closeEventWindows);
+  // answerEventWindows: the pilot answers the rooms' event windows.
+  AutoPilotRun(bool autopilot, bool answerEventWindows);
   ~AutoPilotRun();
   AutoPilotRun(const AutoPilotRun&) = delete;
   AutoPilotRun& operator=(const AutoPilotRun&) = delete;
@@ -56,19 +58,17 @@ class AutoPilotRun {
 
  private:
   void Watch();
-  // Closes the room event windows and the start-of-run shop, taking nothing.
-  void CloseEventWindows();
   void Steer();
   void Sample();
   void End(const std::string& result);
 
   bool autopilot_;
-  bool closeEventWindows_;
+  bool answerEventWindows_;
   bool watching_ = false;
   bool over_ = false;
   bool choiceLanded_ = false;
   int32_t choiceWait_ = 0;
-  int32_t eventWait_ = 0;
+  EventWindowPilot eventWindows_;
   RunRecord record_;
   std::shared_ptr<void> watcher_;
 };
