@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameLogic.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +22,7 @@
 #include "ui/screens/EventDemonUICtrl.h"
 #include "ui/screens/EventFirstGoldUICtrl.h"
 #include "ui/screens/EventRewardTurnUICtrl.h"
+#include "ui/screens/EventRoomWindow.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/WindowUI.h"
@@ -35,9 +35,9 @@ namespace {
 // start-of-run shop's offers cost the saved gold and diamonds, which the
 // pilot does not spend.
 constexpr WindowID kAnswered[] = {
-    WindowID::WindowID_EventAngel,      WindowID::WindowID_EventDemon,         WindowID::WindowID_GameTurnTable,
-    WindowID::WindowID_EventFirstGold,  WindowID::WindowID_GameThree,          WindowID::WindowID_EventRewardTurn,
-    WindowID::WindowID_EventAdTurnTable, WindowID::WindowID_EventBlackShop,    WindowID::WindowID_EventFirstShop};
+    WindowID::WindowID_EventAngel,       WindowID::WindowID_EventDemon,     WindowID::WindowID_GameTurnTable,
+    WindowID::WindowID_EventFirstGold,   WindowID::WindowID_GameThree,      WindowID::WindowID_EventRewardTurn,
+    WindowID::WindowID_EventAdTurnTable, WindowID::WindowID_EventBlackShop, WindowID::WindowID_EventFirstShop};
 
 template <class T>
 T* WindowCtrl(const char* mediator) {
@@ -46,19 +46,14 @@ T* WindowCtrl(const char* mediator) {
   return m ? dynamic_cast<T*>(m->ctrl()) : nullptr;
 }
 
-EntityHero* Hero() {
-  engine::GameObject* self = GameLogic::Self();
-  return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
-}
-
 EntityData* HeroData() {
-  EntityHero* hero = Hero();
+  EntityHero* hero = EventRoomWindow::Hero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
 }
 
 // A skill the hero holds already: a second copy adds nothing.
 bool HeroHolds(int32_t skill) {
-  EntityHero* hero = Hero();
+  EntityHero* hero = EventRoomWindow::Hero();
   if (hero == nullptr) return false;
   const std::vector<int32_t>& held = hero->GetSkillList();
   return std::find(held.begin(), held.end(), skill) != held.end();
@@ -153,9 +148,9 @@ bool EventWindowPilot::AnswerDemon() {
   auto* demon = WindowCtrl<EventDemonUICtrl>("EventDemonMediator");
   if (demon == nullptr) return false;
   const EntityData* data = HeroData();
-  const bool affordable = data != nullptr && demon->mGetid != 0 && !HeroHolds(demon->mGetid) &&
-                          static_cast<float>(data->CurrentHP - demon->Price()) >=
-                              static_cast<float>(data->MaxHP) * kLowHPShare;
+  const bool affordable =
+      data != nullptr && demon->mGetid != 0 && !HeroHolds(demon->mGetid) &&
+      static_cast<float>(data->CurrentHP - demon->Price()) >= static_cast<float>(data->MaxHP) * kLowHPShare;
   const int32_t skill = demon->mGetid;
   if (affordable && Tap(demon->buttonok)) {
     engine::Log::Info("pilot: the demon's skill " + std::to_string(skill));

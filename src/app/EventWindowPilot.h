@@ -1,9 +1,10 @@
 // How the headless auto-pilot answers the windows a room's event figure
 // opens, as a careful player would, by tapping the window's own buttons:
-// the angel's skill (or its heal when the hero is low), the demon's bargain
-// while the hero can pay it without falling below half its HP, a spin of
-// each free wheel, the ball's cup in the cup game; the priced reward wheel,
-// the ad wheel and the shops are left, taking nothing.
+// the angel's skill (its heal when the hero is low or holds the skill), the
+// demon's bargain while the hero can pay it without falling below half its
+// HP and lacks the skill, a spin of each free wheel, the ball's cup in the
+// cup game; the priced reward wheel, the ad wheel and the shops are left,
+// taking nothing. Its choices read only the game's state.
 #pragma once
 
 #include <cstdint>
