@@ -46,11 +46,11 @@ struct AppOptions {
   // program that embeds the game and writes its own output turns them off;
   // no command-line flag sets it.
   bool printSummary = true;
-  // The auto-pilot closes the rooms' event windows (a figure's offer, the
-  // wheels, the cup game, the shop) after a short look, taking nothing, so
-  // that it plays on through event rooms. A program that drives those
-  // windows itself turns it off; no command-line flag sets it.
-  bool pilotClosesEventWindows = true;
+  // The auto-pilot answers the rooms' event windows (a figure's offer, the
+  // wheels, the cup game, the shops) after a short look, as a careful player
+  // would, so that it plays on through event rooms. A program that drives
+  // those windows itself turns it off; no command-line flag sets it.
+  bool pilotAnswersEventWindows = true;
   bool help = false;
   // "main", "survivor" or "wave": picks the chapter the run plays (the main
   // chapter, the survivor arena or the chapter of wave rooms) and keeps it picked for later runs, as choosing a

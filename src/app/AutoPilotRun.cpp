@@ -49,16 +49,6 @@ EntityHero* Hero() {
 // runner takes an offer anyway.
 constexpr int32_t kChoiceWaitFrames = 600;
 
-// The windows a room's event figure opens, and the start-of-run shop of the
-// later chapters; the pilot closes each after kEventLookFrames, as a player
-// who takes nothing would. (The chest room's wheel is spun instead: its
-// result opens the door.)
-constexpr WindowID kPilotEventWindows[] = {
-    WindowID::WindowID_EventAngel,      WindowID::WindowID_EventDemon,       WindowID::WindowID_EventBlackShop,
-    WindowID::WindowID_EventFirstGold,  WindowID::WindowID_GameTurnTable,    WindowID::WindowID_GameThree,
-    WindowID::WindowID_EventRewardTurn, WindowID::WindowID_EventAdTurnTable, WindowID::WindowID_EventFirstShop};
-constexpr int32_t kEventLookFrames = 60;
-
 }  // namespace
 
 std::string RunRecord::ToJson() const {
@@ -72,8 +62,8 @@ std::string RunRecord::ToJson() const {
       roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds);
 }
 
-AutoPilotRun::AutoPilotRun(bool autopilot, bool closeEventWindows, uint64_t seed)
-    : autopilot_(autopilot), closeEventWindows_(closeEventWindows), seed_(seed) {}
+AutoPilotRun::AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed)
+    : autopilot_(autopilot), answerEventWindows_(answerEventWindows), seed_(seed) {}
 
 AutoPilotRun::~AutoPilotRun() {
   if (watching_ && Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->RemoveMediator("AutoPilotRunWatcher");
@@ -108,25 +98,9 @@ void AutoPilotRun::AfterFrame() {
   }
   if (autopilot_) {
     // Before the hero has landed too: the start-of-run shop opens first.
-    CloseEventWindows();
+    if (answerEventWindows_) eventWindows_.AfterFrame();
     Steer();
   }
-}
-
-void AutoPilotRun::CloseEventWindows() {
-  // An event window is looked at for a second and closed.
-  if (!closeEventWindows_) return;
-  bool open = false;
-  for (WindowID id : kPilotEventWindows) {
-    if (!WindowUI::IsWindowOpened(id)) continue;
-    open = true;
-    if (++eventWait_ >= kEventLookFrames) {
-      eventWait_ = 0;
-      WindowUI::CloseWindow(id);
-    }
-    break;
-  }
-  if (!open) eventWait_ = 0;
 }
 
 void AutoPilotRun::Watch() {

@@ -1,7 +1,7 @@
 // What the runner watches during a chapter run: it switches the hero's
 // auto-pilot on once the hero stands in the battle (with --autopilot), takes
 // a skill of each skill choice once its reels have landed (OfferToTake), spins a
-// chest room's wheel, closes the rooms' event windows after a short look,
+// chest room's wheel, answers the rooms' event windows (EventWindowPilot),
 // declines the revive prompt, and keeps the run record that the runner
 // prints last.
 #pragma once
@@ -11,6 +11,8 @@
 #include <memory>
 #include <set>
 #include <string>
+
+#include "app/EventWindowPilot.h"
 
 namespace app {
 
@@ -40,9 +42,9 @@ struct RunRecord {
 
 class AutoPilotRun {
  public:
-  // closeEventWindows: the pilot closes the rooms' event windows. seed: the
+  // answerEventWindows: the pilot answers the rooms' event windows. seed: the
   // run's seed, which varies the pilot's skill choices between runs.
-  AutoPilotRun(bool autopilot, bool closeEventWindows, uint64_t seed = 0);
+  AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed = 0);
   ~AutoPilotRun();
   AutoPilotRun(const AutoPilotRun&) = delete;
   AutoPilotRun& operator=(const AutoPilotRun&) = delete;
@@ -70,8 +72,6 @@ class AutoPilotRun {
 
  private:
   void Watch();
-  // Closes the room event windows and the start-of-run shop, taking nothing.
-  void CloseEventWindows();
   void Steer();
   // Takes a skill of the open skill choice.
   void TakeSkillOffer();
@@ -79,14 +79,14 @@ class AutoPilotRun {
   void End(const std::string& result);
 
   bool autopilot_;
-  bool closeEventWindows_;
+  bool answerEventWindows_;
   bool watching_ = false;
   bool over_ = false;
   bool choiceLanded_ = false;
   int32_t choiceWait_ = 0;
   uint64_t seed_ = 0;
   int32_t choicesTaken_ = 0;
-  int32_t eventWait_ = 0;
+  EventWindowPilot eventWindows_;
   RunRecord record_;
   std::shared_ptr<void> watcher_;
 };

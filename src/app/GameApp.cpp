@@ -258,7 +258,7 @@ void GameApp::StartContent() {
     confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
     if (reply) reply(confirmed);
   };
-  run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotClosesEventWindows, options_.seed);
+  run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
   testScreen_ = std::make_unique<TestScreen>();
   // The application's start: the run snapshot's state is loaded before the
   // battle, so that a run left unfinished resumes with its hero, gold and

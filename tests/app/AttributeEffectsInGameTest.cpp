@@ -148,7 +148,7 @@ TEST_F(AttributeEffectsInGameTest, TheLevelCountGoesOnInAResumedRun) {
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  parsed.options.pilotClosesEventWindows = false;
+  parsed.options.pilotAnswersEventWindows = false;
   game = std::make_unique<app::GameApp>(parsed.options);
   ASSERT_TRUE(game->StartHeadless());
   ASSERT_TRUE(LocalSave::Instance().BattleIn_GetIn()) << "no run to resume";

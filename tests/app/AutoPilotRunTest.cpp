@@ -1,11 +1,13 @@
 // The headless auto-pilot run of chapter 1 through the real executable: the
 // run record is the last line and one JSON object, a seed gives the same
 // record every time, kills pay experience and gold, a whole run ends with
-// the boss beaten, and the command line's rules for --autopilot.
+// the boss beaten, chapter 3's event windows answered, and the command
+// line's rules for --autopilot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -39,20 +41,23 @@ std::string LastLine(const std::string& text) {
   return last;
 }
 
-// The record of one auto-pilot run on a fresh data folder; the run's error
-// lines go to `errors` when it is given.
-std::string Record(uint64_t seed, int frames, const std::string& tag, std::vector<std::string>* errors = nullptr) {
+// The record of one auto-pilot run on a fresh data folder, `extra` after the
+// usual options; the run's error lines go to `errors` when it is given, and
+// its log lines holding `logPart` to `logLines`.
+std::string Record(uint64_t seed, int frames, const std::string& tag, std::vector<std::string>* errors = nullptr,
+                   const std::string& extra = "", const std::string& logPart = "",
+                   std::vector<std::string>* logLines = nullptr) {
   const auto data = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / ("autopilot_" + tag);
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   const auto log = data.string() + ".log";
   const std::string out =
       RunCommand(std::string(ROOMFALL_EXE) + " --headless --autopilot --seed " + std::to_string(seed) + " --frames " +
-                 std::to_string(frames) + " --data-dir " + data.string() + " 2>" + log);
-  if (errors != nullptr) {
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);)
-      if (line.find("[error]") != std::string::npos) errors->push_back(line);
+                 std::to_string(frames) + " --data-dir " + data.string() + " " + extra + " 2>" + log);
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (errors != nullptr && line.find("[error]") != std::string::npos) errors->push_back(line);
+    if (logLines != nullptr && line.find(logPart) != std::string::npos) logLines->push_back(line);
   }
   std::filesystem::remove_all(data);
   std::filesystem::remove(log);
@@ -143,6 +148,25 @@ TEST(AutoPilotRunTest, ThePilotsSkillPickFollowsHeldFamiliesThenTheSeed) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(app::AutoPilotRun::OfferToTake(c.offers, c.families, c.held, c.seed, c.choice), c.reel) << c.what;
+}
+
+// Chapter 3's event rooms, reached from its content: the pilot answers the
+// angel, the demon and the first-gold wheel on the way, and a seed plays the
+// chapter alike twice, those answers included.
+TEST(AutoPilotRunTest, ChapterThreesEventWindowsAreAnsweredAndTheSeedPlaysItAlike) {
+  std::vector<std::string> first, second;
+  const std::string a =
+      Record(1, static_cast<int>(app::kAutopilotFrameCap), "ch3a", nullptr, "--chapter 3 --verbose", "pilot:", &first);
+  const std::string b =
+      Record(1, static_cast<int>(app::kAutopilotFrameCap), "ch3b", nullptr, "--chapter 3 --verbose", "pilot:", &second);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(first, second) << "the same answers in the same order";
+  for (const char* answer : {"pilot: the angel's", "pilot: the demon", "pilot: the first-gold wheel spins"}) {
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [answer](const std::string& line) {
+      return line.find(answer) != std::string::npos;
+    })) << answer;
+  }
 }
 
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {

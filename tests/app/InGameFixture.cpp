@@ -36,8 +36,7 @@ void InGameFixture::StartGame(const std::vector<std::string>& extraArgs) {
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   auto parsed = app::ParseOptions(args);
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  // The tests open and answer the rooms' windows themselves.
-  parsed.options.pilotClosesEventWindows = false;
+  parsed.options.pilotAnswersEventWindows = pilotAnswersEventWindows;
   game = std::make_unique<app::GameApp>(parsed.options);
   listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
     if (kind != engine::LogKind::Log) problems.push_back(text);

@@ -41,6 +41,9 @@ class InGameFixture : public ::testing::Test {
   // The problems (warnings and errors) told so far that contain `part`.
   int Problems(std::string_view part) const;
 
+  // Whether the pilot answers the rooms' event windows; the tests that open
+  // and answer those windows themselves leave it off.
+  bool pilotAnswersEventWindows = false;
   std::filesystem::path data;
   std::unique_ptr<app::GameApp> game;
   int listener = 0;

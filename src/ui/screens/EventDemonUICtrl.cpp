@@ -96,13 +96,19 @@ void EventDemonUICtrl::OnOpen() {
     if (engine::RectTransform* rect = image_2->rectTransform()) rect->SetSizeDelta({kIconSize, kIconSize});
   }
   mLoseid = lose->LoseID;
+  PanelParts::SetText(text_content1, fmt::format("{0} {1} {2}", EventRoomWindow::Lang("失去"), Price(),
+                                                 language.GetLanguageByTID(lose->Content1)));
+}
+
+int64_t EventDemonUICtrl::Price() const {
+  auto* foods = TableTool::LocalModelManager::Instance().Goods_food();
+  const TableTool::Goods_food* food = foods != nullptr && mLoseid != 0 ? foods->GetBeanById(mLoseid) : nullptr;
+  if (food == nullptr || food->Values.empty()) return 0;
   const TableTool::GoodsData::GoodData price = TableTool::GoodsData::GetGoodData(food->Values.front());
   EntityHero* hero = EventRoomWindow::Hero();
   const EntityData* data = hero != nullptr ? hero->m_EntityData.get() : nullptr;
   const int64_t maxHP = data != nullptr && data->attribute ? data->attribute->HPValue.ValueLong() : 0;
-  PanelParts::SetText(text_content1,
-                      fmt::format("{0} {1} {2}", EventRoomWindow::Lang("失去"), PriceAmount(maxHP, price.value),
-                                  language.GetLanguageByTID(lose->Content1)));
+  return PriceAmount(maxHP, price.value);
 }
 
 void EventDemonUICtrl::Sign() {

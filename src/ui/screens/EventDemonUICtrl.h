@@ -32,6 +32,9 @@ class EventDemonUICtrl : public MediatorCtrlBase {
   void OnLanguageChange() override;
 
   void Sign();
+  // The HP the bargain on offer shows as its price, from the hero's maximum
+  // HP now; 0 when there is no bargain.
+  int64_t Price() const;
 
   engine::Text* texttitle = nullptr;
   engine::Text* texttitle2 = nullptr;
