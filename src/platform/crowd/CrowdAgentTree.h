@@ -13,9 +13,22 @@ namespace engine {
 
 class CrowdAgentTree {
  public:
-  // Rebuilds the tree over `positions` (indices into that list).
-  void Build(const std::vector<CrowdVector>& positions);
+  // Rebuilds the tree over `count` agents, agent i at positionOf(i); the
+  // queries answer these indices. With `parallel` the halves of large nodes
+  // are built on the worker jobs; the tree comes out the same either way.
+  template <typename PositionOf>
+  void Build(int count, PositionOf&& positionOf, bool parallel) {
+    points_.resize(static_cast<size_t>(std::max(0, count)));
+    order_.resize(points_.size());
+    for (int i = 0; i < count; ++i) {
+      points_[static_cast<size_t>(i)] = positionOf(i);
+      order_[static_cast<size_t>(i)] = i;
+    }
+    BuildTree(parallel);
+  }
   void Clear();
+  // Clear, and frees the storage.
+  void Dispose();
 
   // Calls visit(index, distSq, rangeSq) for agents whose squared distance to
   // `point` is below `rangeSq`; the visitor may lower `rangeSq` (passed by
@@ -34,7 +47,17 @@ class CrowdAgentTree {
     int left, right;  // child nodes; -1 for a leaf
   };
 
-  int BuildNode(int begin, int end);
+  // Nodes of at least this many agents build their halves on two jobs.
+  static constexpr int kParallelBuildSize = 128;
+
+  void BuildTree(bool parallel);
+  // Builds the subtree over order_[begin, end) at slots_[slot]: its left
+  // child at slot + 1, its right child past the 2 * (left size) - 1 slots the
+  // left subtree can take, so the two halves never write the same slot.
+  void BuildNode(int slot, int begin, int end, bool parallel);
+  // Copies the subtree at slots_[slot] into nodes_ in depth-first order
+  // (node, left subtree, right subtree); answers its index there.
+  int CopyNode(int slot);
 
   static float BoxDistSq(const Node& n, CrowdVector p) {
     const float dx = std::max(0.0f, n.minX - p.x) + std::max(0.0f, p.x - n.maxX);
@@ -66,7 +89,8 @@ class CrowdAgentTree {
     }
   }
 
-  std::vector<Node> nodes_;
+  std::vector<Node> nodes_;  // depth-first order, root first
+  std::vector<Node> slots_;  // the build's sparse layout, 2 * count - 1 slots
   std::vector<int> order_;           // agent indices in tree order
   std::vector<CrowdVector> points_;  // their positions in the same order
 };

@@ -43,7 +43,6 @@ void CrowdSimulator::Clear() {
   slotOfId_.clear();
   idBase_ = nextId_;
   tree_.Clear();
-  treePositions_.clear();
   timeStep_ = 0.1f;
   globalTime_ = 0.0f;
 }
@@ -53,7 +52,7 @@ void CrowdSimulator::Dispose() {
   std::vector<Agent>().swap(agents_);
   std::vector<ObstacleVertex>().swap(obstacles_);
   std::vector<int>().swap(slotOfId_);
-  std::vector<CrowdVector>().swap(treePositions_);
+  tree_.Dispose();
   std::vector<CrowdVector>().swap(newVelocities_);
 }
 
@@ -166,14 +165,14 @@ void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& 
 
 void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
-  treePositions_.resize(agents_.size());
-  for (size_t i = 0; i < agents_.size(); ++i) treePositions_[i] = agents_[i].position;
-  tree_.Build(treePositions_);
+  const bool parallel = parallel_ && count > 32;
+  tree_.Build(
+      count, [this](int i) { return agents_[static_cast<size_t>(i)].position; }, parallel);
   newVelocities_.resize(agents_.size());
 
   // Every new velocity reads only the previous positions and velocities, so
   // the agents can be computed in any order and on any thread.
-  if (parallel_ && count > 32) {
+  if (parallel) {
     Jobs::ParallelFor(
         count, [this](int i) { ComputeNewVelocity(i); }, 16);
   } else {

@@ -140,7 +140,6 @@ class CrowdSimulator {
   int nextId_ = 1;
   std::vector<int> slotOfId_;
   CrowdAgentTree tree_;
-  std::vector<CrowdVector> treePositions_;
   // The step's new velocities by agent index, apart from the agents: the
   // workers write only here while they read the agents, so no write of one
   // thread lands on the cache lines the others read.
