@@ -6,30 +6,24 @@ namespace engine {
 
 void CrowdAgentTree::Clear() {
   nodes_.clear();
-  slots_.clear();
   order_.clear();
   points_.clear();
 }
 
 void CrowdAgentTree::Dispose() {
   std::vector<Node>().swap(nodes_);
-  std::vector<Node>().swap(slots_);
   std::vector<int>().swap(order_);
   std::vector<CrowdVector>().swap(points_);
 }
 
 void CrowdAgentTree::BuildTree(bool parallel) {
   const int count = static_cast<int>(points_.size());
-  nodes_.clear();
-  if (count == 0) return;
   // Every node holds at least one agent, so a subtree over n agents takes at
-  // most 2n - 1 nodes: each half gets a fixed block of slots and the halves
-  // can be built at once. The used slots are then packed, which keeps the
-  // nodes the queries walk close together.
-  slots_.resize(static_cast<size_t>(2 * count - 1));
-  BuildNode(0, 0, count, parallel);
-  nodes_.reserve(slots_.size());
-  CopyNode(0);
+  // most 2n - 1 nodes: each half gets a fixed block of slots, and the halves
+  // can be built at once without counting each other's nodes. The slots a
+  // smaller tree leaves unused are never reached from the root.
+  nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
+  if (count > 0) BuildNode(0, 0, count, parallel);
 }
 
 void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
@@ -48,7 +42,7 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
     node.maxY = std::max(node.maxY, p.y);
   }
   if (end - begin <= kLeafSize) {
-    slots_[static_cast<size_t>(slot)] = node;
+    nodes_[static_cast<size_t>(slot)] = node;
     return;
   }
 
@@ -74,7 +68,7 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
   if (middle == end) --middle;
   node.left = slot + 1;
   node.right = slot + 2 * (middle - begin);
-  slots_[static_cast<size_t>(slot)] = node;
+  nodes_[static_cast<size_t>(slot)] = node;
 
   if (parallel && end - begin >= kParallelBuildSize) {
     // The tasks capture two pointers only, which std::function keeps without
@@ -89,19 +83,6 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
     BuildNode(node.left, begin, middle, parallel);
     BuildNode(node.right, middle, end, parallel);
   }
-}
-
-int CrowdAgentTree::CopyNode(int slot) {
-  const int index = static_cast<int>(nodes_.size());
-  const Node node = slots_[static_cast<size_t>(slot)];
-  nodes_.push_back(node);
-  if (node.left >= 0) {
-    const int left = CopyNode(node.left);
-    const int right = CopyNode(node.right);
-    nodes_[static_cast<size_t>(index)].left = left;
-    nodes_[static_cast<size_t>(index)].right = right;
-  }
-  return index;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "platform/jobs/Jobs.h"
@@ -358,24 +359,26 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lin
 
 void CrowdSimulator::AddAgentLines(const Agent& agent, std::vector<Line>& lines) const {
   if (agent.maxNeighbors <= 0) return;
-  auto& neighbors = tScratch.agentNeighbors;
-  neighbors.clear();
-  const size_t maxNeighbors = static_cast<size_t>(agent.maxNeighbors);
+  // Keep the nearest maxNeighbors, in order; once full, the range shrinks to
+  // the farthest kept. More places than agents are never needed.
+  const size_t keep = std::min(static_cast<size_t>(agent.maxNeighbors), agents_.size());
+  auto& storage = tScratch.agentNeighbors;
+  if (storage.size() < keep) storage.resize(keep);
+  std::pair<float, int>* kept = storage.data();
+  size_t found = 0;
   const int self = static_cast<int>(&agent - agents_.data());
   float rangeSq = Sqr(agent.neighborDist);
-  // Keep the nearest maxNeighbors, in order; once full, the range shrinks to
-  // the farthest kept.
   tree_.Query(agent.position, rangeSq, [&](int other, float distSq, float& range) {
     if (other == self) return;
-    if (neighbors.size() < maxNeighbors) neighbors.emplace_back(distSq, other);
-    size_t i = neighbors.size() - 1;
-    while (i != 0 && distSq < neighbors[i - 1].first) {
-      neighbors[i] = neighbors[i - 1];
+    size_t i = found < keep ? found++ : keep - 1;
+    while (i != 0 && distSq < kept[i - 1].first) {
+      kept[i] = kept[i - 1];
       --i;
     }
-    neighbors[i] = {distSq, other};
-    if (neighbors.size() == maxNeighbors) range = neighbors.back().first;
+    kept[i] = {distSq, other};
+    if (found == keep) range = kept[keep - 1].first;
   });
+  const std::span<const std::pair<float, int>> neighbors(kept, found);
 
   const float invTimeHorizon = 1.0f / agent.timeHorizon;
   const float invTimeStep = 1.0f / timeStep_;
