@@ -132,7 +132,7 @@ class CrowdAgentTree {
     }
   }
 
-  std::vector<Node> nodes_;  // root first; 2 * count - 1 slots, not all used
+  std::vector<Node> nodes_;          // root first; 2 * count - 1 slots, not all used
   std::vector<int> order_;           // agent indices in tree order
   std::vector<CrowdVector> points_;  // their positions in the same order
 };

@@ -196,8 +196,10 @@ TEST(CrowdSimulator, OneThreadAndAllThreadsGiveTheSamePositions) {
     Circle parallel(c.count, c.radius, true);
     if (c.obstacles) {
       for (CrowdSimulator* sim : {&serial.sim, &parallel.sim}) {
-        for (const CrowdVector at : {CrowdVector{20, 20}, CrowdVector{-25, 15}, CrowdVector{-10, -30}, CrowdVector{30, -5}}) {
-          sim->AddObstacle({at + CrowdVector{-4, -4}, at + CrowdVector{4, -4}, at + CrowdVector{4, 4}, at + CrowdVector{-4, 4}});
+        for (const CrowdVector at :
+             {CrowdVector{20, 20}, CrowdVector{-25, 15}, CrowdVector{-10, -30}, CrowdVector{30, -5}}) {
+          sim->AddObstacle(
+              {at + CrowdVector{-4, -4}, at + CrowdVector{4, -4}, at + CrowdVector{4, 4}, at + CrowdVector{-4, 4}});
         }
       }
     }
