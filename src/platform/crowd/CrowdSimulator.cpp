@@ -179,7 +179,7 @@ void CrowdSimulator::DoStep() {
   // the agents can be computed in any order and on any thread.
   if (parallel) {
     Jobs::ParallelFor(
-        count, [this](int i) { ComputeNewVelocity(i); }, 16);
+        count, [this](int i) { ComputeNewVelocity(i); }, 8);
   } else {
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }
