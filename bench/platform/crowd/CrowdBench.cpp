@@ -8,6 +8,8 @@
 // velocities are set outside the clock). One iteration is the whole run;
 // the time reported is that of the 200 timed steps. The step runs on one
 // thread, and on the worker jobs limited to 8 and to 15 threads.
+// Beside it, the agent tree's rebuild alone (the part of a step that waits
+// for one thread longest), over the agents of the swap halfway through.
 #include <benchmark/benchmark.h>
 
 #include <tbb/task_arena.h>
@@ -18,6 +20,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/crowd/CrowdAgentTree.h"
 #include "platform/crowd/CrowdSimulator.h"
 
 namespace {
@@ -30,8 +33,10 @@ constexpr int kTimedSteps = 200;
 constexpr float kTimeStep = 0.25f;
 constexpr float kSpeed = 2.0f;
 
-// One run of the circle swap; answers the seconds spent in the timed steps.
-double CircleSwapRun(int count, bool parallel) {
+// One run of the circle swap; answers the seconds spent in the timed steps
+// (of `steps` in all) and can hand back where the agents ended.
+double CircleSwapRun(int count, bool parallel, int steps = kWarmSteps + kTimedSteps,
+                     std::vector<CrowdVector>* endPositions = nullptr) {
   CrowdSimulator sim;
   sim.SetParallel(parallel);
   sim.SetTimeStep(kTimeStep);
@@ -50,7 +55,7 @@ double CircleSwapRun(int count, bool parallel) {
   std::uniform_real_distribution<float> angle(0.0f, twoPi);
   std::uniform_real_distribution<float> nudge(0.0f, 1e-4f);
   double timed = 0;
-  for (int step = 0; step < kWarmSteps + kTimedSteps; ++step) {
+  for (int step = 0; step < steps; ++step) {
     sim.SyncAgentPosToList(positions, 1);
     for (size_t i = 0; i < goals.size(); ++i) {
       const CrowdVector d = goals[i] - positions[i];
@@ -68,6 +73,7 @@ double CircleSwapRun(int count, bool parallel) {
     if (step >= kWarmSteps) timed += std::chrono::duration<double>(end - start).count();
   }
   benchmark::DoNotOptimize(sim.GetAgentPosition(1));
+  if (endPositions) sim.SyncAgentPosToList(*endPositions, 1);
   return timed;
 }
 
@@ -100,5 +106,27 @@ BENCHMARK(BM_CrowdCircleSwap)
     ->ArgsProduct({{50, 200, 500, 1000}, {1, 8, 15}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Rebuilds the tree over the agents of the swap after 120 steps, when the
+// crowd meets in the middle; threads as above.
+void BM_CrowdTreeBuild(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
+  std::vector<CrowdVector> positions(static_cast<size_t>(count));
+  CircleSwapRun(count, false, 120, &positions);
+  tbb::task_arena arena(threads);
+  engine::CrowdAgentTree tree;
+  auto positionOf = [&positions](int i) { return positions[static_cast<size_t>(i)]; };
+  arena.execute([&] {
+    for (auto _ : state) tree.Build(count, positionOf, threads > 1);
+  });
+  state.counters["agents"] = count;
+  state.counters["threads"] = threads;
+}
+
+BENCHMARK(BM_CrowdTreeBuild)
+    ->ArgNames({"agents", "threads"})
+    ->ArgsProduct({{200, 1000}, {1, 8, 15}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,9 +13,22 @@ namespace engine {
 
 class CrowdAgentTree {
  public:
-  // Rebuilds the tree over `positions` (indices into that list).
-  void Build(const std::vector<CrowdVector>& positions);
+  // Rebuilds the tree over `count` agents, agent i at positionOf(i); the
+  // queries answer these indices. With `parallel` the halves of large nodes
+  // are built on the worker jobs; the tree comes out the same either way.
+  template <typename PositionOf>
+  void Build(int count, PositionOf&& positionOf, bool parallel) {
+    points_.resize(static_cast<size_t>(std::max(0, count)));
+    order_.resize(points_.size());
+    for (int i = 0; i < count; ++i) {
+      points_[static_cast<size_t>(i)] = positionOf(i);
+      order_[static_cast<size_t>(i)] = i;
+    }
+    BuildTree(parallel);
+  }
   void Clear();
+  // Clear, and frees the storage.
+  void Dispose();
 
   // Calls visit(index, distSq, rangeSq) for agents whose squared distance to
   // `point` is below `rangeSq`; the visitor may lower `rangeSq` (passed by
@@ -23,18 +36,63 @@ class CrowdAgentTree {
   // Visit order depends only on the positions, never on threads.
   template <typename Visit>
   void Query(CrowdVector point, float& rangeSq, Visit&& visit) const {
-    if (!nodes_.empty()) QueryNode(0, point, rangeSq, visit);
+    if (nodes_.empty()) return;
+    // Depth first without recursion: the farther child of each node waits on
+    // a stack with its box distance and is entered, once the nearer one is
+    // done, only if still within the (maybe lowered) range. A tree deeper
+    // than the stack (many agents on one spot) goes on by recursion there,
+    // which visits in the same order.
+    struct Pending {
+      int node;
+      float distSq;
+    };
+    Pending pending[kQueryStack];
+    int waiting = 0;
+    int current = 0;
+    for (;;) {
+      const Node& node = nodes_[static_cast<size_t>(current)];
+      if (node.left < 0) {
+        VisitLeaf(node, point, rangeSq, visit);
+      } else if (waiting == kQueryStack) {
+        QueryNode(current, point, rangeSq, visit);
+      } else {
+        const float distLeft = BoxDistSq(nodes_[static_cast<size_t>(node.left)], point);
+        const float distRight = BoxDistSq(nodes_[static_cast<size_t>(node.right)], point);
+        const bool leftFirst = distLeft < distRight;
+        const float distNear = leftFirst ? distLeft : distRight;
+        if (distNear < rangeSq) {
+          pending[waiting++] = {leftFirst ? node.right : node.left, leftFirst ? distRight : distLeft};
+          current = leftFirst ? node.left : node.right;
+          continue;
+        }
+      }
+      do {
+        if (waiting == 0) return;
+        --waiting;
+      } while (!(pending[waiting].distSq < rangeSq));
+      current = pending[waiting].node;
+    }
   }
 
  private:
   static constexpr int kLeafSize = 10;
+  // Subtrees a query keeps waiting without recursion: enough for any tree of
+  // spread-out agents.
+  static constexpr int kQueryStack = 48;
   struct Node {
     float minX, maxX, minY, maxY;
     int begin, end;   // range of order_
     int left, right;  // child nodes; -1 for a leaf
   };
 
-  int BuildNode(int begin, int end);
+  // Nodes of at least this many agents build their halves on two jobs.
+  static constexpr int kParallelBuildSize = 128;
+
+  void BuildTree(bool parallel);
+  // Builds the subtree over order_[begin, end) at nodes_[slot]: its left
+  // child at slot + 1, its right child past the 2 * (left size) - 1 slots the
+  // left subtree can take, so the two halves never write the same slot.
+  void BuildNode(int slot, int begin, int end, bool parallel);
 
   static float BoxDistSq(const Node& n, CrowdVector p) {
     const float dx = std::max(0.0f, n.minX - p.x) + std::max(0.0f, p.x - n.maxX);
@@ -43,14 +101,22 @@ class CrowdAgentTree {
   }
 
   template <typename Visit>
+  void VisitLeaf(const Node& leaf, CrowdVector p, float& rangeSq, Visit& visit) const {
+    const CrowdVector* points = points_.data();
+    const int* order = order_.data();
+    for (int i = leaf.begin; i < leaf.end; ++i) {
+      const float distSq = AbsSq(points[i] - p);
+      if (distSq < rangeSq) visit(order[i], distSq, rangeSq);
+    }
+  }
+
+  // The recursive form of Query, for the part of a deep tree the stack does
+  // not hold.
+  template <typename Visit>
   void QueryNode(int nodeIndex, CrowdVector p, float& rangeSq, Visit& visit) const {
     const Node& node = nodes_[static_cast<size_t>(nodeIndex)];
     if (node.left < 0) {
-      for (int i = node.begin; i < node.end; ++i) {
-        const CrowdVector d = points_[static_cast<size_t>(i)] - p;
-        const float distSq = AbsSq(d);
-        if (distSq < rangeSq) visit(order_[static_cast<size_t>(i)], distSq, rangeSq);
-      }
+      VisitLeaf(node, p, rangeSq, visit);
       return;
     }
     const float distLeft = BoxDistSq(nodes_[static_cast<size_t>(node.left)], p);
@@ -66,7 +132,7 @@ class CrowdAgentTree {
     }
   }
 
-  std::vector<Node> nodes_;
+  std::vector<Node> nodes_;          // root first; 2 * count - 1 slots, not all used
   std::vector<int> order_;           // agent indices in tree order
   std::vector<CrowdVector> points_;  // their positions in the same order
 };

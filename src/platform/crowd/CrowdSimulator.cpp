@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "platform/jobs/Jobs.h"
@@ -38,12 +39,13 @@ CrowdSimulator::CrowdSimulator() = default;
 
 void CrowdSimulator::Clear() {
   agents_.clear();
+  motion_.clear();
+  nextMotion_.clear();
   obstacles_.clear();
   obstacleCount_ = 0;
   slotOfId_.clear();
   idBase_ = nextId_;
   tree_.Clear();
-  treePositions_.clear();
   timeStep_ = 0.1f;
   globalTime_ = 0.0f;
 }
@@ -53,8 +55,9 @@ void CrowdSimulator::Dispose() {
   std::vector<Agent>().swap(agents_);
   std::vector<ObstacleVertex>().swap(obstacles_);
   std::vector<int>().swap(slotOfId_);
-  std::vector<CrowdVector>().swap(treePositions_);
-  std::vector<CrowdVector>().swap(newVelocities_);
+  tree_.Dispose();
+  std::vector<Motion>().swap(motion_);
+  std::vector<Motion>().swap(nextMotion_);
 }
 
 void CrowdSimulator::SetAgentDefaults(float neighborDist, int maxNeighbors, float timeHorizon, float timeHorizonObst,
@@ -64,8 +67,6 @@ void CrowdSimulator::SetAgentDefaults(float neighborDist, int maxNeighbors, floa
 
 int CrowdSimulator::AddAgent(CrowdVector position) {
   Agent agent;
-  agent.position = position;
-  agent.velocity = defaults_.velocity;
   agent.radius = defaults_.radius;
   agent.maxSpeed = defaults_.maxSpeed;
   agent.neighborDist = defaults_.neighborDist;
@@ -75,6 +76,7 @@ int CrowdSimulator::AddAgent(CrowdVector position) {
   agent.id = nextId_++;
   slotOfId_.push_back(static_cast<int>(agents_.size()));
   agents_.push_back(agent);
+  motion_.push_back({position, defaults_.velocity});
   return agent.id;
 }
 
@@ -115,7 +117,8 @@ const CrowdSimulator::Agent* CrowdSimulator::Find(int id) const {
 }
 
 void CrowdSimulator::SetAgentPosition(int id, CrowdVector position) {
-  if (Agent* a = Find(id)) a->position = position;
+  const int index = IndexOf(id);
+  if (index >= 0) motion_[static_cast<size_t>(index)].position = position;
 }
 void CrowdSimulator::SetAgentRadius(int id, float radius) {
   if (Agent* a = Find(id)) a->radius = radius;
@@ -127,15 +130,16 @@ void CrowdSimulator::SetAgentPrefVelocity(int id, CrowdVector velocity) {
   if (Agent* a = Find(id)) a->prefVelocity = velocity;
 }
 void CrowdSimulator::SetAgentVelocity(int id, CrowdVector velocity) {
-  if (Agent* a = Find(id)) a->velocity = velocity;
+  const int index = IndexOf(id);
+  if (index >= 0) motion_[static_cast<size_t>(index)].velocity = velocity;
 }
 CrowdVector CrowdSimulator::GetAgentPosition(int id) const {
-  const Agent* a = Find(id);
-  return a ? a->position : CrowdVector{};
+  const int index = IndexOf(id);
+  return index < 0 ? CrowdVector{} : motion_[static_cast<size_t>(index)].position;
 }
 CrowdVector CrowdSimulator::GetAgentVelocity(int id) const {
-  const Agent* a = Find(id);
-  return a ? a->velocity : CrowdVector{};
+  const int index = IndexOf(id);
+  return index < 0 ? CrowdVector{} : motion_[static_cast<size_t>(index)].velocity;
 }
 CrowdVector CrowdSimulator::GetAgentPrefVelocity(int id) const {
   const Agent* a = Find(id);
@@ -151,9 +155,9 @@ float CrowdSimulator::GetAgentMaxSpeed(int id) const {
 }
 
 void CrowdSimulator::SyncAgentPosToList(std::vector<CrowdVector>& list, int firstId) const {
-  for (const Agent& a : agents_) {
-    const int64_t slot = static_cast<int64_t>(a.id) - firstId;
-    if (slot >= 0 && slot < static_cast<int64_t>(list.size())) list[static_cast<size_t>(slot)] = a.position;
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    const int64_t slot = static_cast<int64_t>(agents_[i].id) - firstId;
+    if (slot >= 0 && slot < static_cast<int64_t>(list.size())) list[static_cast<size_t>(slot)] = motion_[i].position;
   }
 }
 
@@ -166,24 +170,20 @@ void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& 
 
 void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
-  treePositions_.resize(agents_.size());
-  for (size_t i = 0; i < agents_.size(); ++i) treePositions_[i] = agents_[i].position;
-  tree_.Build(treePositions_);
-  newVelocities_.resize(agents_.size());
+  const bool parallel = parallel_ && count > 32;
+  tree_.Build(
+      count, [this](int i) { return motion_[static_cast<size_t>(i)].position; }, parallel);
+  nextMotion_.resize(motion_.size());
 
   // Every new velocity reads only the previous positions and velocities, so
   // the agents can be computed in any order and on any thread.
-  if (parallel_ && count > 32) {
+  if (parallel) {
     Jobs::ParallelFor(
-        count, [this](int i) { ComputeNewVelocity(i); }, 16);
+        count, [this](int i) { ComputeNewVelocity(i); }, 8);
   } else {
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }
-  for (size_t i = 0; i < agents_.size(); ++i) {
-    Agent& a = agents_[i];
-    a.velocity = newVelocities_[i];
-    a.position += a.velocity * timeStep_;
-  }
+  motion_.swap(nextMotion_);
   globalTime_ += timeStep_;
 }
 
@@ -193,24 +193,23 @@ thread_local Scratch tScratch;
 
 void CrowdSimulator::ComputeNewVelocity(int index) {
   const Agent& agent = agents_[static_cast<size_t>(index)];
-  if (agent.maxSpeed <= 0.0f) {
-    // A standing agent (a parked one, a static post) never moves.
-    newVelocities_[static_cast<size_t>(index)] = {};
-    return;
-  }
-  std::vector<Line>& lines = tScratch.lines;
-  lines.clear();
-  AddObstacleLines(agent, lines);
-  const size_t numObstLines = lines.size();
-  AddAgentLines(agent, lines);
-
+  const Motion& motion = motion_[static_cast<size_t>(index)];
   CrowdVector result;
-  const size_t failed = LinearProgram2(lines, agent.maxSpeed, agent.prefVelocity, false, result);
-  if (failed < lines.size()) LinearProgram3(lines, numObstLines, failed, agent.maxSpeed, result);
-  newVelocities_[static_cast<size_t>(index)] = result;
+  // A standing agent (a parked one, a static post) never moves.
+  if (agent.maxSpeed > 0.0f) {
+    std::vector<Line>& lines = tScratch.lines;
+    lines.clear();
+    AddObstacleLines(agent, motion, lines);
+    const size_t numObstLines = lines.size();
+    AddAgentLines(index, lines);
+    const size_t failed = LinearProgram2(lines, agent.maxSpeed, agent.prefVelocity, false, result);
+    if (failed < lines.size()) LinearProgram3(lines, numObstLines, failed, agent.maxSpeed, result);
+  }
+  // Then the agent moves by the new velocity over the step.
+  nextMotion_[static_cast<size_t>(index)] = {motion.position + result * timeStep_, result};
 }
 
-void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lines) const {
+void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, std::vector<Line>& lines) const {
   if (obstacles_.empty()) return;
   auto& neighbors = tScratch.obstacleNeighbors;
   neighbors.clear();
@@ -219,10 +218,10 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lin
   for (int i = 0; i < static_cast<int>(obstacles_.size()); ++i) {
     const ObstacleVertex& o1 = obstacles_[static_cast<size_t>(i)];
     const ObstacleVertex& o2 = obstacles_[static_cast<size_t>(o1.next)];
-    const float leftOfLine = LeftOf(o1.point, o2.point, agent.position);
+    const float leftOfLine = LeftOf(o1.point, o2.point, motion.position);
     if (leftOfLine >= 0.0f) continue;
     if (Sqr(leftOfLine) / AbsSq(o2.point - o1.point) >= rangeSq) continue;
-    const float distSq = DistSqPointSegment(o1.point, o2.point, agent.position);
+    const float distSq = DistSqPointSegment(o1.point, o2.point, motion.position);
     if (distSq >= rangeSq) continue;
     neighbors.emplace_back(distSq, i);
   }
@@ -231,14 +230,14 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lin
   const float invTimeHorizonObst = 1.0f / agent.timeHorizonObst;
   const float radius = agent.radius;
   const float radiusSq = Sqr(radius);
-  const CrowdVector velocity = agent.velocity;
+  const CrowdVector velocity = motion.velocity;
   auto push = [&lines](CrowdVector point, CrowdVector direction) { lines.push_back({point, direction}); };
 
   for (const auto& [unusedDist, vertex] : neighbors) {
     const ObstacleVertex* obstacle1 = &obstacles_[static_cast<size_t>(vertex)];
     const ObstacleVertex* obstacle2 = &obstacles_[static_cast<size_t>(obstacle1->next)];
-    const CrowdVector relPos1 = obstacle1->point - agent.position;
-    const CrowdVector relPos2 = obstacle2->point - agent.position;
+    const CrowdVector relPos1 = obstacle1->point - motion.position;
+    const CrowdVector relPos2 = obstacle2->point - motion.position;
 
     // Skip an edge whose velocity obstacle the lines so far already cover.
     bool covered = false;
@@ -316,8 +315,8 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lin
       rightForeign = true;
     }
 
-    const CrowdVector leftCutoff = invTimeHorizonObst * (obstacle1->point - agent.position);
-    const CrowdVector rightCutoff = invTimeHorizonObst * (obstacle2->point - agent.position);
+    const CrowdVector leftCutoff = invTimeHorizonObst * (obstacle1->point - motion.position);
+    const CrowdVector rightCutoff = invTimeHorizonObst * (obstacle2->point - motion.position);
     const CrowdVector cutoffVec = rightCutoff - leftCutoff;
     const bool sameVertex = obstacle1 == obstacle2;
 
@@ -357,34 +356,37 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, std::vector<Line>& lin
   }
 }
 
-void CrowdSimulator::AddAgentLines(const Agent& agent, std::vector<Line>& lines) const {
+void CrowdSimulator::AddAgentLines(int self, std::vector<Line>& lines) const {
+  const Agent& agent = agents_[static_cast<size_t>(self)];
+  const Motion& motion = motion_[static_cast<size_t>(self)];
   if (agent.maxNeighbors <= 0) return;
-  auto& neighbors = tScratch.agentNeighbors;
-  neighbors.clear();
-  const size_t maxNeighbors = static_cast<size_t>(agent.maxNeighbors);
-  const int self = static_cast<int>(&agent - agents_.data());
-  float rangeSq = Sqr(agent.neighborDist);
   // Keep the nearest maxNeighbors, in order; once full, the range shrinks to
-  // the farthest kept.
-  tree_.Query(agent.position, rangeSq, [&](int other, float distSq, float& range) {
+  // the farthest kept. More places than agents are never needed.
+  const size_t keep = std::min(static_cast<size_t>(agent.maxNeighbors), agents_.size());
+  auto& storage = tScratch.agentNeighbors;
+  if (storage.size() < keep) storage.resize(keep);
+  std::pair<float, int>* kept = storage.data();
+  size_t found = 0;
+  float rangeSq = Sqr(agent.neighborDist);
+  tree_.Query(motion.position, rangeSq, [&](int other, float distSq, float& range) {
     if (other == self) return;
-    if (neighbors.size() < maxNeighbors) neighbors.emplace_back(distSq, other);
-    size_t i = neighbors.size() - 1;
-    while (i != 0 && distSq < neighbors[i - 1].first) {
-      neighbors[i] = neighbors[i - 1];
+    size_t i = found < keep ? found++ : keep - 1;
+    while (i != 0 && distSq < kept[i - 1].first) {
+      kept[i] = kept[i - 1];
       --i;
     }
-    neighbors[i] = {distSq, other};
-    if (neighbors.size() == maxNeighbors) range = neighbors.back().first;
+    kept[i] = {distSq, other};
+    if (found == keep) range = kept[keep - 1].first;
   });
+  const std::span<const std::pair<float, int>> neighbors(kept, found);
 
   const float invTimeHorizon = 1.0f / agent.timeHorizon;
   const float invTimeStep = 1.0f / timeStep_;
   for (const auto& [distSq, otherIndex] : neighbors) {
-    const Agent& other = agents_[static_cast<size_t>(otherIndex)];
-    const CrowdVector relPos = other.position - agent.position;
-    const CrowdVector relVel = agent.velocity - other.velocity;
-    const float combinedRadius = agent.radius + other.radius;
+    const Motion& other = motion_[static_cast<size_t>(otherIndex)];
+    const CrowdVector relPos = other.position - motion.position;
+    const CrowdVector relVel = motion.velocity - other.velocity;
+    const float combinedRadius = agent.radius + agents_[static_cast<size_t>(otherIndex)].radius;
     const float combinedRadiusSq = Sqr(combinedRadius);
 
     Line line;
@@ -423,7 +425,7 @@ void CrowdSimulator::AddAgentLines(const Agent& agent, std::vector<Line>& lines)
       line.direction = {unitW.y, -unitW.x};
       u = (combinedRadius * invTimeStep - wLength) * unitW;
     }
-    line.point = agent.velocity + 0.5f * u;
+    line.point = motion.velocity + 0.5f * u;
     lines.push_back(line);
   }
 }

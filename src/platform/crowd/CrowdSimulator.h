@@ -95,8 +95,6 @@ class CrowdSimulator {
 
  private:
   struct Agent {
-    CrowdVector position;
-    CrowdVector velocity;
     CrowdVector prefVelocity;
     float radius = 0.0f;
     float maxSpeed = 0.0f;
@@ -114,14 +112,22 @@ class CrowdSimulator {
     int prev = 0;
     bool convex = true;
   };
+  // Where an agent is and how fast it goes; kept apart from the agents'
+  // settings so that a step writes the next motion of every agent into a
+  // second list and swaps the two, rather than copying new values back
+  // over what the worker threads have been reading.
+  struct Motion {
+    CrowdVector position;
+    CrowdVector velocity;
+  };
   using Line = CrowdLine;
 
   int IndexOf(int id) const;
   Agent* Find(int id);
   const Agent* Find(int id) const;
   void ComputeNewVelocity(int index);
-  void AddObstacleLines(const Agent& agent, std::vector<Line>& lines) const;
-  void AddAgentLines(const Agent& agent, std::vector<Line>& lines) const;
+  void AddObstacleLines(const Agent& agent, const Motion& motion, std::vector<Line>& lines) const;
+  void AddAgentLines(int index, std::vector<Line>& lines) const;
 
   static bool LinearProgram1(const std::vector<Line>& lines, size_t lineNo, float radius, CrowdVector optVelocity,
                              bool directionOpt, CrowdVector& result);
@@ -140,11 +146,10 @@ class CrowdSimulator {
   int nextId_ = 1;
   std::vector<int> slotOfId_;
   CrowdAgentTree tree_;
-  std::vector<CrowdVector> treePositions_;
-  // The step's new velocities by agent index, apart from the agents: the
-  // workers write only here while they read the agents, so no write of one
-  // thread lands on the cache lines the others read.
-  std::vector<CrowdVector> newVelocities_;
+  // By agent index: the motion now, and the next step's, which only the
+  // step writes (each agent's own element).
+  std::vector<Motion> motion_;
+  std::vector<Motion> nextMotion_;
   float timeStep_ = 0.1f;
   float globalTime_ = 0.0f;
   bool parallel_ = true;

@@ -184,14 +184,34 @@ TEST(CrowdSimulator, CoincidentAgentsNeverTurnIntoNaN) {
 }
 
 TEST(CrowdSimulator, OneThreadAndAllThreadsGiveTheSamePositions) {
-  Circle serial(300, 60.0f, false);
-  Circle parallel(300, 60.0f, true);
-  for (int step = 0; step < 120; ++step) {
-    serial.Step();
-    parallel.Step();
-  }
-  for (size_t i = 0; i < serial.ids.size(); ++i) {
-    ASSERT_EQ(serial.sim.GetAgentPosition(serial.ids[i]), parallel.sim.GetAgentPosition(parallel.ids[i])) << i;
+  struct Case {
+    int count;
+    float radius;
+    bool obstacles;  // four squares inside the ring
+  };
+  // Large enough that the tree is built on the worker jobs too.
+  const Case cases[] = {{300, 60.0f, false}, {1000, 160.0f, false}, {400, 70.0f, true}};
+  for (const Case& c : cases) {
+    Circle serial(c.count, c.radius, false);
+    Circle parallel(c.count, c.radius, true);
+    if (c.obstacles) {
+      for (CrowdSimulator* sim : {&serial.sim, &parallel.sim}) {
+        for (const CrowdVector at :
+             {CrowdVector{20, 20}, CrowdVector{-25, 15}, CrowdVector{-10, -30}, CrowdVector{30, -5}}) {
+          sim->AddObstacle(
+              {at + CrowdVector{-4, -4}, at + CrowdVector{4, -4}, at + CrowdVector{4, 4}, at + CrowdVector{-4, 4}});
+        }
+      }
+    }
+    for (int step = 0; step < 120; ++step) {
+      serial.Step();
+      parallel.Step();
+    }
+    int differ = 0;
+    for (size_t i = 0; i < serial.ids.size(); ++i) {
+      differ += !(serial.sim.GetAgentPosition(serial.ids[i]) == parallel.sim.GetAgentPosition(parallel.ids[i]));
+    }
+    EXPECT_EQ(differ, 0) << c.count << " agents" << (c.obstacles ? " among obstacles" : "");
   }
 }
 

@@ -1,0 +1,98 @@
+// The crowd's k-d tree: a query answers exactly the agents within range
+// (checked against every pair), and a tree built on the worker jobs is the
+// one built on one thread, down to the order the agents are visited in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "platform/crowd/CrowdAgentTree.h"
+
+namespace {
+
+using engine::CrowdAgentTree;
+using engine::CrowdVector;
+
+struct PointSet {
+  const char* name;
+  std::vector<CrowdVector> points;
+};
+
+std::vector<PointSet> PointSets() {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> wide(-200.0f, 200.0f);
+  std::uniform_int_distribution<int> grid(-6, 6);
+  std::vector<PointSet> sets;
+  sets.push_back({"one point", {{3, 4}}});
+  sets.push_back({"a leaf's worth", {}});
+  for (int i = 0; i < 10; ++i) sets.back().points.push_back({static_cast<float>(i), 0});
+  sets.push_back({"scattered", {}});
+  for (int i = 0; i < 1500; ++i) sets.back().points.push_back({wide(rng), wide(rng)});
+  // Many agents on the same few spots: splits that put everything on one
+  // side, and equal distances whose visit order decides the neighbours kept.
+  sets.push_back({"stacked on a grid", {}});
+  for (int i = 0; i < 700; ++i) {
+    sets.back().points.push_back({static_cast<float>(grid(rng)), static_cast<float>(grid(rng))});
+  }
+  sets.push_back({"all on one spot", std::vector<CrowdVector>(300, CrowdVector{1, 1})});
+  return sets;
+}
+
+// Every (index, distSq) a query around `point` visits, in visit order; with
+// `keep` > 0 the range shrinks to the keep-th nearest, as the simulator does.
+std::vector<std::pair<int, float>> Visits(const CrowdAgentTree& tree, CrowdVector point, float range, size_t keep) {
+  std::vector<std::pair<int, float>> visits;
+  std::vector<float> nearest;
+  float rangeSq = range * range;
+  tree.Query(point, rangeSq, [&](int index, float distSq, float& limit) {
+    visits.emplace_back(index, distSq);
+    if (keep == 0) return;
+    nearest.insert(std::upper_bound(nearest.begin(), nearest.end(), distSq), distSq);
+    if (nearest.size() > keep) nearest.pop_back();
+    if (nearest.size() == keep) limit = nearest.back();
+  });
+  return visits;
+}
+
+TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
+  for (const PointSet& set : PointSets()) {
+    CrowdAgentTree tree;
+    tree.Build(
+        static_cast<int>(set.points.size()), [&](int i) { return set.points[static_cast<size_t>(i)]; }, false);
+    for (size_t probe = 0; probe < set.points.size(); probe += 7) {
+      const CrowdVector at = set.points[probe] + CrowdVector{0.3f, -0.2f};
+      const float range = 15.0f;
+      std::vector<int> expected;
+      for (size_t i = 0; i < set.points.size(); ++i) {
+        if (engine::AbsSq(set.points[i] - at) < range * range) expected.push_back(static_cast<int>(i));
+      }
+      std::vector<int> found;
+      for (const auto& [index, distSq] : Visits(tree, at, range, 0)) found.push_back(index);
+      std::sort(found.begin(), found.end());
+      EXPECT_EQ(found, expected) << set.name << ", probe " << probe;
+    }
+  }
+}
+
+TEST(CrowdAgentTree, BuiltOnTheWorkerJobsVisitsAsOneThreadDoes) {
+  for (const PointSet& set : PointSets()) {
+    const int count = static_cast<int>(set.points.size());
+    auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
+    CrowdAgentTree serial;
+    CrowdAgentTree parallel;
+    serial.Build(count, positionOf, false);
+    // Built twice: the second build reuses the storage of the first.
+    parallel.Build(count, positionOf, true);
+    parallel.Build(count, positionOf, true);
+    for (size_t probe = 0; probe < set.points.size(); probe += 3) {
+      for (size_t keep : {size_t{0}, size_t{10}}) {
+        EXPECT_EQ(Visits(serial, set.points[probe], 15.0f, keep), Visits(parallel, set.points[probe], 15.0f, keep))
+            << set.name << ", probe " << probe << ", keep " << keep;
+      }
+    }
+  }
+}
+
+}  // namespace
