@@ -146,7 +146,7 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   // volleys overlap while the slow ones are still on their way.
   constexpr int32_t kInFlightPerShot = 4;
   // Objects of each sound and element look per shooter.
-  constexpr int32_t kSoundsPerShooter = 2;
+  constexpr int32_t kSoundsPerShooter = 4;
   constexpr int32_t kLooksPerShooter = 4;
   const TableTool::Character_Char* row =
       TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(shooter.ClassID);
