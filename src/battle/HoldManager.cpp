@@ -131,7 +131,7 @@ void HoldManager::PreLoadResources(int32_t entityId) {
     if (weapon == nullptr) continue;
     // The creation look's template: the row holds only its name's suffix,
     // the template the bullets themselves take.
-    if (!weapon->CreatePath.empty()) PreLoadMapEffect(BulletCreateEffect(weapon->CreatePath), count);
+    if (!weapon->CreatePath.empty()) PreLoadMapEffect(std::string(BulletCreateEffect(weapon->CreatePath)), count);
     const std::string hit = FxPath(weapon->HittedEffectID);
     if (!hit.empty()) PreLoadMapEffect(hit, 2);
     const std::string dead = FxPath(weapon->DeadEffectID);
@@ -146,7 +146,7 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   // volleys overlap while the slow ones are still on their way.
   constexpr int32_t kInFlightPerShot = 4;
   // Objects of each sound and element look per shooter.
-  constexpr int32_t kSoundsPerShooter = 2;
+  constexpr int32_t kSoundsPerShooter = 4;
   constexpr int32_t kLooksPerShooter = 4;
   const TableTool::Character_Char* row =
       TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(shooter.ClassID);
@@ -158,12 +158,24 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   }
   shooters = std::max(shooters, 1);
   SoundManager* sound = SoundManager::Instance;
+  std::vector<engine::GameObject*> taken;
   for (const auto& [bulletId, count] : row->BulletIdDict()) {
     if (bulletId == 0) continue;
-    BulletPools::Bullet().Reserve(bulletId, kInFlightPerShot * std::max(count, 1) * shooters);
+    const int32_t inFlight = kInFlightPerShot * std::max(count, 1) * shooters;
+    BulletPools::Bullet().Reserve(bulletId, inFlight);
     const TableTool::Weapon_weapon* weapon =
         TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletId);
-    if (weapon == nullptr || sound == nullptr) continue;
+    if (weapon == nullptr) continue;
+    // The creation look each shot shows, from the pool the shot takes it
+    // from: taken all at once (the idle ones first), then all given back.
+    if (!weapon->CreatePath.empty()) {
+      const std::string_view look = BulletCreateEffect(weapon->CreatePath);
+      taken.clear();
+      for (int32_t i = 0; i < inFlight; ++i)
+        if (engine::GameObject* o = GameLogic::EffectGet(look)) taken.push_back(o);
+      for (engine::GameObject* o : taken) GameLogic::EffectCache(o);
+    }
+    if (sound == nullptr) continue;
     for (int32_t id : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
       if (id != 0) sound->ReserveRow(id, true, kSoundsPerShooter * shooters);
   }
@@ -178,7 +190,7 @@ void HoldManager::WarmPools(EntityBase& shooter) {
       EffectManager* effects = EffectManager::Current();
       if (effects == nullptr) return;
       // Taken all at once (the idle ones first), then all given back.
-      std::vector<engine::GameObject*> taken;
+      taken.clear();
       for (int32_t i = 0; i < kLooksPerShooter * shooters; ++i)
         if (engine::GameObject* o = effects->Get(*path).Get()) taken.push_back(o);
       for (engine::GameObject* o : taken) effects->Cache(o);

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,33 +23,78 @@ class HookChain<T(Args...)> {
   using Handler = engine::Callback<T(T, Args...)>;
 
   void Add(Handler handler) {
-    if (handler) handlers_.push_back(std::move(handler));
+    if (!handler) return;
+    handlers_.push_back(std::make_unique<Entry>(Entry{std::move(handler), 0}));
+    ++live_;
   }
   // Removes the most recent equal subscriber.
   bool Remove(const Handler& handler) {
     for (std::size_t i = handlers_.size(); i-- > 0;) {
-      if (handlers_[i] == handler) {
-        handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(i));
-        return true;
-      }
+      Entry& entry = *handlers_[i];
+      if (entry.removedAt != 0 || !(entry.handler == handler)) continue;
+      Drop(i);
+      return true;
     }
     return false;
   }
-  void Clear() { handlers_.clear(); }
-  std::size_t size() const { return handlers_.size(); }
-  bool empty() const { return handlers_.empty(); }
+  void Clear() {
+    for (std::size_t i = handlers_.size(); i-- > 0;) {
+      if (handlers_[i]->removedAt == 0) Drop(i);
+    }
+  }
+  std::size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
 
-  // Runs over a copy: a subscriber that adds or removes others changes the
-  // next run, not this one.
+  // Runs the subscribers there were when the run began, without copying
+  // them: a subscriber that adds or removes others changes the next run, not
+  // this one. Each subscriber sits in its own block, so one added during the
+  // run does not move the one being called; one removed during the run is
+  // only marked, and is let go once no run is under way.
   T Run(T value, Args... args) const {
-    if (handlers_.empty()) return value;
-    const std::vector<Handler> pass = handlers_;
-    for (const Handler& h : pass) {
-      if (h.IsAlive()) value = h(std::move(value), args...);
+    if (live_ == 0) return value;
+    const std::size_t count = handlers_.size();
+    const std::uint64_t removedBefore = removals_;
+    RunScope scope(*this);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Entry* entry = handlers_[i].get();
+      // Marked before this run began: a run that began then would not see it.
+      if (entry->removedAt != 0 && entry->removedAt <= removedBefore) continue;
+      if (entry->handler.IsAlive()) value = entry->handler(std::move(value), args...);
     }
     return value;
   }
 
  private:
-  std::vector<Handler> handlers_;
+  struct Entry {
+    Handler handler;
+    std::uint64_t removedAt;  // 0 while subscribed; else the removal's number
+  };
+
+  struct RunScope {
+    explicit RunScope(const HookChain& chain) : chain(chain) { ++chain.running_; }
+    ~RunScope() {
+      if (--chain.running_ == 0 && chain.removals_ != 0) chain.LetGoOfRemoved();
+    }
+    const HookChain& chain;
+  };
+
+  void Drop(std::size_t i) {
+    --live_;
+    if (running_ == 0) {
+      handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      handlers_[i]->removedAt = ++removals_;
+    }
+  }
+  void LetGoOfRemoved() const {
+    std::erase_if(handlers_, [](const std::unique_ptr<Entry>& entry) { return entry->removedAt != 0; });
+    removals_ = 0;
+  }
+
+  // Run is const for its callers; the run count and the marks it leaves are
+  // bookkeeping of the runs themselves.
+  mutable std::vector<std::unique_ptr<Entry>> handlers_;
+  mutable std::uint64_t removals_ = 0;
+  mutable int running_ = 0;
+  std::size_t live_ = 0;
 };

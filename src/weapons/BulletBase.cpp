@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
@@ -34,6 +36,38 @@
 #include "tables/queries/CurveQueries.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletWorld.h"
+
+namespace {
+
+// Life timers of persisting bullets, kept when a bullet lets go of its timer
+// and handed to the next one that needs one: a bullet starts a timer on
+// every shot, and a new one each time would ask the heap per shot. A kept
+// timer starts again as a new one would: from the battle clock of now.
+std::vector<std::unique_ptr<ConditionTime>>& SpareLifeTimers() {
+  static std::vector<std::unique_ptr<ConditionTime>> spare;
+  return spare;
+}
+
+std::unique_ptr<ConditionTime> TakeLifeTimer(float seconds) {
+  std::vector<std::unique_ptr<ConditionTime>>& spare = SpareLifeTimers();
+  std::unique_ptr<ConditionTime> timer;
+  if (spare.empty()) {
+    timer = ConditionBase::Create<ConditionTime>();
+  } else {
+    timer = std::move(spare.back());
+    spare.pop_back();
+    timer->starttime = Zek::Util::Updater::AliveTime();
+  }
+  timer->time = seconds;
+  return timer;
+}
+
+void LetGoOfLifeTimer(std::unique_ptr<ConditionTime>& timer) {
+  if (timer) SpareLifeTimers().push_back(std::move(timer));
+  timer.reset();
+}
+
+}  // namespace
 
 using engine::Vector3;
 
@@ -155,11 +189,9 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   TriggerTest_TriggerFrame = 0;
   mTriggerList.clear();
   // 5. Life timer of a persisting bullet.
-  mCondition.reset();
-  if (m_Data->AliveTime > 0 && m_Data->bCache()) {
-    mCondition = ConditionBase::Create<ConditionTime>();
-    mCondition->time = static_cast<float>(m_Data->AliveTime) / 1000.0f;
-  }
+  LetGoOfLifeTimer(mCondition);
+  if (m_Data->AliveTime > 0 && m_Data->bCache())
+    mCondition = TakeLifeTimer(static_cast<float>(m_Data->AliveTime) / 1000.0f);
   // 6.
   bInit = true;
   mInitFrameCount = 0;
@@ -349,7 +381,7 @@ void BulletBase::UpdateProcess() {
   if (!bInit) return;
   // 7. Life timer.
   if (mCondition && mCondition->IsEnd()) {
-    mCondition.reset();
+    LetGoOfLifeTimer(mCondition);
     overDistance();
   }
 }
@@ -502,7 +534,7 @@ void BulletBase::Cache() {
 }
 
 void BulletBase::DeInitData() {
-  mCondition.reset();
+  LetGoOfLifeTimer(mCondition);
   mLastBullet = nullptr;
   if (mBulletLine) {
     mBulletLine->DeInit();

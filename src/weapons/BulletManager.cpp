@@ -212,6 +212,16 @@ void BulletManager::Reserve(int32_t bulletID, int32_t count) {
     if (BulletBase* bullet = o->GetComponent<BulletBase>()) bullet->AttachModel(*row);
     Cache(bulletID, o);
   }
+  // Room in the in-use lists for every bullet that waits, of every id: all
+  // are marked in use at once and put back, which leaves a spare node for
+  // each, so as many can fly at once as wait now without asking the heap.
+  std::vector<engine::GameObject*> idle;
+  for (const auto& [id, queue] : mBulletList)
+    for (const auto& ref : queue)
+      if (engine::GameObject* o = ref.Get()) idle.push_back(o);
+  if (idle.size() <= spareUses_.size()) return;
+  for (engine::GameObject* o : idle) Use(o);
+  for (engine::GameObject* o : idle) Unuse(o);
 }
 
 void BulletManager::CacheAll() {
