@@ -204,7 +204,7 @@ std::string MapCreator::GetWaterID() const {
 }
 
 int MapCreator::checkwaterid(const std::string& key) {
-  static const std::vector<std::unique_ptr<TableTool::Goods_water>> kNoRows;
+  static const TableTool::Goods_waterModel::BeanList kNoRows;
   auto* model = TableTool::QueryTables::Get().Goods_water();
   const auto& rows = model != nullptr ? model->GetAllBeans() : kNoRows;
   auto pick = [](const std::vector<int>& ids) {

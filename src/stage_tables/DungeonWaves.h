@@ -39,8 +39,8 @@ class CrystalDungeonWaves {
   // One group of the rows: each row joins the current group and a row of
   // Duration 0 closes it; rows after the last closing row form one more
   // group. One group is drawn uniformly; an empty list gives an empty group.
-  template <class Row>
-  static std::vector<const Row*> GetRandFromSrcList(const std::vector<std::unique_ptr<Row>>& rows) {
+  template <class Row, class Deleter>
+  static std::vector<const Row*> GetRandFromSrcList(const std::vector<std::unique_ptr<Row, Deleter>>& rows) {
     std::vector<std::vector<const Row*>> groups;
     std::vector<const Row*> current;
     for (const auto& row : rows) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "tables/RowStore.h"
 #include "tables/TableKeyError.h"
 #include "tables/TableReadError.h"
 #include "tables/TableReport.h"
@@ -42,8 +44,11 @@ class LocalModel {
  public:
   using RecordType = Record;
   using KeyType = Key;
-  using BeanList = std::vector<std::unique_ptr<Record>>;
-  using BeanMap = std::unordered_map<Key, Record*, TableKeyHash, std::equal_to<>>;
+  using Row = typename RowStore<Record>::Row;
+  using BeanList = std::vector<Row>;
+  // The key map's nodes come from the model's own pool (KeyNodes): a load
+  // inserts one node per row without a trip to the heap each.
+  using BeanMap = std::pmr::unordered_map<Key, Record*, TableKeyHash, std::equal_to<>>;
   using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, int32_t>;
 
   static constexpr const char* kFolder = "Config/Binary/ExcelData/";
@@ -75,9 +80,29 @@ class LocalModel {
 #pragma GCC diagnostic pop
 
   void CleanAllList() {
-    _BeanMap.clear();
+    // The map is rebuilt on a fresh pool so that the old pool's memory goes
+    // back; the map is destroyed before its pool.
+    auto nodes = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    std::destroy_at(&_BeanMap);
+    std::construct_at(&_BeanMap, nodes.get());
+    _KeyNodes = std::move(nodes);
     _BeanKeyList.clear();
     _BeanList.clear();
+    _Rows.Release();
+  }
+
+  // The rows and the store they were built in, handed over whole: the model
+  // is left with no rows and a fresh store, and the rows the caller keeps
+  // stay valid whatever the model loads next. The key map is left as it is.
+  struct HeldRows {
+    RowStore<Record> store;
+    BeanList rows;
+  };
+  HeldRows TakeRows() {
+    HeldRows held{std::move(_Rows), std::move(_BeanList)};
+    _Rows = RowStore<Record>();
+    _BeanList.clear();
+    return held;
   }
 
   void DoNothing() {}
@@ -104,6 +129,8 @@ class LocalModel {
     const std::string name = Filename();
     TableSource::WritePreference(name + ".bytes", "");
     _BeanList.clear();
+    // Every record of the store was in the list just emptied.
+    _Rows.Release();
     try {
       auto bytes = TableSource::Load(kFolder + name);
       if (!bytes) throw TableReadError("the table file is missing");
@@ -119,9 +146,10 @@ class LocalModel {
       // Room for the rows at once; a row takes at least its 2-byte length,
       // so a count larger than the file can hold reserves no more than that.
       _BeanList.reserve(std::min(static_cast<size_t>(count), (bytes->size() - 4) / 2));
+      _Rows.Expect(_BeanList.capacity());
       int32_t pos = 4;
       for (int32_t i = 0; i < count; ++i) {
-        auto bean = CreateBean();
+        Row bean = _Rows.Make();
         int32_t next = -1;
         try {
           next = bean->readFromBytes(bytes->data(), bytes->size(), pos);
@@ -165,8 +193,12 @@ class LocalModel {
  protected:
   LocalModel() = default;
 
+  // Declared before the lists that point into them, so destroyed after.
+  RowStore<Record> _Rows;
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> _KeyNodes =
+      std::make_unique<std::pmr::monotonic_buffer_resource>();
   BeanList _BeanList;
-  BeanMap _BeanMap;
+  BeanMap _BeanMap{_KeyNodes.get()};
   std::vector<Key> _BeanKeyList;
 
  private:

@@ -107,13 +107,10 @@ struct Rows {
   }
   // Empties the row list but keeps its records alive to the end of the
   // program, so that a record the game holds stays valid; the key map still
-  // answers them until it is emptied or rebuilt. (The list is the model's
-  // own, not a constant: only the accessor is read-only.)
+  // answers them until it is emptied or rebuilt.
   static void RetireRows(Model& m) {
-    static auto* retired = new std::vector<std::unique_ptr<Record>>;  // kept to the end of the program
-    auto& rows = const_cast<std::vector<std::unique_ptr<Record>>&>(m.GetAllBeans());
-    for (auto& row : rows) retired->push_back(std::move(row));
-    rows.clear();
+    static auto* retired = new std::vector<typename Model::HeldRows>;  // kept to the end of the program
+    retired->push_back(m.TakeRows());
   }
 
   static void CleanAllList(Model& m) {

@@ -311,6 +311,49 @@ TEST_F(TableFormat, CleanAllListThenInitialiseReloads) {
   EXPECT_EQ(model.FullPath(), "Config/Binary/ExcelData/Config_config");
 }
 
+// The rows are built in shared blocks: a table of many rows spans several,
+// and each row keeps its own cells through every reload; rows handed over
+// with TakeRows (as the script face does before a reload) stay readable
+// after the model has loaded other rows and been emptied again.
+TEST_F(TableFormat, ManyRowsKeepTheirCellsAcrossBlocksAndReloads) {
+  auto table = [](int rows, const std::string& tag) {
+    Bytes b;
+    b.I32(rows);
+    for (int i = 0; i < rows; ++i) {
+      b.Append(ConfigRow(i + 1, tag + " row number " + std::to_string(i + 1), static_cast<float>(i) / 4));
+    }
+    return b.data;
+  };
+  auto expectRows = [](const Config_configModel& model, int rows, const std::string& tag) {
+    ASSERT_EQ(model.GetAllBeans().size(), static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+      const auto* row = model.GetBeanById(i + 1);
+      ASSERT_NE(row, nullptr) << i;
+      ASSERT_EQ(row, model.GetAllBeans()[static_cast<size_t>(i)].get()) << i;
+      EXPECT_EQ(row->Notes, tag + " row number " + std::to_string(i + 1));
+      EXPECT_EQ(row->Value, static_cast<float>(i) / 4);
+    }
+  };
+  Put("Config_config", table(3000, "first"));
+  Config_configModel model;
+  expectRows(model, 3000, "first");
+
+  auto held = model.TakeRows();
+  EXPECT_TRUE(model.GetAllBeans().empty());
+  Put("Config_config", table(1200, "second"));
+  model.CleanAllList();
+  model.Initialise();
+  expectRows(model, 1200, "second");
+  model.CleanAllList();
+  EXPECT_TRUE(model.GetBeanDic().empty());
+  EXPECT_EQ(model.GetBeanById(1), nullptr);
+
+  ASSERT_EQ(held.rows.size(), 3000u);
+  EXPECT_EQ(held.rows[2999]->ID, 3000);
+  EXPECT_EQ(held.rows[2999]->Notes, "first row number 3000");
+  EXPECT_EQ(held.rows[0]->Notes, "first row number 1");
+}
+
 // A record with a date column, to read the one kind no table uses.
 class DateRow : public TableTool::LocalBean {
  public:
