@@ -92,23 +92,42 @@ TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveEndedFromOutsideLetsGoOfTheStic
 }
 
 TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveReachesAWalledInTargetThroughTheCellsAroundIt) {
-  // The target stands in a ring of stones: no path leads to its own cell.
-  for (int x = 8; x <= 10; ++x)
-    for (int y = 8; y <= 10; ++y)
-      if (x != 9 || y != 9) Stone(x, y);
-  LoadGrid();
-  EntityBase* enemy = MakeEntity(EntityType::Soldier, Map().GetReverseWorldPosition(9, 9), 0);
-  Walker pilot = MakeWalker(Map().GetWorldPosition(1, 1), 300);
-  pilot.entity->m_Type = EntityType::Hero;
-  SetHero(pilot.entity);
-  ASSERT_TRUE(release->Path().FindingPathForAuto(pilot.entity->position(), enemy->position()).empty());
-  auto m = std::make_shared<AIMove3046>(pilot.entity, 1.0f, enemy, false);
-  list.Add(m);
-  Frame();
-  EXPECT_FALSE(m->findpath.empty());
-  const float before = (enemy->position() - pilot.entity->position()).Magnitude();
-  Frames(120);
-  EXPECT_LT((enemy->position() - pilot.entity->position()).Magnitude(), before - 2);
+  // The target stands in a ring of stones: no path leads to its own cell,
+  // so the move walks to the reachable cells around it. Off the grid's
+  // diagonal, a cell taken with its two indices the wrong way round lies
+  // across the room from the target, and the hero would walk there instead.
+  const struct {
+    const char* name;
+    int x, y;  // the path grid cell of the target
+  } cases[] = {
+      {"on the diagonal", 9, 9},
+      {"below the diagonal", 8, 3},
+      {"above the diagonal", 3, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    for (int x = c.x - 1; x <= c.x + 1; ++x)
+      for (int y = c.y - 1; y <= c.y + 1; ++y)
+        if (x != c.x || y != c.y) Stone(x, y);
+    LoadGrid();
+    EntityBase* enemy = MakeEntity(EntityType::Soldier, Map().GetReverseWorldPosition(c.y, c.x), 0);
+    Walker pilot = MakeWalker(Map().GetWorldPosition(1, 1), 300);
+    pilot.entity->m_Type = EntityType::Hero;
+    SetHero(pilot.entity);
+    ASSERT_TRUE(release->Path().FindingPathForAuto(pilot.entity->position(), enemy->position()).empty());
+    auto m = std::make_shared<AIMove3046>(pilot.entity, 1.0f, enemy, false);
+    list.Add(m);
+    list.Add(std::make_shared<ActionBasic::ActionWait>(100.0f));
+    Frame();
+    EXPECT_FALSE(m->findpath.empty());
+    // It ends next to the ring: at most two cells from the target along
+    // each axis (1 apart along x, 1.23 along z), so within 3.2.
+    for (int i = 0; i < 300 && list.Ends(m) == 0; ++i) Frame();
+    EXPECT_EQ(list.Ends(m), 1);
+    EXPECT_LT((enemy->position() - pilot.entity->position()).Magnitude(), 3.2f);
+  }
 }
 
 TEST_F(LeapAndLineWalkTest, TheAutoPilotsPathMoveEndsWhenStuckOrWhenMoreEnemiesCome) {

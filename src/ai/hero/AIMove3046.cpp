@@ -58,10 +58,13 @@ void AIMove3046::Find() {
   if (EntityBase* t = target.Get()) {
     finder->FindingPathForAuto(Position(), t->position(), findpath);
     if (findpath.empty()) {
-      // The cells around the target that can be reached, in order.
+      // The cells around the target that can be reached, in order. The
+      // flood gives the grid's own nodes, whose two indices are the other
+      // way round from a route's nodes: exchanged, they name the cell's
+      // world point (unexchanged, a cell mirrored across the room).
       for (Node* cell : finder->FindingPathForAutoIsland(t->position())) {
         if (cell == nullptr) continue;
-        finder->FindingPathForAuto(Position(), NodePoint(*cell, false), findpath);
+        finder->FindingPathForAuto(Position(), NodePoint(FindPath::reverseItemXY(*cell), false), findpath);
         if (!findpath.empty()) break;
       }
     }
