@@ -7,6 +7,7 @@
 // weapons it does fire.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct BossRoom {
 // each served boss takes two rooms (the one made ahead first), so the pool
 // is played in several runs.
 using BossRooms = std::vector<BossRoom>;
+
+void PrintTo(const BossRoom& room, std::ostream* out) { *out << room.layout << " " << room.boss; }
 
 std::set<int32_t> Numbers(const std::string& text) {
   std::set<int32_t> ids;
@@ -209,6 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BossRooms{{"Lv_01_B45", 5043},
                                 {"Lv_01_B46", 5044},
                                 {"Lv_01_B47", 5045},
-                                {"Lv_01_B48", 5046}}));
+                                {"Lv_01_B48", 5046}}),
+    // Named by the first layout of the run.
+    [](const ::testing::TestParamInfo<BossRooms>& run) {
+      return std::string("From") + (run.param.front().layout + std::string("Lv_01_").size());
+    });
 
 }  // namespace
