@@ -62,7 +62,8 @@ TEST(AutoPilotPathInGameTest, ThePilotWalksToAMonsterStandingInAStoneCellAndTheR
         if (cell == nullptr || !cell->isWall) continue;
         ++walledIn;
         const FindPath::Node& last = move->findpath.back();
-        farthestEnd = std::max(farthestEnd, (map->GetReverseWorldPosition(last.x, last.y) - target->position()).Magnitude());
+        farthestEnd =
+            std::max(farthestEnd, (map->GetReverseWorldPosition(last.x, last.y) - target->position()).Magnitude());
       }
     }
     game.Stop();

@@ -209,10 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Lv_01_B42", 5036},
                                 {"Lv_01_B43", 5037},
                                 {"Lv_01_B44", 5042}},
-                      BossRooms{{"Lv_01_B45", 5043},
-                                {"Lv_01_B46", 5044},
-                                {"Lv_01_B47", 5045},
-                                {"Lv_01_B48", 5046}}),
+                      BossRooms{{"Lv_01_B45", 5043}, {"Lv_01_B46", 5044}, {"Lv_01_B47", 5045}, {"Lv_01_B48", 5046}}),
     // Named by the first layout of the run.
     [](const ::testing::TestParamInfo<BossRooms>& run) {
       return std::string("From") + (run.param.front().layout + std::string("Lv_01_").size());

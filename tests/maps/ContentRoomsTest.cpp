@@ -281,7 +281,7 @@ TEST_F(ContentRoomsTest, TheChaptersNameTheIdsOfTheirLayoutsRowsAndDraw) {
       {"monster", 3001},  // Lv_01_N01's soldier
       {"boss", 5020},     // the summoner of Lv_01_B15
       {"boss", 5002},     // and its weapon and bullet columns ("5435;1202;1220", "5435,8|1202,4|1220,4")
-      {"weapon", 5435}, {"weapon", 1220}, {"bullet", 1202},
+      {"weapon", 5435},  {"weapon", 1220}, {"bullet", 1202},
   };
   for (const ContentIds::Id& id : expected) EXPECT_TRUE(one.ids.count(id)) << id.first << " " << id.second;
   // The level-up draw: the first family's opening step, its last step (held

@@ -156,8 +156,8 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
   TableTool::Character_CharModel* chars = tables.Character_Char();
   for (const int32_t id : characters) {
     const TableTool::Character_Char* row = chars != nullptr ? chars->GetBeanById(id) : nullptr;
-    const bool boss = row != nullptr ? row->TypeID == kBossType
-                                     : MapCreator::GetGoodType(id) == MapCreator::MapGoodType::Boss;
+    const bool boss =
+        row != nullptr ? row->TypeID == kBossType : MapCreator::GetGoodType(id) == MapCreator::MapGoodType::Boss;
     result.ids.insert({boss ? "boss" : "monster", id});
     if (row != nullptr) {
       for (const int32_t weapon : Numbers(row->WeaponIds))

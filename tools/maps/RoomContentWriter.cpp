@@ -37,12 +37,11 @@ struct LaterBoss {
   int layout;
   Tile tile;
 };
-constexpr LaterBoss kLaterBosses[] = {{30, {126, 5027}}, {31, {127, 5028}}, {35, {128, 5029}}, {36, {129, 5030}},
-                                      {37, {130, 5031}}, {38, {131, 5032}}, {39, {132, 5033}}, {40, {133, 5034}},
-                                      {41, {134, 5035}}, {42, {135, 5036}}, {43, {136, 5037}}, {44, {137, 5042}},
-                                      {45, {138, 5043}}, {46, {139, 5044}}, {47, {140, 5045}}, {48, {141, 5046}},
-                                      {26, {150, 5001}}, {27, {151, 5003}}, {28, {152, 5004}}, {29, {160, 5005}},
-                                      {32, {161, 5006}}};
+constexpr LaterBoss kLaterBosses[] = {
+    {30, {126, 5027}}, {31, {127, 5028}}, {35, {128, 5029}}, {36, {129, 5030}}, {37, {130, 5031}}, {38, {131, 5032}},
+    {39, {132, 5033}}, {40, {133, 5034}}, {41, {134, 5035}}, {42, {135, 5036}}, {43, {136, 5037}}, {44, {137, 5042}},
+    {45, {138, 5043}}, {46, {139, 5044}}, {47, {140, 5045}}, {48, {141, 5046}}, {26, {150, 5001}}, {27, {151, 5003}},
+    {28, {152, 5004}}, {29, {160, 5005}}, {32, {161, 5006}}};
 // The soldiers; from tile 73 on, the rest of the newer ones and the
 // hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
 // from tile 142 on, the last plain soldiers, and the elite 3026; on tiles
@@ -100,7 +99,8 @@ struct NumberedLayout {
   int n;
   std::array<int, 3> kinds;
 };
-constexpr NumberedLayout kNumberedLaterRooms[] = {{40, {3038, 3039, 3044}}, {36, {3100, 3016, 3020}}, {37, {3014, 3044, 3039}}};
+constexpr NumberedLayout kNumberedLaterRooms[] = {
+    {40, {3038, 3039, 3044}}, {36, {3100, 3016, 3020}}, {37, {3014, 3044, 3039}}};
 // The hero-shaped fighter stands alone of its kind in a room.
 constexpr int kHeroShapedSoldier = 3046;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
@@ -537,10 +537,10 @@ std::string RoomTemplate(const char* name, float half) {
   const std::string walls =
       Wall("up", 0, half, 13, 1, false, "", false) + ",\n      " +
       Wall("upside", 0, half, 1, 1, false,
-           Wall("upsideLeft", -4, 0, 5, 1, false, "", false) + ", " + Wall("upsideRight", 4, 0, 5, 1, false, "", false)) +
-      ",\n      " + Door(0, half + 0.5f) + ",\n      " + Wall("left", -6, 0, 1, side, false, "", false) +
-      ",\n      " + Wall("right", 6, 0, 1, side, false, "", false) + ",\n      " +
-      Wall("down", 0, -half, 13, 1, false, "", false);
+           Wall("upsideLeft", -4, 0, 5, 1, false, "", false) + ", " +
+               Wall("upsideRight", 4, 0, 5, 1, false, "", false)) +
+      ",\n      " + Door(0, half + 0.5f) + ",\n      " + Wall("left", -6, 0, 1, side, false, "", false) + ",\n      " +
+      Wall("right", 6, 0, 1, side, false, "", false) + ",\n      " + Wall("down", 0, -half, 13, 1, false, "", false);
   // The ground: one picture of the floor and the outer walls (drawn by the
   // art tool, 32 pixels a cell at 100 pixels a unit), flat under the room.
   const std::string ground = Ground("room_ground_" + std::string(name).substr(std::string(name).size() - 4), 0, 0);
@@ -571,7 +571,8 @@ std::string ArenaTemplate(const char* name) {
   return fmt::format(
              "{{\n  \"name\": \"{0}\",\n  \"components\": [{{\"type\": \"RoomControl\"}}],\n  \"children\": [\n",
              name) +
-         Ground("arena_ground", -0.5f, 0.5f) + "    {\"name\": \"Collider\", \"children\": [\n      " + walls + "]},\n" +
+         Ground("arena_ground", -0.5f, 0.5f) + "    {\"name\": \"Collider\", \"children\": [\n      " + walls +
+         "]},\n" +
          "    {\"name\": \"WallUp\", \"position\": [0, 0, 21], \"children\": [\n"
          "      {\"name\": \"gate\", \"components\": [{\"type\": \"RoomGateCtrl\"}], \"children\": [\n"
          "        {\"name\": \"sprite\", \"components\": [{\"type\": \"GoodsBlock\", \"fields\": {\"size\": "
