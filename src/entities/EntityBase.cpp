@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "ai/AIProperties.h"
 #include "entities/BodyMaskBase.h"
@@ -61,7 +62,18 @@ EntityBase::EntityBase() {
   for (int32_t id = 1802; id <= 1807; ++id) mPartBodyList[id] = {0, 8};
 }
 
-EntityBase::~EntityBase() = default;
+EntityBase::~EntityBase() {
+  // A skill's effects unhook themselves from this entity's events as they
+  // go, and the events are declared after the skill lists, so they would be
+  // gone first: the skills go here, while every member still stands. Each
+  // list is moved out before its skills die, so that a skill's teardown
+  // finds the lists empty rather than half destroyed.
+  { const auto skills = std::move(unlistedSkills_); }
+  { const auto skills = std::move(skillsOverlyingList); }
+  { const auto skills = std::move(skillsAttributeList); }
+  { const auto skills = std::move(skillsAutoList); }
+  { const auto skills = std::move(skillsList); }
+}
 
 void EntityBase::ReportError(std::string_view tag, std::string_view message) const {
   Zek::link::SdkManager::Bugly_Report(tag, message);
