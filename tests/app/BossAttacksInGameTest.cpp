@@ -107,25 +107,6 @@ class BossAttacksInGameTest : public InGameFixture {
   void FireOwnWeapons(const std::vector<OwnWeaponCase>& cases) {
     using Case = OwnWeaponCase;
     bool heroShielded = false;
-    // The free cell of the room farthest from the shooter.
-    const auto farthest = [](engine::Vector3 from) {
-      MapCreator* map = GameLogic::RoomMap();
-      engine::Vector3 best = from;
-      float bestDistance = -1;
-      if (map == nullptr) return best;
-      const RoomGrid<int>& cells = map->GetRects();
-      for (int x = 0; x < cells.width(); ++x)
-        for (int y = 0; y < cells.height(); ++y) {
-          if (cells.Get(x, y) != 0) continue;
-          const engine::Vector3 p = map->GetWorldPosition(x, y);
-          const float d = (p.x - from.x) * (p.x - from.x) + (p.z - from.z) * (p.z - from.z);
-          if (d > bestDistance) {
-            bestDistance = d;
-            best = p;
-          }
-        }
-      return best;
-    };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.layout);
       engine::Ref<EntityMonsterBase> boss(BossOf(c.layout, c.boss));
@@ -145,7 +126,7 @@ class BossAttacksInGameTest : public InGameFixture {
       StepUntil(
           [&] {
             if (c.heroAway) {
-              const engine::Vector3 away = farthest(boss->position());
+              const engine::Vector3 away = FarthestFreeCell(boss->position());
               Hero()->SetPosition(engine::Vector3(away.x, Hero()->position().y, away.z));
             }
             if (c.own(boss->m_Weapon.get())) ownWeapon = true;

@@ -90,26 +90,6 @@ class BossRowsInGameTest : public InGameFixture, public ::testing::WithParamInte
     return boss;
   }
 
-  // The free cell of the room farthest from the point.
-  static engine::Vector3 Farthest(engine::Vector3 from) {
-    MapCreator* map = GameLogic::RoomMap();
-    engine::Vector3 best = from;
-    float bestDistance = -1;
-    if (map == nullptr) return best;
-    const RoomGrid<int>& cells = map->GetRects();
-    for (int x = 0; x < cells.width(); ++x)
-      for (int y = 0; y < cells.height(); ++y) {
-        if (cells.Get(x, y) != 0) continue;
-        const engine::Vector3 p = map->GetWorldPosition(x, y);
-        const float d = (p.x - from.x) * (p.x - from.x) + (p.z - from.z) * (p.z - from.z);
-        if (d > bestDistance) {
-          bestDistance = d;
-          best = p;
-        }
-      }
-    return best;
-  }
-
   uint64_t last_ = 0;
 };
 
@@ -129,7 +109,7 @@ TEST_P(BossRowsInGameTest, EachBossFiresWhatItsRowLists) {
     const engine::Vector3 heroAt = Hero()->position();
     for (int frame = 0; frame < kFrames && boss.Get() != nullptr; ++frame) {
       if ((frame / kPhase) % 2 == 1) {
-        const engine::Vector3 away = Farthest(boss->position());
+        const engine::Vector3 away = FarthestFreeCell(boss->position());
         Hero()->SetPosition(engine::Vector3(away.x, Hero()->position().y, away.z));
       }
       Step();

@@ -5,6 +5,7 @@
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "framework/driver/Updater.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "support/TestFolder.h"
@@ -81,6 +82,25 @@ std::vector<EntityMonsterBase*> InGameFixture::Monsters() {
 }
 
 float InGameFixture::Now() { return Zek::Util::Updater::AliveTime(); }
+
+engine::Vector3 InGameFixture::FarthestFreeCell(engine::Vector3 from) {
+  MapCreator* map = GameLogic::RoomMap();
+  engine::Vector3 best = from;
+  float bestDistance = -1;
+  if (map == nullptr) return best;
+  const RoomGrid<int>& cells = map->GetRects();
+  for (int x = 0; x < cells.width(); ++x)
+    for (int y = 0; y < cells.height(); ++y) {
+      if (cells.Get(x, y) != 0) continue;
+      const engine::Vector3 p = map->GetWorldPosition(x, y);
+      const float d = (p.x - from.x) * (p.x - from.x) + (p.z - from.z) * (p.z - from.z);
+      if (d > bestDistance) {
+        bestDistance = d;
+        best = p;
+      }
+    }
+  return best;
+}
 
 int InGameFixture::Problems(std::string_view part) const {
   int n = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/core/MathTypes.h"
 
 class EntityHero;
 class EntityMonsterBase;
@@ -38,6 +39,9 @@ class InGameFixture : public ::testing::Test {
   static EntityMonsterBase* Monster();
   static std::vector<EntityMonsterBase*> Monsters();
   static float Now();
+  // The free cell of the room farthest from the point (the point itself in
+  // no room).
+  static engine::Vector3 FarthestFreeCell(engine::Vector3 from);
   // The problems (warnings and errors) told so far that contain `part`.
   int Problems(std::string_view part) const;
 
