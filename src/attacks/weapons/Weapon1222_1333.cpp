@@ -150,18 +150,10 @@ void Weapon1333::OnUnInstall() {
 // ---- 1319 -------------------------------------------------------------------------------------
 
 void Weapon1319::OnInit() {
-  auto* body = Owner() != nullptr ? dynamic_cast<BodyMask*>(Owner()->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  auto bind = [&](const char* name, void (Weapon1319::*op)()) {
-    body->AddAnimatorEvents(name, [this, alive, op] {
-      if (auto live = alive.lock(); live && *live) (this->*op)();
-    });
-  };
-  bind("FlashStart", &Weapon1319::FlashStart);
-  bind("FlashEnd", &Weapon1319::FlashEnd);
-  bind("Fx_FlashStart", &Weapon1319::FxFlashStart);
-  bind("Fx_FlashEnd", &Weapon1319::FxFlashEnd);
+  BindClip("FlashStart", [this] { FlashStart(); });
+  BindClip("FlashEnd", [this] { FlashEnd(); });
+  BindClip("Fx_FlashStart", [this] { FxFlashStart(); });
+  BindClip("Fx_FlashEnd", [this] { FxFlashEnd(); });
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponSprintBase.h"
@@ -66,9 +67,8 @@ class Weapon1333 : public WeaponBase {
 
 // The attack animation's events hide the body, move it near the hero and
 // show it again.
-class Weapon1319 : public WeaponBase {
+class Weapon1319 : public ClipEventWeapon<> {
  public:
-  ~Weapon1319() override { *alive_ = false; }
   engine::Vector3 flashPoint;
   void FlashStart();
   void FlashEnd();
@@ -77,8 +77,4 @@ class Weapon1319 : public WeaponBase {
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,7 +2,6 @@
 #include "attacks/weapons/Weapon5376_5380.h"
 
 #include "attacks/weapons/CatalogueShots.h"
-#include "attacks/weapons/ClipEvents.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
@@ -41,7 +40,7 @@ void Weapon5376ExtraShown(EntityBase* e, bool shown) {
 void Weapon5376::OnInit() {
   attackCount = 0;
   if (AIProperty5023* p = Property()) maxAttackCount = p->skill1_attackCount;
-  ClipEvents::Bind(m_Entity, "Sk1_Fire", alive_, [this] { Fire(); });
+  BindClip("Sk1_Fire", [this] { Fire(); });
 }
 
 void Weapon5376::Fire() {
@@ -58,7 +57,7 @@ void Weapon5376::Fire() {
 // ---- 5380 and 5379, the drill ambush ----------------------------------------------------------
 
 void Weapon5380::OnInit() {
-  ClipEvents::Bind(m_Entity, "HideBody", alive_, [this] { HideBody(); });
+  BindClip("HideBody", [this] { HideBody(); });
 }
 
 void Weapon5380::HideBody() { Weapon5376ExtraShown(m_Entity, false); }
@@ -72,9 +71,9 @@ void Weapon5380::OnInstall() {
 }
 
 void Weapon5379::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk3_Fire", alive_, [this] { Fire(); });
-  ClipEvents::Bind(m_Entity, "Sk3_DrillOut", alive_, [this] { DrillOut(); });
-  ClipEvents::Bind(m_Entity, "ShowBody", alive_, [this] { ShowBody(); });
+  BindClip("Sk3_Fire", [this] { Fire(); });
+  BindClip("Sk3_DrillOut", [this] { DrillOut(); });
+  BindClip("ShowBody", [this] { ShowBody(); });
   EntityBase* target = m_Entity != nullptr ? m_Entity->m_HatredTarget() : nullptr;
   if (target == nullptr) return;
   BulletHelper::CreateBulletFx(m_Entity, 6000052, target->position(), Vector3());

@@ -63,22 +63,12 @@ void Weapon5383::OnAttack(const std::vector<std::any>& /*args*/) {
 
 // ---- gears and blink --------------------------------------------------------------------------
 
-Weapon5385::~Weapon5385() { *alive_ = false; }
-
 void Weapon5385::OnInit() {
-  auto* body = m_Entity != nullptr ? dynamic_cast<BodyMask*>(m_Entity->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  auto bind = [&](const char* name, void (Weapon5385::*op)()) {
-    body->AddAnimatorEvents(name, [this, alive, op] {
-      if (auto live = alive.lock(); live && *live) (this->*op)();
-    });
-  };
-  bind("GearShow", &Weapon5385::GearShow);
-  bind("Sk3_FlashStart", &Weapon5385::FlashStart);
-  bind("Sk3_FlashEnd", &Weapon5385::FlashEnd);
-  bind("Fx_FlashStart", &Weapon5385::FxFlashStart);
-  bind("Fx_FlashEnd", &Weapon5385::FxFlashEnd);
+  BindClip("GearShow", [this] { GearShow(); });
+  BindClip("Sk3_FlashStart", [this] { FlashStart(); });
+  BindClip("Sk3_FlashEnd", [this] { FlashEnd(); });
+  BindClip("Fx_FlashStart", [this] { FxFlashStart(); });
+  BindClip("Fx_FlashEnd", [this] { FxFlashEnd(); });
 }
 
 void Weapon5385::GearShow() {

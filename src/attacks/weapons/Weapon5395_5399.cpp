@@ -1,7 +1,6 @@
 // Weapons 5395 to 5399 of elites 3064 and 3065.
 #include "attacks/weapons/Weapon5395_5399.h"
 
-#include "attacks/weapons/ClipEvents.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
@@ -126,9 +125,9 @@ void Weapon5398::Burst(float r, float w1, float w2, int32_t fx2, int32_t lastBul
 // ---- 5397, the teleport -------------------------------------------------------------------------
 
 void Weapon5397::OnInit() {
-  ClipEvents::Bind(m_Entity, "HideBody", alive_, [this] { HideBody(); });
-  ClipEvents::Bind(m_Entity, "Transfer", alive_, [this] { Transfer(); });
-  ClipEvents::Bind(m_Entity, "ShowBody", alive_, [this] { ShowBody(); });
+  BindClip("HideBody", [this] { HideBody(); });
+  BindClip("Transfer", [this] { Transfer(); });
+  BindClip("ShowBody", [this] { ShowBody(); });
 }
 
 void Weapon5397::HideBody() {
