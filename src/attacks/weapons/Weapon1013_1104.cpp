@@ -45,6 +45,11 @@ BulletBase* Weapon1020::CreateBullet1020(float yaw) {
   bullet->mBulletTransmit.mThroughEnemy = 1;
   bullet->mBulletTransmit.mThroughRatio = 1;
   bullet->SetTarget(Target, ParabolaSize);
+  HookCache(bullet);
+  return bullet;
+}
+
+void Weapon1020::HookCache(BulletBase* bullet) {
   // The pooled object outlives this throw: the hook clears itself when it
   // runs, so the object's next life does not call it, and it does nothing
   // once the weapon is gone.
@@ -56,7 +61,6 @@ BulletBase* Weapon1020::CreateBullet1020(float yaw) {
     b->OnBulletCache = nullptr;  // ends this closure: only locals from here on
     if (live && *live && weapon->OnBulletCache) weapon->OnBulletCache(b);
   };
-  return bullet;
 }
 
 void Weapon1020::OnAttack(const std::vector<std::any>& /*args*/) { CreateBullet1020(0); }

@@ -31,6 +31,9 @@ class Weapon1020 : public WeaponBase {
   void OnInstall() override;
   void OnUnInstall() override;
   void OnAttack(const std::vector<std::any>& args) override;
+  // Hands `bullet`'s return to its pool on to the weapon's OnBulletCache,
+  // once, and only while the weapon stands.
+  void HookCache(BulletBase* bullet);
 
  private:
   // Shared with the bullets in flight: false once the weapon is gone, so a
