@@ -18,10 +18,6 @@ void Weapon1013::OnUnInstall() {
   if (EntityBase* e = Owner()) e->RemoveSkill(kHeldSkill);
 }
 
-Weapon1020::Weapon1020() : alive_(std::make_shared<bool>(true)) {}
-
-Weapon1020::~Weapon1020() { *alive_ = false; }
-
 void Weapon1020::OnInstall() {
   SetDizzyCantRemove();
   OnAttackStartEndAction = [this] {
@@ -53,7 +49,7 @@ void Weapon1020::HookCache(BulletBase* bullet) {
   // The pooled object outlives this throw: the hook clears itself when it
   // runs, so the object's next life does not call it, and it does nothing
   // once the weapon is gone.
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   bullet->OnBulletCache = [this, alive, bullet] {
     Weapon1020* weapon = this;
     BulletBase* b = bullet;

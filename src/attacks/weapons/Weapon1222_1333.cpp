@@ -83,7 +83,6 @@ void Weapon1323::OnUnInstall() {
 // ---- 1333 -------------------------------------------------------------------------------------
 
 Weapon1333::~Weapon1333() {
-  *alive_ = false;
   if (leap_) leap_->Kill(false);
 }
 
@@ -114,7 +113,7 @@ void Weapon1333::Leap(float riseTime) {
   Fx(fxs[1]);
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   leap_ = engine::Tweens::To([e] { return e->position(); }, [e](const Vector3& p) { e->SetPosition(p); }, targetPos,
                              riseTime);
   leap_->OnComplete([this, alive] {

@@ -8,6 +8,7 @@
 
 #include "attacks/weapons/CatalogueShots.h"
 #include "attacks/weapons/ClipEventWeapon.h"
+#include "attacks/weapons/WeaponLife.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponSprintBase.h"
@@ -42,7 +43,7 @@ class Weapon1323 : public WepaonSprint {
 };
 
 // A leap onto a point near the hero drawn at install; it fires on landing.
-class Weapon1333 : public WeaponBase {
+class Weapon1333 : public WeaponLife<> {
  public:
   ~Weapon1333() override;
   float totalRiseTime = 0.63f;
@@ -62,7 +63,6 @@ class Weapon1333 : public WeaponBase {
   void Fx(int32_t id);
   std::shared_ptr<engine::Tween> leap_;
   LeapAirborne airborne_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The attack animation's events hide the body, move it near the hero and
