@@ -2,20 +2,19 @@
 #include "attacks/weapons/Weapon1222_1333.h"
 
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/ShooterNodes.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/BodyMask.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "weapons/BulletHelper.h"
@@ -155,27 +154,18 @@ void Weapon1319::OnInit() {
   BindClip("Fx_FlashEnd", [this] { FxFlashEnd(); });
 }
 
-namespace {
-void Weapon1222_1333ExtraShown(EntityBase* e, bool shown) {
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  for (auto& r : body->Body_Extra)
-    if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(shown);
-}
-}  // namespace
-
 void Weapon1319::FlashStart() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
   EntityBase* target = e->m_HatredTarget();
   flashPoint = Weapon1222_1333NearInsideRoom(target != nullptr ? target->position() : e->position(), 6);
-  Weapon1222_1333ExtraShown(e, false);
+  ShooterNodes::ExtraShown(e, false);
 }
 
 void Weapon1319::FlashEnd() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  Weapon1222_1333ExtraShown(e, true);
+  ShooterNodes::ExtraShown(e, true);
   e->SetPosition(flashPoint);
 }
 

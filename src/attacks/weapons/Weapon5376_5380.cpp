@@ -2,6 +2,7 @@
 #include "attacks/weapons/Weapon5376_5380.h"
 
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/ShooterNodes.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
@@ -9,7 +10,6 @@
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "weapons/BulletHelper.h"
 
 using AIProperties::Comps::AIProperty5023;
@@ -24,13 +24,6 @@ engine::Transform* Weapon5376Node(EntityBase* e, bool weaponNode) {
   if (weaponNode && mask != nullptr && mask->LeftWeapon != nullptr) return mask->LeftWeapon;
   BodyMaskBase* body = e->m_Body.Get();
   return body != nullptr ? body->LeftBullet() : e->transform();
-}
-
-void Weapon5376ExtraShown(EntityBase* e, bool shown) {
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  for (auto& r : body->Body_Extra)
-    if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(shown);
 }
 
 }  // namespace
@@ -60,7 +53,7 @@ void Weapon5380::OnInit() {
   BindClip("HideBody", [this] { HideBody(); });
 }
 
-void Weapon5380::HideBody() { Weapon5376ExtraShown(m_Entity, false); }
+void Weapon5380::HideBody() { ShooterNodes::ExtraShown(m_Entity, false); }
 
 void Weapon5380::OnInstall() {
   EntityBase* e = m_Entity;
@@ -104,7 +97,7 @@ void Weapon5379::DrillOut() {
 
 void Weapon5379::ShowBody() {
   shown_ = true;
-  Weapon5376ExtraShown(m_Entity, true);
+  ShooterNodes::ExtraShown(m_Entity, true);
 }
 
 void Weapon5379::OnUnInstall() {
