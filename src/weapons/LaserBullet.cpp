@@ -5,27 +5,18 @@
 #include <algorithm>
 
 #include "framework/driver/Updater.h"
-#include "maps/LayerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/tween/Sequence.h"
 #include "tables/Weapon_weapon.h"
+#include "weapons/BeamMeasure.h"
 #include "weapons/BulletComponentType.h"
 
 using engine::Vector3;
 
 namespace GameFunctional::FunctionalBullets {
-
-namespace {
-
-int32_t LaserLayerBit(int32_t layer) { return layer >= 0 ? static_cast<int32_t>(1u << layer) : 0; }
-
-}  // namespace
 
 void LaserBullet::OnInit() {
   engine::Transform* model = mBulletModel != nullptr ? mBulletModel : transform();
@@ -37,9 +28,7 @@ void LaserBullet::OnInit() {
     for (engine::LineRenderer* l : lines) l->SetSortingLayerName("Hit");
     if (!lines.empty()) startwidth = lines.front()->widthMultiplier;
   }
-  const bool inner = m_Data != nullptr && m_Data->bThroughInsideWall();
-  layerMask = inner ? LaserLayerBit(LayerManager::MapOutWall())
-                    : LaserLayerBit(LayerManager::Stone()) | LaserLayerBit(LayerManager::MapOutWall());
+  layerMask = BeamMeasure::WallMask(m_Data);
 }
 
 void LaserBullet::SetTargetPosition(EntityBase* entity, Vector3 targetPosition, Vector3 startPos) {
@@ -64,14 +53,7 @@ void LaserBullet::CheckBulletLength() {
   const float m = d.Magnitude();
   d = m > 0 ? d / m : mTransform->forward();
   const bool inner = m_Data != nullptr && m_Data->bThroughInsideWall();
-  const int32_t stone = LayerManager::Stone();
-  const int32_t outer = LayerManager::MapOutWall();
-  float length = kMaxLength;
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(p, d, kMaxLength, layerMask)) {
-    if (hit.collider == nullptr) continue;
-    const int32_t layer = hit.collider->gameObject()->layer();
-    if ((layer == stone && !inner) || layer == outer) length = std::min(length, hit.distance);
-  }
+  const float length = BeamMeasure::DistanceToWall(p, d, kMaxLength, layerMask, !inner);
   length_ = length;
   const Vector3 end(p.x + d.x * length, 0.8f, p.z + d.z * length);
   if (mStart != nullptr) mStart->SetPosition(p);
@@ -85,12 +67,7 @@ void LaserBullet::CheckBulletLength() {
       material->SetMainTextureOffset({o.x - 8 * dt, o.y});
     }
   }
-  if (!boxList.empty()) {
-    engine::BoxCollider* box = boxList.front();
-    const Vector3 s = box->size();
-    box->SetCenter({0, 0, length / 2});
-    box->SetSize({s.x, s.y, length});
-  }
+  BeamMeasure::StretchBox(*this, length);
 }
 
 void LaserBullet::UpdateLineWidth() {

@@ -214,7 +214,8 @@ TEST_F(ArtContentTest, AtlasesHoldTheSpritesTheGameAsksFor) {
 
 // Every character row: its body template draws its picture and binds its
 // mask points; its entity template (hero, partner, soldier, boss or pet) loads cleanly;
-// each soldier and boss has its AI; its weapons and sounds are rows of their tables.
+// each soldier and boss has its AI; its weapons and sounds are rows of their tables,
+// and a row that lists the weapons it fires names its own weapon among them.
 // Every monster the rooms' editor tiles stand for is a character row.
 TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
   auto& tables = LocalModelManager::Instance();
@@ -276,8 +277,13 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
 
     std::vector<int> weapons;
     if (row->WeaponID != 0) weapons.push_back(row->WeaponID);
-    for (int w : Numbers(row->WeaponIds)) weapons.push_back(w);
+    const std::vector<int> listed = Numbers(row->WeaponIds);
+    for (int w : listed) weapons.push_back(w);
     for (int w : weapons) EXPECT_NE(tables.Weapon_weapon()->GetBeanById(w), nullptr) << "weapon " << w;
+    if (row->WeaponID != 0 && !listed.empty()) {
+      EXPECT_TRUE(std::find(listed.begin(), listed.end(), row->WeaponID) != listed.end())
+          << "WeaponID " << row->WeaponID << " is not among WeaponIds " << row->WeaponIds;
+    }
     for (int sound : {row->DeadSoundID, row->HittedEffectID})
       EXPECT_NE(tables.Sound_sound()->GetBeanById(sound), nullptr) << "sound " << sound;
   }

@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/res/ComponentTypes.h"
 #include "tables/Weapon_weapon.h"
+#include "weapons/BeamMeasure.h"
 
 using engine::Vector3;
 using Zek::Util::MathZek;
@@ -25,7 +26,7 @@ void Bullet1024::OnInit() {
       startwidth = line->widthMultiplier;
     }
   }
-  layerMask = WallMask(m_Data);
+  layerMask = BeamMeasure::WallMask(m_Data);
   CheckBulletLength();
   StartOpening();
 }
@@ -33,7 +34,7 @@ void Bullet1024::OnInit() {
 float Bullet1024::CheckBulletLength() {
   const Vector3 p = mTransform->position();
   const Vector3 dir(MathZek::Sin(bulletAngle), 0, MathZek::Cos(bulletAngle));
-  const float d = DistanceToWall(p, dir, kMaxLength, layerMask, !m_Data->bThroughWall());
+  const float d = BeamMeasure::DistanceToWall(p, dir, kMaxLength, layerMask, !m_Data->bThroughWall());
   length_ = d;
   const Vector3 end = Vector3(p.x, 0, p.z) + dir * d + Vector3(0, 0.8f, 0);
   if (mStart != nullptr) mStart->SetPosition(p);
@@ -49,7 +50,7 @@ float Bullet1024::CheckBulletLength() {
       material->SetMainTextureOffset(offset);
     }
   }
-  StretchBox(*this, d);
+  BeamMeasure::StretchBox(*this, d);
   return d;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteAsset.h"
 #include "tables/Weapon_weapon.h"
+#include "weapons/BeamMeasure.h"
 #include "weapons/BulletBombDodge_effect.h"
 #include "weapons/BulletComponentType.h"
 #include "weapons/BulletManager.h"
@@ -310,7 +311,7 @@ void Bullet1318::OnInit() {
     }
     if (!lines.empty()) startwidth = startwidthArray[0];
   }
-  layerMask = WallMask(m_Data);
+  layerMask = BeamMeasure::WallMask(m_Data);
   CheckBulletLength();
   StartOpening();
 }
@@ -329,7 +330,7 @@ float Bullet1318::CheckBulletLength() {
     line->SetPosition(0, lifted);
     line->SetPosition(1, end);
   }
-  StretchBox(*this, length_);
+  BeamMeasure::StretchBox(*this, length_);
   return length_;
 }
 
@@ -344,18 +345,18 @@ void Bullet3035::OnInit() {
   engine::Transform* model = mBulletModel != nullptr ? mBulletModel : mTransform;
   effect = model->Find("effect");
   effectctrl = model->gameObject()->GetComponentInChildren<BulletBombDodge_effect>(true);
-  layerMask = BulletBeam::WallMask(m_Data);
+  layerMask = BeamMeasure::WallMask(m_Data);
   CheckBulletLength();
 }
 
 float Bullet3035::CheckBulletLength() {
   const bool stones = m_Data == nullptr || !m_Data->bThroughWall();
-  const float d =
-      BulletBeam::DistanceToWall(mTransform->position(), Bullet1310Heading(bulletAngle), kRayLength, layerMask, stones);
+  const float d = BeamMeasure::DistanceToWall(mTransform->position(), Bullet1310Heading(bulletAngle), kRayLength,
+                                              layerMask, stones);
   length_ = d;
   if (effect != nullptr) effect->SetLocalScale(Vector3(d / kEffectUnit, 1, 1));
   if (effectctrl != nullptr) effectctrl->SetScale(d / kEffectUnit);
-  BulletBeam::StretchBox(*this, d);
+  BeamMeasure::StretchBox(*this, d);
   if (effect != nullptr) effect->gameObject()->SetActive(true);
   return d;
 }

@@ -1,6 +1,6 @@
 // The shooter's nodes and turning that the elites' and bosses' weapons share:
-// a bullet node by index, the left bullet and weapon nodes, the body, and
-// the shooter's aim control.
+// a bullet node by index, the left bullet and weapon nodes, the body, the
+// body's extra meshes, and the shooter's aim control.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,9 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
+#include "entity_view/BodyMask.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace ShooterNodes {
 
@@ -41,6 +43,15 @@ inline engine::Transform* Weapon(EntityBase* e, int node) {
 inline engine::Transform* Effect(EntityBase* e) {
   if (BodyMaskBase* b = BodyOf(e)) return b->EffectMask();
   return e != nullptr ? e->transform() : nullptr;
+}
+
+// Shows or hides the body's extra meshes, as the weapons that sink, blink
+// or teleport their shooter hide it and show it again.
+inline void ExtraShown(EntityBase* e, bool shown) {
+  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
+  if (body == nullptr) return;
+  for (auto& r : body->Body_Extra)
+    if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(shown);
 }
 
 inline AttackControl* Aim(EntityBase* e) {

@@ -18,10 +18,6 @@ void Weapon1013::OnUnInstall() {
   if (EntityBase* e = Owner()) e->RemoveSkill(kHeldSkill);
 }
 
-Weapon1020::Weapon1020() : alive_(std::make_shared<bool>(true)) {}
-
-Weapon1020::~Weapon1020() { *alive_ = false; }
-
 void Weapon1020::OnInstall() {
   SetDizzyCantRemove();
   OnAttackStartEndAction = [this] {
@@ -45,10 +41,15 @@ BulletBase* Weapon1020::CreateBullet1020(float yaw) {
   bullet->mBulletTransmit.mThroughEnemy = 1;
   bullet->mBulletTransmit.mThroughRatio = 1;
   bullet->SetTarget(Target, ParabolaSize);
+  HookCache(bullet);
+  return bullet;
+}
+
+void Weapon1020::HookCache(BulletBase* bullet) {
   // The pooled object outlives this throw: the hook clears itself when it
   // runs, so the object's next life does not call it, and it does nothing
   // once the weapon is gone.
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   bullet->OnBulletCache = [this, alive, bullet] {
     Weapon1020* weapon = this;
     BulletBase* b = bullet;
@@ -56,7 +57,6 @@ BulletBase* Weapon1020::CreateBullet1020(float yaw) {
     b->OnBulletCache = nullptr;  // ends this closure: only locals from here on
     if (live && *live && weapon->OnBulletCache) weapon->OnBulletCache(b);
   };
-  return bullet;
 }
 
 void Weapon1020::OnAttack(const std::vector<std::any>& /*args*/) { CreateBullet1020(0); }

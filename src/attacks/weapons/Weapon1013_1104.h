@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attacks/weapons/Weapon1002_1010.h"
+#include "attacks/weapons/WeaponLife.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponCallBase.h"
 
@@ -20,10 +21,8 @@ class Weapon1013 : public WeaponBase {
 
 // One boomerang; the attack ends when it is back in its pool, and a stun
 // does not remove the weapon.
-class Weapon1020 : public WeaponBase {
+class Weapon1020 : public WeaponLife<> {
  public:
-  Weapon1020();
-  ~Weapon1020() override;
   // One boomerang at the yaw offset, through enemies, aimed with ParabolaSize.
   BulletBase* CreateBullet1020(float yaw);
 
@@ -31,11 +30,9 @@ class Weapon1020 : public WeaponBase {
   void OnInstall() override;
   void OnUnInstall() override;
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  // Shared with the bullets in flight: false once the weapon is gone, so a
-  // boomerang coming back later calls nothing of it.
-  std::shared_ptr<bool> alive_;
+  // Hands `bullet`'s return to its pool on to the weapon's OnBulletCache,
+  // once, and only while the weapon stands.
+  void HookCache(BulletBase* bullet);
 };
 
 class Weapon1043 : public Weapon1020 {};

@@ -2,20 +2,19 @@
 #include "attacks/weapons/Weapon1222_1333.h"
 
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/ShooterNodes.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/BodyMask.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "weapons/BulletHelper.h"
@@ -83,7 +82,6 @@ void Weapon1323::OnUnInstall() {
 // ---- 1333 -------------------------------------------------------------------------------------
 
 Weapon1333::~Weapon1333() {
-  *alive_ = false;
   if (leap_) leap_->Kill(false);
 }
 
@@ -114,7 +112,7 @@ void Weapon1333::Leap(float riseTime) {
   Fx(fxs[1]);
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   leap_ = engine::Tweens::To([e] { return e->position(); }, [e](const Vector3& p) { e->SetPosition(p); }, targetPos,
                              riseTime);
   leap_->OnComplete([this, alive] {
@@ -150,41 +148,24 @@ void Weapon1333::OnUnInstall() {
 // ---- 1319 -------------------------------------------------------------------------------------
 
 void Weapon1319::OnInit() {
-  auto* body = Owner() != nullptr ? dynamic_cast<BodyMask*>(Owner()->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  auto bind = [&](const char* name, void (Weapon1319::*op)()) {
-    body->AddAnimatorEvents(name, [this, alive, op] {
-      if (auto live = alive.lock(); live && *live) (this->*op)();
-    });
-  };
-  bind("FlashStart", &Weapon1319::FlashStart);
-  bind("FlashEnd", &Weapon1319::FlashEnd);
-  bind("Fx_FlashStart", &Weapon1319::FxFlashStart);
-  bind("Fx_FlashEnd", &Weapon1319::FxFlashEnd);
+  BindClip("FlashStart", [this] { FlashStart(); });
+  BindClip("FlashEnd", [this] { FlashEnd(); });
+  BindClip("Fx_FlashStart", [this] { FxFlashStart(); });
+  BindClip("Fx_FlashEnd", [this] { FxFlashEnd(); });
 }
-
-namespace {
-void Weapon1222_1333ExtraShown(EntityBase* e, bool shown) {
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  for (auto& r : body->Body_Extra)
-    if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(shown);
-}
-}  // namespace
 
 void Weapon1319::FlashStart() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
   EntityBase* target = e->m_HatredTarget();
   flashPoint = Weapon1222_1333NearInsideRoom(target != nullptr ? target->position() : e->position(), 6);
-  Weapon1222_1333ExtraShown(e, false);
+  ShooterNodes::ExtraShown(e, false);
 }
 
 void Weapon1319::FlashEnd() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  Weapon1222_1333ExtraShown(e, true);
+  ShooterNodes::ExtraShown(e, true);
   e->SetPosition(flashPoint);
 }
 

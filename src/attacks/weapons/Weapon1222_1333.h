@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/ClipEventWeapon.h"
+#include "attacks/weapons/WeaponLife.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponSprintBase.h"
@@ -41,7 +43,7 @@ class Weapon1323 : public WepaonSprint {
 };
 
 // A leap onto a point near the hero drawn at install; it fires on landing.
-class Weapon1333 : public WeaponBase {
+class Weapon1333 : public WeaponLife<> {
  public:
   ~Weapon1333() override;
   float totalRiseTime = 0.63f;
@@ -61,14 +63,12 @@ class Weapon1333 : public WeaponBase {
   void Fx(int32_t id);
   std::shared_ptr<engine::Tween> leap_;
   LeapAirborne airborne_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The attack animation's events hide the body, move it near the hero and
 // show it again.
-class Weapon1319 : public WeaponBase {
+class Weapon1319 : public ClipEventWeapon<> {
  public:
-  ~Weapon1319() override { *alive_ = false; }
   engine::Vector3 flashPoint;
   void FlashStart();
   void FlashEnd();
@@ -77,8 +77,4 @@ class Weapon1319 : public WeaponBase {
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

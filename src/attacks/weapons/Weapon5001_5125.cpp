@@ -45,14 +45,7 @@ void Weapon5016::OnAttack(const std::vector<std::any>& /*args*/) {
     BulletBase* bullet = CreateBulletOverride(yaw);
     if (bullet == nullptr) continue;
     bullet->SetTarget(Target, ParabolaSize);
-    std::weak_ptr<bool> alive = alive_;
-    bullet->OnBulletCache = [this, alive, bullet] {
-      Weapon5016* weapon = this;
-      BulletBase* b = bullet;
-      const std::shared_ptr<bool> live = alive.lock();
-      b->OnBulletCache = nullptr;  // ends this closure: only locals from here on
-      if (live && *live && weapon->OnBulletCache) weapon->OnBulletCache(b);
-    };
+    HookCache(bullet);
   }
 }
 

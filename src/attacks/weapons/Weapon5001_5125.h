@@ -4,7 +4,6 @@
 // while installed, throw returning bullets or aim behind warning lines.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "attacks/weapons/Weapon1002_1010.h"
@@ -98,15 +97,8 @@ class Weapon5013 : public Weapon5012 {
 
 // Three returning bullets at 60, 0 and -60, each handed the weapon's cache hook.
 class Weapon5016 : public Weapon1020 {
- public:
-  ~Weapon5016() override { *alive_ = false; }
-
  protected:
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  // Shared with the bullets in flight: false once the weapon is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Weapon 1020's boomerang with the held skill.

@@ -151,10 +151,7 @@ void Weapon5205::OnUnInstall() {
 
 // ---- 5206 -------------------------------------------------------------------------------------
 
-Weapon5206::~Weapon5206() {
-  *alive_ = false;
-  StopStepping();
-}
+Weapon5206::~Weapon5206() { StopStepping(); }
 
 void Weapon5206::OnInstall() {
   isStartBullet = false;
@@ -188,7 +185,7 @@ void Weapon5206::OnAttack(const std::vector<std::any>& /*args*/) {
   if (e == nullptr || Body(e) == nullptr) return;
   isStartBullet = true;
   HideMarkerOf(e);
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   SprintAttackWithDistance(BulletNode0(e), false, targetPos, sprintDis, sprintSpeed, true, [this, alive] {
     const std::shared_ptr<bool> live = alive.lock();
     if (!live || !*live) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/AITimeEvent.h"
+#include "attacks/weapons/WeaponLife.h"
 #include "framework/actions/ActionBasic.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponSprintBase.h"
@@ -87,7 +88,7 @@ class Weapon5205 : public WepaonSprint {
 
 // Boss 5009's short charge: a bullet left at every physics step of the dash
 // and, when its tuning asks, lobs thrown diagonally backward.
-class Weapon5206 : public WepaonSprint {
+class Weapon5206 : public WeaponLife<WepaonSprint> {
  public:
   ~Weapon5206() override;
   float sprintDis = 12;
@@ -109,6 +110,4 @@ class Weapon5206 : public WepaonSprint {
   void ThrowBack();
   void StopStepping();
   bool stepping_ = false;
-  // Shared with the dash's end callback: false once the weapon is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

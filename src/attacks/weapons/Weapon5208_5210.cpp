@@ -5,7 +5,6 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/BodyMask.h"
 #include "framework/driver/Updater.h"
 #include "platform/core/Transform.h"
 
@@ -18,23 +17,10 @@ void Weapon5209::OnAttack(const std::vector<std::any>& /*args*/) {
   for (int k = 0; k < 5; ++k) CreateBulletOverride(-60.0f + 30.0f * static_cast<float>(k));
 }
 
-Weapon5210::Weapon5210() = default;
-
-Weapon5210::~Weapon5210() { *alive_ = false; }
-
-void Weapon5210::Bind(const char* event, void (Weapon5210::*op)()) {
-  auto* body = m_Entity != nullptr ? dynamic_cast<BodyMask*>(m_Entity->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  body->AddAnimatorEvents(event, [this, alive, op] {
-    if (auto live = alive.lock(); live && *live) (this->*op)();
-  });
-}
-
 void Weapon5210::OnInit() {
-  Bind("Aim04", &Weapon5210::Aim);
-  Bind("AimTarget", &Weapon5210::AimTarget);
-  Bind("Atk04", &Weapon5210::AttackEvent);
+  BindClip("Aim04", [this] { Aim(); });
+  BindClip("AimTarget", [this] { AimTarget(); });
+  BindClip("Atk04", [this] { AttackEvent(); });
   isFirstBullet = true;
 }
 

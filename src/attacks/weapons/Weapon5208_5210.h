@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "framework/driver/FrameStep.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/RedLineCtrl.h"
@@ -22,10 +23,8 @@ class Weapon5209 : public WeaponBase {
 // "Aim04" shows the aim line and starts turning with the target,
 // "AimTarget" remembers where the target stands and stops the turning, and
 // each "Atk04" fires one rebounding shot from bullet node 3.
-class Weapon5210 : public WeaponBase {
+class Weapon5210 : public ClipEventWeapon<> {
  public:
-  Weapon5210();
-  ~Weapon5210() override;
   // The firing event's handler.
   // (Named apart from the framework's attack moment, which it must not replace.)
   virtual void AttackEvent();
@@ -50,10 +49,7 @@ class Weapon5210 : public WeaponBase {
 
  private:
   void Step(float delta);
-  void Bind(const char* event, void (Weapon5210::*op)());
   Zek::Util::FrameStep step_{"Weapon5210"};
-  // Shared with the animator's listeners: false once the weapon is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Soldier 3044's lob: 5210's events with at most bulletCountLimit shots per

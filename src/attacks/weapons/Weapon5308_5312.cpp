@@ -30,18 +30,7 @@ AttackControl* DashChainAim(EntityBase* e) { return dynamic_cast<AttackControl*>
 // ---- The shared chain ---------------------------------------------------------------------------
 
 DashChainWeapon::~DashChainWeapon() {
-  *alive_ = false;
   if (tweenMove) tweenMove->Kill(false);
-}
-
-void DashChainWeapon::Bind(const char* event, void (DashChainWeapon::*op)()) {
-  EntityBase* e = Owner();
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  body->AddAnimatorEvents(event, [this, alive, op] {
-    if (auto live = alive.lock(); live && *live) (this->*op)();
-  });
 }
 
 engine::Transform* DashChainWeapon::BulletNode(size_t i) const {
@@ -111,10 +100,10 @@ Weapon5308::~Weapon5308() {
 
 void Weapon5308::OnInit() {
   index = 0;
-  Bind("Atk01_Lock", &DashChainWeapon::Lock);
-  Bind("Atk01_Move", &DashChainWeapon::AttackMove);
-  Bind("ChargingStart", static_cast<void (DashChainWeapon::*)()>(&Weapon5308::ChargingStart));
-  Bind("AttackFinish", static_cast<void (DashChainWeapon::*)()>(&Weapon5308::AttackFinish));
+  BindClip("Atk01_Lock", [this] { Lock(); });
+  BindClip("Atk01_Move", [this] { AttackMove(); });
+  BindClip("ChargingStart", [this] { ChargingStart(); });
+  BindClip("AttackFinish", [this] { AttackFinish(); });
   isFinished = false;
 }
 
@@ -122,7 +111,7 @@ void Weapon5308::OnInstall() {
   // The firing waits on the clip's last event; a clip cut short (a stun, a
   // clip switched by something else) would keep the boss waiting for good,
   // so the attack ends on its own a while after the clip should have.
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   timeout_ = engine::Tweens::NewSequence();
   timeout_->AppendInterval(kFinishTimeout);
   timeout_->AppendCallback([this, alive] {
@@ -172,8 +161,8 @@ void Weapon5308::AttackFinish() { isFinished = true; }
 
 void Weapon5312::OnInit() {
   index = 0;
-  Bind("Atk01_Lock", &DashChainWeapon::Lock);
-  Bind("Atk01_Move", &DashChainWeapon::AttackMove);
+  BindClip("Atk01_Lock", [this] { Lock(); });
+  BindClip("Atk01_Move", [this] { AttackMove(); });
 }
 
 void Weapon5312::Lock() { LockOn(0.18f); }

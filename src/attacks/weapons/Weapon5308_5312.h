@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
 
@@ -15,8 +16,8 @@ class Transform;
 class Tween;
 }  // namespace engine
 
-// What both chains share: the lock, the dash step and the event binding.
-class DashChainWeapon : public WeaponBase {
+// What both chains share: the lock and the dash step.
+class DashChainWeapon : public ClipEventWeapon<> {
  public:
   ~DashChainWeapon() override;
   std::shared_ptr<engine::Tween> tweenMove;
@@ -35,10 +36,8 @@ class DashChainWeapon : public WeaponBase {
 
  protected:
   void OnUnInstall() override;
-  void Bind(const char* event, void (DashChainWeapon::*op)());
   // Bullet node `i` of the body, or its front where it has none.
   engine::Transform* BulletNode(size_t i) const;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Charged: "ChargingStart" slows the clip to a tenth for 0.5 s, then three
@@ -63,7 +62,6 @@ class Weapon5308 : public DashChainWeapon {
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
 
  private:
   std::shared_ptr<engine::Sequence> timeout_;
@@ -79,5 +77,4 @@ class Weapon5312 : public DashChainWeapon {
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
 };

@@ -52,7 +52,6 @@ Vector3 Along(float heading) {
 // ---- 5309, the jump slam ----------------------------------------------------------------------
 
 Weapon5309::~Weapon5309() {
-  *alive_ = false;
   if (leap_) leap_->Kill(false);
 }
 
@@ -82,7 +81,7 @@ void Weapon5309::JumpAttack(Vector3 landing, float riseTime) {
   Fx(fxs[1]);
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   leap_ = engine::Tweens::To([e] { return e->position(); }, [e](const Vector3& p) { e->SetPosition(p); }, landing,
                              riseTime);
   leap_->OnComplete([this, alive] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/WeaponLife.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/RedLineCtrl.h"
@@ -19,7 +20,7 @@ class Tween;
 
 // Leaps over 0.4221 s onto the hero's position 0.5 s ahead, untouchable and
 // flying over stones and water, and fires its landing shot 0.33 s later.
-class Weapon5309 : public WeaponBase {
+class Weapon5309 : public WeaponLife<> {
  public:
   ~Weapon5309() override;
   float totalRiseTime = 0.63f;
@@ -40,7 +41,6 @@ class Weapon5309 : public WeaponBase {
   void Land();
   std::shared_ptr<engine::Tween> leap_;
   LeapAirborne airborne_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Six beams from bullet node 0, frameShoot[i] frames of 0.033 s apart; after

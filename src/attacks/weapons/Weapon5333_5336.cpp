@@ -8,7 +8,6 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
-#include "entity_view/BodyMask.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "weapons/BulletHelper.h"
@@ -48,12 +47,7 @@ void Weapon53351::OnInit() {
   Weapon53341::OnInit();
   EntityBase* e = Owner();
   fromClip_ = ClipEvents::Raises(e, EventName());
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  body->AddAnimatorEvents(EventName(), [this, alive] {
-    if (auto live = alive.lock(); live && *live) Atk04();
-  });
+  BindClip(EventName(), [this] { Atk04(); });
 }
 
 void Weapon53351::OnAttack(const std::vector<std::any>& /*args*/) {

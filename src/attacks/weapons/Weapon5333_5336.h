@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
 
@@ -35,9 +36,8 @@ class Weapon53342 : public Weapon53341 {
 
 // The clip's event "Atk04_1" fires one bullet from B.x - skill3_offsetNear;
 // on a body whose clips raise no such event the attack moment fires it.
-class Weapon53351 : public Weapon53341 {
+class Weapon53351 : public ClipEventWeapon<Weapon53341> {
  public:
-  ~Weapon53351() override { *alive_ = false; }
   virtual void Atk04();
 
  protected:
@@ -48,7 +48,6 @@ class Weapon53351 : public Weapon53341 {
 
  private:
   bool fromClip_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // "Atk04_2" fires from B.x - skill3_offsetFar.

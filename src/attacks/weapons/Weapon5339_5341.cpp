@@ -6,7 +6,6 @@
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entity_view/BodyMask.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "weapons/BulletHelper.h"
@@ -63,17 +62,9 @@ AIProperty5011* Weapon5341::AIProperty() {
 void Weapon5341::OnInit() {
   EntityBase* e = Owner();
   fromClip_ = ClipEvents::Raises(e, "FX01");
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  auto bind = [&](const char* name, void (Weapon5341::*op)()) {
-    body->AddAnimatorEvents(name, [this, alive, op] {
-      if (auto live = alive.lock(); live && *live) (this->*op)();
-    });
-  };
-  bind("FX01", &Weapon5341::Fx01);
-  bind("FX02", &Weapon5341::Fx02);
-  bind("FX03", &Weapon5341::Fx03);
+  BindClip("FX01", [this] { Fx01(); });
+  BindClip("FX02", [this] { Fx02(); });
+  BindClip("FX03", [this] { Fx03(); });
 }
 
 void Weapon5341::OnInstall() {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WepaonSprint.h"
@@ -36,9 +37,8 @@ class Weapon5340 : public WeaponBase {};
 // random offset within maxAngle of the boss's facing, then hides the fan;
 // "FX02" and "FX03" only place their effects. On a body whose clips raise
 // no "FX01" the attack moment starts the fan.
-class Weapon5341 : public WeaponBase {
+class Weapon5341 : public ClipEventWeapon<> {
  public:
-  ~Weapon5341() override { *alive_ = false; }
   AIProperties::Comps::AIProperty5011* AIProperty();
   void Fx01();
   void Fx02();
@@ -57,5 +57,4 @@ class Weapon5341 : public WeaponBase {
   bool fromClip_ = false;
   void HideFan();
   AIProperties::Comps::AIProperty5011* _aiProperty5011 = nullptr;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

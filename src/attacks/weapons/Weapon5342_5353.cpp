@@ -4,14 +4,12 @@
 #include "attacks/weapons/CatalogueShots.h"
 
 #include <cmath>
-#include <utility>
 
 #include "ai/ActionCommand.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
-#include "entity_view/BodyMask.h"
 #include "framework/driver/Updater.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
@@ -53,16 +51,6 @@ void SummonerWeaponKit::TurnBody(EntityBase* e, float degrees) {
   if (engine::Transform* t = Weapon5342_5353BodyTransform(e)) t->Rotate(Vector3(0, degrees, 0), engine::Space::World);
 }
 
-void SummonerWeaponKit::Bind(EntityBase* e, const std::string& event, const std::shared_ptr<bool>& alive,
-                             std::function<void()> step) {
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> weak = alive;
-  body->AddAnimatorEvents(event, [weak, step = std::move(step)] {
-    if (auto live = weak.lock(); live && *live) step();
-  });
-}
-
 void SummonerWeaponKit::Fan(EntityBase* e, bool show, float angle, float scale) {
   if (e == nullptr) return;
   if (show) {
@@ -96,15 +84,12 @@ void Weapon5342_5353EffectAt(EntityBase* e, int32_t fx, engine::Transform* node)
 
 // ---- 5342 ------------------------------------------------------------------------------------
 
-Weapon5342::~Weapon5342() { *alive_ = false; }
-
 void Weapon5342::OnInit() {
-  EntityBase* e = m_Entity;
-  SummonerWeaponKit::Bind(e, "FX3050_01", alive_, [this] {
+  BindClip("FX3050_01", [this] {
     if (AIProperty3050* p = Property())
       Weapon5342_5353EffectAt(m_Entity, 6000031, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint1_3050));
   });
-  SummonerWeaponKit::Bind(e, "FX3050_02", alive_, [this] {
+  BindClip("FX3050_02", [this] {
     if (AIProperty3050* p = Property())
       Weapon5342_5353EffectAt(m_Entity, 6000032, CatalogueShots::Anchor(m_Entity, p->sk1_fxpoint2_3050));
   });
@@ -156,19 +141,16 @@ void Weapon5343::OnUnInstall() {
 
 // ---- 5344 ------------------------------------------------------------------------------------
 
-Weapon5344::~Weapon5344() { *alive_ = false; }
-
 void Weapon5344::OnInstall() {
   AIProperty3050* p = Property();
   if (p != nullptr) SummonerWeaponKit::Ring(m_Entity, true, p->ringTipInner, p->ringTipScale);
   isStartRotate = false;
   step_.Start(Updater::UpdateCallback(this, &Weapon5344::OnUpdate));
-  EntityBase* e = m_Entity;
-  SummonerWeaponKit::Bind(e, "FX3051_01", alive_, [this] {
+  BindClip("FX3051_01", [this] {
     if (AIProperty3050* q = Property())
       Weapon5342_5353EffectAt(m_Entity, 6000033, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint1_3051));
   });
-  SummonerWeaponKit::Bind(e, "FX3051_02", alive_, [this] {
+  BindClip("FX3051_02", [this] {
     if (AIProperty3050* q = Property())
       Weapon5342_5353EffectAt(m_Entity, 6000034, CatalogueShots::Anchor(m_Entity, q->sk1_fxpoint2_3051));
   });

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <any>
-#include <memory>
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "framework/driver/FrameStep.h"
 #include "weapons/WeaponBase.h"
@@ -20,15 +20,12 @@ namespace engine {
 class Transform;
 }
 
-// Shared pieces of the family: turning the body, warnings, a shot along a
-// node, and animation events bound for the weapon's life only.
+// Shared pieces of the family: turning the body, warnings and a shot along
+// a node.
 class SummonerWeaponKit {
  public:
   // Turns the body (or the entity where it has none) about its up axis.
   static void TurnBody(EntityBase* e, float degrees);
-  // Binds an animation event of the shooter's body to `step` while `alive` holds.
-  static void Bind(EntityBase* e, const std::string& event, const std::shared_ptr<bool>& alive,
-                   std::function<void()> step);
   // Shows (or hides) the shooter's adjustable fan warning.
   static void Fan(EntityBase* e, bool show, float angle, float scale);
   // Shows (or hides) the shooter's adjustable ring warning.
@@ -39,18 +36,12 @@ class SummonerWeaponKit {
 
 // Elite 3050's aimed shot under a fan warning; the attack clip's two events
 // place its two effects.
-class Weapon5342 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3050> {
- public:
-  ~Weapon5342() override;
-
+class Weapon5342 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty3050> {
  protected:
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Elite 3050's lunge toward a random point near itself, turning slowly for
@@ -72,9 +63,8 @@ class Weapon5343 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIPrope
 
 // Elite 3051's spinning blade: one blade where it stands and the elite
 // spinning with it until it has turned attackAngle degrees.
-class Weapon5344 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3050> {
+class Weapon5344 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty3050> {
  public:
-  ~Weapon5344() override;
   bool isStartRotate = false;
   float rotated = 0;
 
@@ -85,7 +75,6 @@ class Weapon5344 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
 
  private:
   void OnUpdate(float delta);
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Zek::Util::FrameStep step_{"Weapon5344"};
 };
 

@@ -2,7 +2,6 @@
 #include "attacks/weapons/Weapon5358_5389.h"
 
 #include "attacks/weapons/CatalogueShots.h"
-#include "attacks/weapons/ClipEvents.h"
 #include "attacks/weapons/ShooterNodes.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -26,12 +25,12 @@ Vector3 Weapon5358_5389Towards(EntityBase* from, EntityBase* to) {
 // ---- 5358, the bouncing splitter ----------------------------------------------------------------
 
 void Weapon5358::OnInit() {
-  ClipEvents::Bind(m_Entity, "FX_Create", alive_, [this] {
+  BindClip("FX_Create", [this] {
     engine::Transform* node = ShooterNodes::Bullet(m_Entity, 0);
     if (node != nullptr)
       BulletHelper::CreateBulletFxByNameWithRotation("BulletCreate_5358_Fire", node->position(), node->rotation());
   });
-  ClipEvents::Bind(m_Entity, "Bullet_Create", alive_, [this] {
+  BindClip("Bullet_Create", [this] {
     if (engine::Transform* node = ShooterNodes::Bullet(m_Entity, 0)) CreateBulletWithAngle(node->position(), 0, true);
   });
 }
@@ -40,12 +39,12 @@ void Weapon5358::OnInit() {
 
 void Weapon5360::OnInit() {
   for (const char* fx : {"FX01", "FX02"})
-    ClipEvents::Bind(m_Entity, fx, alive_, [this] {
+    BindClip(fx, [this] {
       engine::Transform* node = ShooterNodes::Bullet(m_Entity, 0);
       if (node != nullptr)
         BulletHelper::CreateBulletFxWithRotation(m_Entity, 6100001, node->position(), node->rotation());
     });
-  for (const char* fire : {"Fire01", "Fire02"}) ClipEvents::Bind(m_Entity, fire, alive_, [this] { Stream(); });
+  for (const char* fire : {"Fire01", "Fire02"}) BindClip(fire, [this] { Stream(); });
 }
 
 void Weapon5360::Stream() {
@@ -108,7 +107,7 @@ void Weapon5367::OnUnInstall() { RemoveLine(); }
 // ---- 5368 and 5389, shots on "Fire01" -----------------------------------------------------------
 
 void Weapon5368::OnInit() {
-  ClipEvents::Bind(m_Entity, "Fire01", alive_, [this] { Fire(); });
+  BindClip("Fire01", [this] { Fire(); });
   EntityBase* target = m_Entity != nullptr ? m_Entity->m_HatredTarget() : nullptr;
   if (target != nullptr)
     ShooterNodes::TurnNow(m_Entity, CatalogueShots::Heading(m_Entity->position(), target->position()));

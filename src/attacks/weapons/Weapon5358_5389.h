@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/RedLineCtrl.h"
@@ -16,31 +17,19 @@
 
 // "FX_Create" places the create effect at bullet node 0, "Bullet_Create"
 // fires the ball along the facing.
-class Weapon5358 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3047> {
- public:
-  ~Weapon5358() override { *alive_ = false; }
-
+class Weapon5358 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty3047> {
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // "FX01"/"FX02" flash at bullet node 0; "Fire01"/"Fire02" fire the stream,
 // each bullet a step faster than the one before.
-class Weapon5360 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3052> {
+class Weapon5360 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty3052> {
  public:
-  ~Weapon5360() override { *alive_ = false; }
   void Stream();
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The spinning lob at the hero under a red circle.
@@ -66,17 +55,12 @@ class Weapon5367 : public WeaponBase {
 };
 
 // "Fire01" fires Fire: one shot at the target's position.
-class Weapon5368 : public WeaponBase {
+class Weapon5368 : public ClipEventWeapon<> {
  public:
-  ~Weapon5368() override { *alive_ = false; }
   virtual void Fire();
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Two shots 10 degrees either side of the target.

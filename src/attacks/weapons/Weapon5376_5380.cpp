@@ -2,7 +2,7 @@
 #include "attacks/weapons/Weapon5376_5380.h"
 
 #include "attacks/weapons/CatalogueShots.h"
-#include "attacks/weapons/ClipEvents.h"
+#include "attacks/weapons/ShooterNodes.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
@@ -10,7 +10,6 @@
 #include "entity_view/AttackControl.h"
 #include "entity_view/BodyMask.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "weapons/BulletHelper.h"
 
 using AIProperties::Comps::AIProperty5023;
@@ -27,13 +26,6 @@ engine::Transform* Weapon5376Node(EntityBase* e, bool weaponNode) {
   return body != nullptr ? body->LeftBullet() : e->transform();
 }
 
-void Weapon5376ExtraShown(EntityBase* e, bool shown) {
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  for (auto& r : body->Body_Extra)
-    if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(shown);
-}
-
 }  // namespace
 
 // ---- 5376, the lob volley ---------------------------------------------------------------------
@@ -41,7 +33,7 @@ void Weapon5376ExtraShown(EntityBase* e, bool shown) {
 void Weapon5376::OnInit() {
   attackCount = 0;
   if (AIProperty5023* p = Property()) maxAttackCount = p->skill1_attackCount;
-  ClipEvents::Bind(m_Entity, "Sk1_Fire", alive_, [this] { Fire(); });
+  BindClip("Sk1_Fire", [this] { Fire(); });
 }
 
 void Weapon5376::Fire() {
@@ -58,10 +50,10 @@ void Weapon5376::Fire() {
 // ---- 5380 and 5379, the drill ambush ----------------------------------------------------------
 
 void Weapon5380::OnInit() {
-  ClipEvents::Bind(m_Entity, "HideBody", alive_, [this] { HideBody(); });
+  BindClip("HideBody", [this] { HideBody(); });
 }
 
-void Weapon5380::HideBody() { Weapon5376ExtraShown(m_Entity, false); }
+void Weapon5380::HideBody() { ShooterNodes::ExtraShown(m_Entity, false); }
 
 void Weapon5380::OnInstall() {
   EntityBase* e = m_Entity;
@@ -72,9 +64,9 @@ void Weapon5380::OnInstall() {
 }
 
 void Weapon5379::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk3_Fire", alive_, [this] { Fire(); });
-  ClipEvents::Bind(m_Entity, "Sk3_DrillOut", alive_, [this] { DrillOut(); });
-  ClipEvents::Bind(m_Entity, "ShowBody", alive_, [this] { ShowBody(); });
+  BindClip("Sk3_Fire", [this] { Fire(); });
+  BindClip("Sk3_DrillOut", [this] { DrillOut(); });
+  BindClip("ShowBody", [this] { ShowBody(); });
   EntityBase* target = m_Entity != nullptr ? m_Entity->m_HatredTarget() : nullptr;
   if (target == nullptr) return;
   BulletHelper::CreateBulletFx(m_Entity, 6000052, target->position(), Vector3());
@@ -105,7 +97,7 @@ void Weapon5379::DrillOut() {
 
 void Weapon5379::ShowBody() {
   shown_ = true;
-  Weapon5376ExtraShown(m_Entity, true);
+  ShooterNodes::ExtraShown(m_Entity, true);
 }
 
 void Weapon5379::OnUnInstall() {

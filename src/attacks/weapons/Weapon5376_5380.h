@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "weapons/WeaponBase.h"
 
-class Weapon5376 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5023> {
+class Weapon5376 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5023> {
  public:
-  ~Weapon5376() override { *alive_ = false; }
   // "Sk1_Fire": one bomb at where the hero last stood, while the count lasts.
   void Fire();
   int32_t attackCount = 0;
@@ -23,19 +23,14 @@ class Weapon5376 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class Weapon5378 : public WeaponBase {};
 
 // Comes out under the hero: "Sk3_Fire" shoots, "Sk3_DrillOut" lets the boss
 // be hit again and "ShowBody" shows it again.
-class Weapon5379 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5023> {
+class Weapon5379 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5023> {
  public:
-  ~Weapon5379() override { *alive_ = false; }
   void Fire();
   void DrillOut();
   void ShowBody();
@@ -45,28 +40,21 @@ class Weapon5379 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
  protected:
   void OnInit() override;
   void OnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
   // An ambush whose clip was cut before it came out leaves the boss neither
   // hidden nor out of reach.
   void OnUnInstall() override;
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool drilledOut_ = false;
   bool shown_ = false;
 };
 
 // Sinks the boss: it cannot be hit from here on, and "HideBody" hides it.
-class Weapon5380 : public WeaponBase {
+class Weapon5380 : public ClipEventWeapon<> {
  public:
-  ~Weapon5380() override { *alive_ = false; }
   void HideBody();
 
  protected:
   void OnInit() override;
   void OnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

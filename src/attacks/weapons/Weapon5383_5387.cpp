@@ -5,18 +5,17 @@
 
 #include "attacks/bullets/Bullet5383_5385.h"
 #include "attacks/weapons/CatalogueShots.h"
+#include "attacks/weapons/ShooterNodes.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/BodyMask.h"
 #include "maps/LayerManager.h"
 #include "maps/MapCreator.h"
 #include "maps/RayCastManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
@@ -35,13 +34,6 @@ MapCreator* RoomMap() {
 engine::Transform* LeftBullet(EntityBase* e) {
   BodyMaskBase* body = e->m_Body.Get();
   return body != nullptr ? body->LeftBullet() : e->transform();
-}
-
-void ExtraShown(EntityBase* e, bool shown) {
-  auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  for (auto& r : body->Body_Extra)
-    if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(shown);
 }
 
 Bullet5385* Gear(BulletBase* b) { return dynamic_cast<Bullet5385*>(b); }
@@ -63,22 +55,12 @@ void Weapon5383::OnAttack(const std::vector<std::any>& /*args*/) {
 
 // ---- gears and blink --------------------------------------------------------------------------
 
-Weapon5385::~Weapon5385() { *alive_ = false; }
-
 void Weapon5385::OnInit() {
-  auto* body = m_Entity != nullptr ? dynamic_cast<BodyMask*>(m_Entity->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  auto bind = [&](const char* name, void (Weapon5385::*op)()) {
-    body->AddAnimatorEvents(name, [this, alive, op] {
-      if (auto live = alive.lock(); live && *live) (this->*op)();
-    });
-  };
-  bind("GearShow", &Weapon5385::GearShow);
-  bind("Sk3_FlashStart", &Weapon5385::FlashStart);
-  bind("Sk3_FlashEnd", &Weapon5385::FlashEnd);
-  bind("Fx_FlashStart", &Weapon5385::FxFlashStart);
-  bind("Fx_FlashEnd", &Weapon5385::FxFlashEnd);
+  BindClip("GearShow", [this] { GearShow(); });
+  BindClip("Sk3_FlashStart", [this] { FlashStart(); });
+  BindClip("Sk3_FlashEnd", [this] { FlashEnd(); });
+  BindClip("Fx_FlashStart", [this] { FxFlashStart(); });
+  BindClip("Fx_FlashEnd", [this] { FxFlashEnd(); });
 }
 
 void Weapon5385::GearShow() {
@@ -134,7 +116,7 @@ void Weapon5385::FlashStart() {
   flashPoint = BlinkPoint();
   BulletHelper::CreateTipRedCircle(m_Entity, flashPoint, 2, 0.8f);
   p->isRed = GameLogic::Random(0, 100) > 50;
-  ExtraShown(m_Entity, false);
+  ShooterNodes::ExtraShown(m_Entity, false);
   blinking_ = true;
   for (BulletBase* b : p->isRed ? p->redGears : p->blueGears)
     if (Bullet5385* g = Gear(b)) g->SetPreStart();
@@ -143,7 +125,7 @@ void Weapon5385::FlashStart() {
 void Weapon5385::FlashEnd() {
   if (m_Entity == nullptr) return;
   blinking_ = false;
-  ExtraShown(m_Entity, true);
+  ShooterNodes::ExtraShown(m_Entity, true);
   m_Entity->SetPosition(flashPoint);
 }
 

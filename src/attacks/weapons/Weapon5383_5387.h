@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
@@ -27,9 +28,8 @@ class Weapon5384 : public Weapon5383 {
 };
 
 // Driven by the attack clip's events; its attack itself does nothing.
-class Weapon5385 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5025> {
+class Weapon5385 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5025> {
  public:
-  ~Weapon5385() override;
   // "GearShow": the two walls of gears, each colour n of them.
   void GearShow();
   // "Sk3_FlashStart": the blink point, its warning, the colour, the boss
@@ -48,12 +48,10 @@ class Weapon5385 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
   // A blink whose clip was cut before its end shows the boss again there.
   void OnUnInstall() override;
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool blinking_ = false;
 };
 

@@ -1,7 +1,6 @@
 // Weapons 5391, 5394 and 5403 of elites 3043 and 3066.
 #include "attacks/weapons/Weapon5391_5403.h"
 
-#include "attacks/weapons/ClipEvents.h"
 #include "attacks/weapons/ShooterNodes.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
@@ -45,12 +44,12 @@ void Weapon5394::OnInit() {
     EntityBase* e = m_Entity;
     if (e != nullptr) BulletHelper::CreateBulletFxWithRotation(e, fx, e->position(), ShooterNodes::Body(e)->rotation());
   };
-  ClipEvents::Bind(m_Entity, "FX01", alive_, [this, flash] {
+  BindClip("FX01", [this, flash] {
     flash(6000026);
     Burst();
   });
-  ClipEvents::Bind(m_Entity, "FX02", alive_, [flash] { flash(6000027); });
-  ClipEvents::Bind(m_Entity, "FX03", alive_, [flash] { flash(6000028); });
+  BindClip("FX02", [flash] { flash(6000027); });
+  BindClip("FX03", [flash] { flash(6000028); });
 }
 
 void Weapon5394::Burst() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WepaonSprint.h"
@@ -17,9 +18,8 @@ class Weapon5391 : public TunedWeapon<WepaonSprint, AIProperties::Comps::AIPrope
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
-class Weapon5394 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty3043> {
+class Weapon5394 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty3043> {
  public:
-  ~Weapon5394() override { *alive_ = false; }
   // The burst that "FX01" queues: the shots, then the fan hidden.
   void Burst();
 
@@ -27,11 +27,9 @@ class Weapon5394 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
   void OnInit() override;
   void OnInstall() override;
   void OnUnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
 
  private:
   void HideFan();
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class Weapon5403 : public WeaponBase {

@@ -1,17 +1,15 @@
 // Weapons 5395 to 5399 of elites 3064 and 3065.
 #include "attacks/weapons/Weapon5395_5399.h"
 
-#include "attacks/weapons/ClipEvents.h"
+#include "attacks/weapons/ShooterNodes.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityBase.h"
-#include "entity_view/BodyMask.h"
 #include "maps/MapCreator.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletHelper.h"
 #include "weapons/BulletManager.h"
@@ -126,17 +124,15 @@ void Weapon5398::Burst(float r, float w1, float w2, int32_t fx2, int32_t lastBul
 // ---- 5397, the teleport -------------------------------------------------------------------------
 
 void Weapon5397::OnInit() {
-  ClipEvents::Bind(m_Entity, "HideBody", alive_, [this] { HideBody(); });
-  ClipEvents::Bind(m_Entity, "Transfer", alive_, [this] { Transfer(); });
-  ClipEvents::Bind(m_Entity, "ShowBody", alive_, [this] { ShowBody(); });
+  BindClip("HideBody", [this] { HideBody(); });
+  BindClip("Transfer", [this] { Transfer(); });
+  BindClip("ShowBody", [this] { ShowBody(); });
 }
 
 void Weapon5397::HideBody() {
   EntityBase* e = m_Entity;
   if (e == nullptr) return;
-  if (auto* body = dynamic_cast<BodyMask*>(e->m_Body.Get()))
-    for (auto& r : body->Body_Extra)
-      if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(false);
+  ShooterNodes::ExtraShown(e, false);
   e->SetCanbeAttacked(false);
   hidden_ = true;
 }
@@ -153,9 +149,7 @@ void Weapon5397::Transfer() {
 void Weapon5397::ShowBody() {
   EntityBase* e = m_Entity;
   if (e == nullptr) return;
-  if (auto* body = dynamic_cast<BodyMask*>(e->m_Body.Get()))
-    for (auto& r : body->Body_Extra)
-      if (engine::MeshRenderer* m = r.Get()) m->SetEnabled(true);
+  ShooterNodes::ExtraShown(e, true);
   e->SetCanbeAttacked(true);
   hidden_ = false;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
@@ -74,9 +75,8 @@ class Weapon5399 : public Weapon5398 {
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
-class Weapon5397 : public WeaponBase {
+class Weapon5397 : public ClipEventWeapon<> {
  public:
-  ~Weapon5397() override { *alive_ = false; }
   void HideBody();
   void Transfer();
   void ShowBody();
@@ -84,11 +84,9 @@ class Weapon5397 : public WeaponBase {
 
  protected:
   void OnInit() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
   // A teleport whose clip was cut while hidden shows the elite again.
   void OnUnInstall() override;
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool hidden_ = false;
 };

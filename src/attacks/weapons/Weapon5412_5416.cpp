@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "attacks/weapons/CatalogueShots.h"
-#include "attacks/weapons/ClipEvents.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "entities/BodyMaskBase.h"
@@ -58,8 +57,8 @@ MapCreator* Weapon5412Map() {
 // ---- 5412, the ring of lobs ---------------------------------------------------------------------
 
 void Weapon5412::OnInit() {
-  ClipEvents::Bind(m_Entity, "WeaponFx", alive_, [this] { WeaponFx(); });
-  ClipEvents::Bind(m_Entity, "BodyFX", alive_, [this] { BodyFx(); });
+  BindClip("WeaponFx", [this] { WeaponFx(); });
+  BindClip("BodyFX", [this] { BodyFx(); });
 }
 
 void Weapon5412::WeaponFx() { Weapon5412Fx(m_Entity, 6100016, 1); }
@@ -103,7 +102,7 @@ void Weapon5414::OnAttack(const std::vector<std::any>& /*args*/) {
 // ---- 5416, the crossing line --------------------------------------------------------------------
 
 void Weapon5416::OnInit() {
-  ClipEvents::Bind(m_Entity, "Sk3_BodyFx01", alive_, [this] { Weapon5412Fx(m_Entity, 6100018, 3); });
+  BindClip("Sk3_BodyFx01", [this] { Weapon5412Fx(m_Entity, 6100018, 3); });
 }
 
 void Weapon5416::OnInstall() {

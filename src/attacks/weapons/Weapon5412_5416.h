@@ -9,22 +9,19 @@
 #include <vector>
 
 #include "ai/AIProperties.h"
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/TunedWeapon.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
 
-class Weapon5412 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5026> {
+class Weapon5412 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5026> {
  public:
-  ~Weapon5412() override { *alive_ = false; }
   void WeaponFx();
   void BodyFx();
 
  protected:
   void OnInit() override;
   void OnAttack(const std::vector<std::any>& args) override;
-
- private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class Weapon5414 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5026> {
@@ -37,10 +34,7 @@ class Weapon5414 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
 };
 
 // Its wind-up and follow-through play half as fast again while installed.
-class Weapon5416 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIProperty5026> {
- public:
-  ~Weapon5416() override { *alive_ = false; }
-
+class Weapon5416 : public TunedWeapon<ClipEventWeapon<>, AIProperties::Comps::AIProperty5026> {
  protected:
   void OnInit() override;
   void OnInstall() override;
@@ -48,6 +42,5 @@ class Weapon5416 : public TunedWeapon<WeaponBase, AIProperties::Comps::AIPropert
   void OnAttack(const std::vector<std::any>& args) override;
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool quickened_ = false;
 };

@@ -10,7 +10,6 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entity_view/AttackControl.h"
-#include "entity_view/BodyMask.h"
 #include "framework/data/SoundManager.h"
 #include "framework/driver/Updater.h"
 #include "framework/util/Utils.h"
@@ -184,18 +183,9 @@ void Weapon5440::OnAttack(const std::vector<std::any>& /*args*/) {
 
 // ---- 5467 ------------------------------------------------------------------------------------
 
-Weapon5467::Weapon5467() : alive_(std::make_shared<bool>(true)) {}
-
-Weapon5467::~Weapon5467() { *alive_ = false; }
-
 void Weapon5467::OnInit() {
   WeaponBase::OnInit();
-  auto* body = m_Entity != nullptr ? dynamic_cast<BodyMask*>(m_Entity->m_Body.Get()) : nullptr;
-  if (body == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  body->AddAnimatorEvents("Sk1_Atk1_Start", [this, alive] {
-    if (auto live = alive.lock(); live && *live) OnAtk01();
-  });
+  BindClip("Sk1_Atk1_Start", [this] { OnAtk01(); });
 }
 
 void Weapon5467::OnInstall() {

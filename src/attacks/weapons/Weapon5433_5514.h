@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "attacks/weapons/ClipEventWeapon.h"
 #include "attacks/weapons/Weapon1002_1010.h"
 #include "platform/core/MathTypes.h"
 #include "weapons/WeaponBase.h"
@@ -82,19 +83,11 @@ class Weapon5440 : public WeaponBase {
 };
 
 // Fans of ten 5467 shots on the body's "Sk1_Atk1_Start" event.
-class Weapon5467 : public WeaponBase {
- public:
-  Weapon5467();
-  ~Weapon5467() override;
-
+class Weapon5467 : public ClipEventWeapon<> {
  protected:
   void OnInit() override;
   void OnInstall() override;
-  void OnAttack(const std::vector<std::any>& /*args*/) override {}
   void OnAtk01();
-
- private:
-  std::shared_ptr<bool> alive_;
 };
 
 // A fan warning while the attack winds up, then up to four 5493 shots 10

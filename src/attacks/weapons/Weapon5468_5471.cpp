@@ -56,7 +56,7 @@ std::vector<Vector3> Weapon5468::FeatherPoints() const {
 
 void Weapon5468::OnAttack(const std::vector<std::any>& /*args*/) {
   const std::vector<Vector3> points = FeatherPoints();
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = Alive();
   seq = engine::Tweens::NewSequence();
   for (size_t r = 0; r < 3; ++r) {
     seq->AppendCallback([this, alive, points, r] {

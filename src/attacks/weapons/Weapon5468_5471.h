@@ -10,6 +10,7 @@
 
 #include "ai/AIProperties.h"
 #include "attacks/weapons/TunedWeapon.h"
+#include "attacks/weapons/WeaponLife.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "weapons/WeaponBase.h"
@@ -34,14 +35,13 @@ class Weapon5468SequenceHolder : public TunedWeapon<WeaponBase, AIProperties::Co
 
 // A new attack starts its own three waves beside those of an attack before
 // it; only the latest is the weapon's to kill.
-class Weapon5468 : public Weapon5468SequenceHolder {
+class Weapon5468 : public WeaponLife<Weapon5468SequenceHolder> {
  public:
   static constexpr int32_t kPoints = 18;
   // Points at least 3 apart round the origin within half the room's height
   // (in x) and width (in z) in cells, each capped at 20; a point that finds
   // no room after kTries draws is taken as drawn.
   static constexpr int32_t kTries = 64;
-  ~Weapon5468() override { *alive_ = false; }
   std::vector<engine::Vector3> FeatherPoints() const;
   std::vector<engine::Ref<engine::GameObject>> fxs;
 
@@ -50,10 +50,9 @@ class Weapon5468 : public Weapon5468SequenceHolder {
   void OnAttack(const std::vector<std::any>& args) override;
 
  private:
-  void Wave(const std::vector<engine::Vector3>& points, size_t first);
   // The waves of an earlier attack still falling when the weapon goes fall
   // no more.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  void Wave(const std::vector<engine::Vector3>& points, size_t first);
 };
 
 class Weapon5471 : public Weapon5468SequenceHolder {
