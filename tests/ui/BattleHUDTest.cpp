@@ -123,6 +123,27 @@ TEST_F(BattleHUDTest, AWaveCountsDownItsSecondsAndAdvancesOnceTheyAreOver) {
   EXPECT_FALSE(hud->mLevelWaveCtrl->child->activeSelf());
 }
 
+TEST_F(BattleHUDTest, TheWavePanelReadsTheWaveOfTheWavesAndTheSecondsInTheLanguageShown) {
+  LanguageManager::Instance().SetLanguage(LanguageManager::English);
+  auto wave = std::make_shared<BattleLevelWaveData>();
+  wave->showui = true;
+  wave->currentwave = 2;
+  wave->maxwave = 12;
+  wave->lasttime = 10;
+  Send("BattleUI_level_wave_update", wave);
+  ASSERT_NE(hud->mLevelWaveCtrl, nullptr);
+  engine::Text* text = hud->mLevelWaveCtrl->Text_Wave;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "Wave:2/12     Next wave:10s");
+  Steps(125, 0.02f);  // 2.5 s
+  EXPECT_EQ(text->text(), "Wave:2/12     Next wave:8s");
+  // Another language shows from the next second on; the content's countdown
+  // has no Russian text.
+  LanguageManager::Instance().SetLanguage(LanguageManager::Russian);
+  Steps(50, 0.02f);
+  EXPECT_EQ(text->text(), "Wave:2/12     Next wave:");
+}
+
 TEST_F(BattleHUDTest, TheLevelLabelReadsTopLevelAtTheHerosMaximum) {
   engine::Ref<engine::GameObject> heroObject = engine::GameObject::Create("hero");
   auto* hero = heroObject->AddComponent<EntityHero>();

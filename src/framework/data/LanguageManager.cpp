@@ -1,5 +1,7 @@
 #include "framework/data/LanguageManager.h"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 
@@ -194,7 +196,23 @@ std::string LanguageManager::GetRomanNumber(int32_t number) const {
 }
 
 std::string LanguageManager::GetSecond(int64_t seconds) {
-  return GetLanguageByTID("倒计时_s", {std::to_string(seconds)});
+  std::string text;
+  AppendSecond(text, CountdownText(), seconds);
+  return text;
+}
+
+void LanguageManager::AppendSecond(std::string& out, std::string_view countdown, int64_t seconds) {
+  std::array<char, 24> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), seconds).ptr;
+  const std::string_view number(digits.data(), static_cast<size_t>(written - digits.data()));
+  // The search goes on after each placeholder replaced, so the digits put
+  // in never form a new one, as in GetLanguageByTID.
+  constexpr std::string_view kPlaceholder = "%s1";
+  size_t from = 0;
+  for (size_t at; (at = countdown.find(kPlaceholder, from)) != std::string_view::npos; from = at + kPlaceholder.size()) {
+    out.append(countdown.substr(from, at - from)).append(number);
+  }
+  out.append(countdown.substr(from));
 }
 
 namespace {

@@ -94,6 +94,13 @@ class LanguageManager {
   std::string GetEquipSpecialInfo(int32_t equipId) const;
   std::string GetRomanNumber(int32_t number) const;
   std::string GetSecond(int64_t seconds);
+  // The countdown text GetSecond fills in, without its number: read once
+  // and kept by a text rewritten every second, then filled by AppendSecond.
+  std::string CountdownText() { return GetLanguageByTID(kCountdownTID); }
+  // Appends `countdown` (a CountdownText) to `out` with every "%s1" in it
+  // replaced by the seconds, as GetSecond gives it. Takes no new storage
+  // once `out` has room for the result.
+  static void AppendSecond(std::string& out, std::string_view countdown, int64_t seconds);
   // The name and description texts of a skill, by the skill row's icon
   // number; the empty text when the skill table has no such skill.
   std::string GetSkillName(int32_t skillId);
@@ -110,5 +117,6 @@ class LanguageManager {
   std::string currentstring;
 
  private:
+  static constexpr const char* kCountdownTID = "倒计时_s";
   SystemLanguage CurrentLanguage = English;
 };

@@ -518,12 +518,18 @@ void Engine::FreeGraveyard() {
   }
   needsCompaction_.clear();
   componentGraveyard_.clear();
-  // Freeing can in principle run destructors that destroy more; loop.
+  // Freeing can in principle run destructors that destroy more; loop. The
+  // batch is a kept list, so both lists keep their room from frame to frame
+  // and a frame's destroys take no new storage. A call from inside one of
+  // those destructors leaves the new dead to the loop already running.
+  if (freeingGraveyard_) return;
+  freeingGraveyard_ = true;
   while (!graveyard_.empty()) {
-    std::vector<GameObject*> batch;
-    batch.swap(graveyard_);
-    for (GameObject* o : batch) delete o;
+    freeing_.swap(graveyard_);
+    for (GameObject* o : freeing_) delete o;
+    freeing_.clear();
   }
+  freeingGraveyard_ = false;
 }
 
 // ------------------------------------------------------------------ reset

@@ -130,6 +130,8 @@ class Engine {
   int callDepth_ = 0;
   std::vector<GameObject*> objects_;    // owned
   std::vector<GameObject*> graveyard_;  // owned, freed when nothing walks them
+  std::vector<GameObject*> freeing_;    // the graveyard batch being freed
+  bool freeingGraveyard_ = false;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<GameObject>> needsCompaction_;
   std::vector<Ref<Object>> pendingDestroy_;

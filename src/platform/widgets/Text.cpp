@@ -103,7 +103,7 @@ namespace {
 const bool kTextRegistered = [] {
   auto type = ComponentTypes::Register<Text>("Text");
   GraphicFields(type)
-      .Field("text", &Text::text, &Text::SetText)
+      .Field<std::string>("text", &Text::text, &Text::SetText)
       .Field("fontSize", &Text::fontSize, &Text::SetFontSize)
       .Field("alignment", &Text::alignment, &Text::SetAlignment)
       .Field("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)

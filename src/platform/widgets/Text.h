@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/TextAnchor.h"
@@ -18,7 +19,10 @@ class Text : public Graphic {
   enum class VerticalOverflow { Truncate, Overflow };
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  // Copied into the text already held, so a text no longer than the one
+  // before it takes no new storage (the wave panel rewrites its text once a
+  // second during play).
+  void SetText(std::string_view text) { text_.assign(text.data(), text.size()); }
   int fontSize() const { return fontSize_; }
   // Sizes below 1 are raised to 1.
   void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }

@@ -14,6 +14,7 @@
 #include "framework/driver/Updater.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
+#include "framework/util/CompositeFormat.h"
 #include "framework/util/Utils.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/GameObject.h"
@@ -255,7 +256,7 @@ BattleLevelWaveCtrl* BattleLevelWaveCtrl::Attach(engine::Transform* parent) {
 void BattleLevelWaveCtrl::SetInfo(std::shared_ptr<BattleLevelWaveData> data) {
   mData = std::move(data);
   starttime = Zek::Util::Updater::AliveTime();
-  shownSeconds_ = shownWave_ = shownMaxWave_ = -1;
+  shownSeconds_ = shownWave_ = shownMaxWave_ = labelsLanguage_ = -1;
   SetActive(mData && mData->showui);
   if (mData && mData->showui) Refresh();
 }
@@ -284,9 +285,22 @@ void BattleLevelWaveCtrl::Refresh() {
   shownWave_ = mData->currentwave;
   shownMaxWave_ = mData->maxwave;
   LanguageManager& lang = LanguageManager::Instance();
-  Text_Wave->SetText(Utils::FormatString("{0}:{1}/{2}     {3}:{4}", lang.GetLanguageByTID("battle_level_wave"),
-                                         mData->currentwave, mData->maxwave,
-                                         lang.GetLanguageByTID("battle_level_nexttime"), lang.GetSecond(seconds)));
+  if (const auto language = static_cast<int32_t>(lang.GetLanguage()); language != labelsLanguage_) {
+    labelsLanguage_ = language;
+    waveLabel_ = lang.GetLanguageByTID("battle_level_wave");
+    nextLabel_ = lang.GetLanguageByTID("battle_level_nexttime");
+    countdown_ = lang.CountdownText();
+  }
+  // "{0}:{1}/{2}     {3}:{4}": the wave label, the wave and the number of
+  // waves, five blanks, the next-time label and the seconds text.
+  std::string unused;
+  text_.assign(waveLabel_).append(":");
+  Zek::Util::CompositeFormat::AppendArg(text_, mData->currentwave, {}, unused);
+  text_.append("/");
+  Zek::Util::CompositeFormat::AppendArg(text_, mData->maxwave, {}, unused);
+  text_.append("     ").append(nextLabel_).append(":");
+  LanguageManager::AppendSecond(text_, countdown_, seconds);
+  Text_Wave->SetText(text_);
 }
 
 void BattleLevelWaveCtrl::Update() {

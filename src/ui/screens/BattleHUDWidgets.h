@@ -147,4 +147,12 @@ class BattleLevelWaveCtrl : public engine::Component {
   int64_t shownSeconds_ = -1;
   int32_t shownWave_ = -1;
   int32_t shownMaxWave_ = -1;
+  // The language texts the panel shows, read once per wave and again when
+  // the language changes (-1: not read yet), and the panel's text built in
+  // place, so a refresh takes no new storage.
+  int32_t labelsLanguage_ = -1;
+  std::string waveLabel_;
+  std::string nextLabel_;
+  std::string countdown_;
+  std::string text_;
 };

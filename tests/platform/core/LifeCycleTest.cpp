@@ -48,6 +48,25 @@ class Counter : public engine::Component {
   int updates = 0;
 };
 
+// Sets its flag when freed.
+class MarksWhenFreed : public engine::Component {
+ public:
+  ~MarksWhenFreed() override {
+    if (freed != nullptr) *freed = true;
+  }
+  bool* freed = nullptr;
+};
+
+// Destroys another object at once while it is itself being freed, as a
+// component letting go of a helper object it owns.
+class DestroysAnotherWhenFreed : public engine::Component {
+ public:
+  ~DestroysAnotherWhenFreed() override {
+    if (other != nullptr) engine::DestroyImmediate(other.Get());
+  }
+  Ref<GameObject> other;
+};
+
 }  // namespace
 
 class LifeCycleTest : public EngineTest {
@@ -199,6 +218,28 @@ TEST_F(LifeCycleTest, DestroyingOneComponentKeepsTheObject) {
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->label(), "p2");
   EXPECT_EQ(a->componentCount(), 2u) << "Transform and p2";
+}
+
+// An object destroyed while the dead are being freed is freed in the same
+// pass, whether the first one went at once or in a frame's destroy sweep.
+TEST_F(LifeCycleTest, AnObjectDestroyedWhileTheDeadAreFreedIsFreedToo) {
+  for (bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed in a frame");
+    bool helperFreed = false;
+    Ref<GameObject> helper = GameObject::Create("helper");
+    helper->AddComponent<MarksWhenFreed>()->freed = &helperFreed;
+    Ref<GameObject> owner = GameObject::Create("owner");
+    owner->AddComponent<DestroysAnotherWhenFreed>()->other = helper;
+    if (immediate) {
+      engine::DestroyImmediate(owner.Get());
+    } else {
+      engine::Destroy(owner.Get());
+      Steps(1);
+    }
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(helper, nullptr);
+    EXPECT_TRUE(helperFreed);
+  }
 }
 
 TEST_F(LifeCycleTest, TransformCannotBeDestroyedAlone) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "WidgetFixture.h"
 #include "platform/widgets/BaseMeshEffect.h"
@@ -119,6 +120,22 @@ TEST_F(GraphicsTest, TextPreferredSizeGrowsWithTheTextAndWrapsToItsWidth) {
   EXPECT_FLOAT_EQ(text->preferredWidth(), 30);
   text->SetSupportRichText(false);
   EXPECT_FLOAT_EQ(text->preferredWidth(), 260);
+}
+
+// The text is copied into the one held, so a text set from a part of the
+// held text itself, or from the whole, still reads right.
+TEST_F(GraphicsTest, TextSetFromItsOwnCharactersKeepsThem) {
+  RectTransform* rt = MakeRect("Label", canvas->transform(), {100, 50});
+  Text* text = rt->gameObject()->AddComponent<Text>();
+  text->SetText("Wave:1/2     Next wave:10s");
+  text->SetText(text->text());
+  EXPECT_EQ(text->text(), "Wave:1/2     Next wave:10s");
+  text->SetText(std::string_view(text->text()).substr(13, 9));
+  EXPECT_EQ(text->text(), "Next wave");
+  text->SetText(std::string_view(text->text()).substr(0, 4));
+  EXPECT_EQ(text->text(), "Next");
+  text->SetText("a longer text than any before it");
+  EXPECT_EQ(text->text(), "a longer text than any before it");
 }
 
 TEST_F(GraphicsTest, TextMeshHasOneQuadPerColouredRunPerLine) {

@@ -1,6 +1,6 @@
 // The language manager's named lookups: skill names and descriptions by the
-// skill's icon number, the chapter-and-layer text of an overall level, and
-// the equipment screen's level and count labels.
+// skill's icon number, the chapter-and-layer text of an overall level, the
+// equipment screen's level and count labels, and the seconds text.
 #include <gtest/gtest.h>
 
 #include "CompiledTables.h"
@@ -23,7 +23,8 @@ class LanguageLookupsTest : public ::testing::Test {
           "技能描述7,,,Shoots\\nmore,,,,,,,,\n"
           "stagelist_stage_layer,,,Chapter %s1 - %s2,,,,,,,,\n"
           "EquipUI_Level,,,Level,,,,,,,Уровень,\n"
-          "EquipUI_Count,,,Count,,,,,,,,\n"},
+          "EquipUI_Count,,,Count,,,,,,,,\n"
+          "倒计时_s,,,%s1s,,,,,,,%s1:%s10,\n"},
          {"Skill_skill",
           "SkillID,SkillIcon,MarkIcon,Element,SkillCategory,SkillPriority,Attributes,Effects,Buffs,Debuffs,"
           "LearnEffectID,Args\n"
@@ -88,6 +89,38 @@ TEST_F(LanguageLookupsTest, LevelAndCountLabelsFollowTheLanguage) {
   lang.SetLanguage(LanguageManager::Russian);
   EXPECT_EQ(lang.Level(), "Уровень");
   EXPECT_EQ(lang.Count(), "");  // an empty cell stays empty
+}
+
+// The seconds text is the countdown text with every "%s1" filled, the same
+// as the general lookup gives with the number as its one argument; appended
+// after what a buffer holds, it leaves that in front.
+TEST_F(LanguageLookupsTest, TheSecondsTextFillsEveryPlaceholderOfTheCountdown) {
+  LanguageManager& lang = LanguageManager::Instance();
+  struct Case {
+    LanguageManager::SystemLanguage language;
+    int64_t seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {LanguageManager::English, 10, "10s"},
+      {LanguageManager::English, 0, "0s"},
+      {LanguageManager::Russian, 7, "7:70"},  // two places, one of them "%s10"
+      {LanguageManager::Korean, 7, ""},       // no text in that language
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    lang.SetLanguage(c.language);
+    EXPECT_EQ(lang.GetSecond(c.seconds), c.text);
+    EXPECT_EQ(lang.GetSecond(c.seconds), lang.GetLanguageByTID("倒计时_s", {std::to_string(c.seconds)}));
+    std::string out = "Next wave:";
+    LanguageManager::AppendSecond(out, lang.CountdownText(), c.seconds);
+    EXPECT_EQ(out, std::string("Next wave:") + c.text);
+  }
+  // A countdown without a placeholder (the id, when the table has no row)
+  // comes back as it is.
+  std::string out;
+  LanguageManager::AppendSecond(out, "倒计时_s", 5);
+  EXPECT_EQ(out, "倒计时_s");
 }
 
 }  // namespace
