@@ -5,7 +5,7 @@
 #include "entities/EntityBase.h"
 
 namespace {
-constexpr float kReach = 0.2f;
+constexpr float kReach1018 = 0.2f;
 constexpr float kRefind = 0.4f;
 }  // namespace
 
@@ -50,7 +50,7 @@ void AIMove1018::UpdateFindPath() {
 void AIMove1018::UpdateMoveData() {
   EntityBase* t = LiveTarget();
   if (t == nullptr) return;
-  NextPoint(t->position(), kReach);
+  NextPoint(t->position(), kReach1018);
 }
 
 void AIMove1018::AIMoveStart() {

@@ -14,7 +14,7 @@
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kFireBullet = 5037;
+constexpr int32_t kFireBullet1037 = 5037;
 constexpr int32_t kRainBullet = 5039;
 constexpr int32_t kSprayBullet = 5046;
 constexpr float kRainHeight = 40;
@@ -65,7 +65,7 @@ void AIMove1037::CreateFire() {
   for (int i = 0; i < 3; ++i) {
     const Vector3 at = map->RandomPosition();
     const float yaw = GameLogic::Random(0, 2) == 0 ? 0.0f : 90.0f;
-    AIMoveSteps::Bullet(e, kFireBullet, at, yaw);
+    AIMoveSteps::Bullet(e, kFireBullet1037, at, yaw);
   }
 }
 

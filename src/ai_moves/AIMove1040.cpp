@@ -17,7 +17,7 @@ using engine::Vector3;
 namespace {
 constexpr int32_t kAIMove1040Curve = 100010;
 constexpr float kHeight = 6;
-constexpr int32_t kLandingBullet = 5043;
+constexpr int32_t kLandingBullet1040 = 5043;
 }  // namespace
 
 AIMove1040::AIMove1040(EntityBase* entity, int32_t range_) : AIMoveBase(entity, "AIMove1040"), range(range_) {
@@ -65,7 +65,7 @@ void AIMove1040::OnUpdate() {
 void AIMove1040::Attack() {
   EntityBase* e = Entity();
   const Vector3 at = e->position() + Vector3(0, 1, 0);
-  for (int i = 0; i < 8; ++i) AIMoveSteps::Bullet(e, kLandingBullet, at, static_cast<float>(45 * i));
+  for (int i = 0; i < 8; ++i) AIMoveSteps::Bullet(e, kLandingBullet1040, at, static_cast<float>(45 * i));
 }
 
 AI_MOVE_REGISTER(AIMove1040, int32_t);

@@ -23,7 +23,7 @@
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kRingBullet = 5071;
+constexpr int32_t kRingBullet1050 = 5071;
 constexpr int32_t kAimedBullet = 1074;
 constexpr float kSpawnSpeed = 1.5f;
 }  // namespace
@@ -106,7 +106,7 @@ void AIMove1050::OnSkillEnd() {
     e->SetPosition(Vector3(p.x, -100, p.z));
   } else if (skillendcount == 2) {
     const Vector3 at = e->position() + Vector3(0, 1, 0);
-    for (int i = 0; i < 16; ++i) AIMoveSteps::Bullet(e, kRingBullet, at, 22.5f * static_cast<float>(i));
+    for (int i = 0; i < 16; ++i) AIMoveSteps::Bullet(e, kRingBullet1050, at, 22.5f * static_cast<float>(i));
     // The end waits in `seq`, so an earlier end stops it with the rest.
     DeInitSeq();
     seq = engine::Tweens::NewSequence();

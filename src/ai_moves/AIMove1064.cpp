@@ -16,7 +16,7 @@ using engine::Vector3;
 
 namespace {
 constexpr float kWallBack = 0.1f;
-constexpr float kShort = 0.5f;
+constexpr float kShort1064 = 0.5f;
 }  // namespace
 
 AIMove1064::AIMove1064(EntityBase* entity, int32_t steplen, bool enableRushSpeed, float preTime, bool movefly,
@@ -82,7 +82,7 @@ void AIMove1064::OnUpdate() {
     e->updateTargetDistence(false, 1, Vector3());
     return;
   }
-  if ((e->position() - startPos).Magnitude() < dis - kShort) {
+  if ((e->position() - startPos).Magnitude() < dis - kShort1064) {
     AIMoving();
     return;
   }

@@ -6,25 +6,25 @@
 #include "entities/EntityData.h"
 
 namespace {
-void Send(EntityBase* e, const char* event) {
+void Send1069(EntityBase* e, const char* event) {
   if (e != nullptr && e->m_AniCtrl) e->m_AniCtrl->SendEvent(event);
 }
 }  // namespace
 
 void AIMove1069::OnInitBase() {
   StartRun();
-  Send(Entity(), "Roll");
+  Send1069(Entity(), "Roll");
   RandomNextMoveLoop();
 }
 
 void AIMove1069::OnUpdate() {
-  Send(Entity(), "SkillEnd");
+  Send1069(Entity(), "SkillEnd");
   AIMove1061::OnUpdate();
 }
 
 void AIMove1069::OnEnd() {
   EntityBase* e = Entity();
-  Send(e, "Skill");
+  Send1069(e, "Skill");
   if (e == nullptr) return;
   // Ended from outside too, the roll drops its raised contact damage.
   if (e->m_EntityData) e->m_EntityData->setEnableBodyHitRate(false);

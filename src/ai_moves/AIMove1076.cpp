@@ -10,7 +10,7 @@
 using engine::Vector3;
 
 namespace {
-constexpr float kArrival = 0.3f;
+constexpr float kArrival1076 = 0.3f;
 constexpr float kRowZ = 6.0f;
 }  // namespace
 
@@ -37,7 +37,7 @@ void AIMove1076::OnEnd() {
 
 void AIMove1076::OnUpdate() {
   if (Entity() == nullptr) return;
-  if ((targetPos - Position()).Magnitude() >= kArrival) {
+  if ((targetPos - Position()).Magnitude() >= kArrival1076) {
     if (CtrlMoving()) {
       UpdateDirection();
       AIMoving();

@@ -15,7 +15,7 @@ using engine::Vector3;
 namespace {
 constexpr int32_t kRange = 2;
 constexpr int32_t kLeapSound = 5100002;
-constexpr int32_t kRingBullet = 1224;
+constexpr int32_t kRingBullet1081 = 1224;
 }  // namespace
 
 AIMove1081::AIMove1081(EntityBase* entity) : AIMoveTimedArc(entity, "AIMove1081", 0.3f, 1.0f, 6, 1, true) {}
@@ -50,7 +50,7 @@ void AIMove1081::OnLanding() {
   }
   if (e->m_Weapon) {
     const Vector3 at = e->position() + Vector3(0, 1, 0);
-    for (int k = 1; k <= 8; ++k) Bullet(kRingBullet, at, 45.0f * static_cast<float>(k));
+    for (int k = 1; k <= 8; ++k) Bullet(kRingBullet1081, at, 45.0f * static_cast<float>(k));
   }
   End();
 }

@@ -13,8 +13,8 @@
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kLandingBullet = 1219;
-constexpr float kReach = 0.5f;
+constexpr int32_t kLandingBullet1082 = 1219;
+constexpr float kReach1082 = 0.5f;
 }  // namespace
 
 void AIMove1082::OnInitBase() {
@@ -57,7 +57,7 @@ void AIMove1082::OnUpdate() {
 void AIMove1082::OnEnd() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
-  AIMoveSteps::Bullet(e, kLandingBullet, e->position(), 0);
+  AIMoveSteps::Bullet(e, kLandingBullet1082, e->position(), 0);
   AIMoveSteps::Anim(e, "Idle");
 }
 
@@ -93,7 +93,7 @@ void AIMove1085::OnInitBase() {
 void AIMove1085::OnUpdate() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
-  if ((e->position() - targetPos).Magnitude() > kReach) {
+  if ((e->position() - targetPos).Magnitude() > kReach1082) {
     Aim();
     if (CtrlMoving()) {
       SteerCtrl();

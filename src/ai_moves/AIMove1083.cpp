@@ -30,7 +30,7 @@ constexpr int kBurstShots = 16;
 constexpr float kBurstGap = 0.04f;
 constexpr float kMinCharge = 5;
 
-void Send(EntityBase* e, const char* event, bool force = false) { AIMoveSteps::Anim(e, event, force); }
+void Send1083(EntityBase* e, const char* event, bool force = false) { AIMoveSteps::Anim(e, event, force); }
 
 void MapClip(EntityBase* e, const char* state, const char* clip) {
   if (e != nullptr && e->m_AniCtrl) e->m_AniCtrl->SetString(state, clip);
@@ -86,8 +86,8 @@ void AIMove1083::OnInitBase() {
   EntityBase* e = Entity();
   if (e != nullptr) e->SetObstacleCollider(false);
   StartRun();
-  Send(e, "Skill");
-  Send(e, "AttackPrev");
+  Send1083(e, "Skill");
+  Send1083(e, "AttackPrev");
   Aim();
   alldis = static_cast<float>(stepLen);
 }
@@ -107,8 +107,8 @@ void AIMove1083::OnEnd() {
   // charge is cut short by a stun or the AI.
   BodyHit(false);
   if (e != nullptr) e->SetObstacleCollider(true);
-  Send(e, "Run");
-  Send(e, "Idle");
+  Send1083(e, "Run");
+  Send1083(e, "Idle");
   if (e != nullptr) e->move_target = Vector3();
 }
 
@@ -117,7 +117,7 @@ void AIMove1083::OnEnd() {
 void AIMove1087::OnInitBase() {
   EntityBase* e = Entity();
   StartRun();
-  Send(e, "Call");
+  Send1083(e, "Call");
   Aim();
   alldis = static_cast<float>(stepLen);
   if (e != nullptr) ShortenAtWalls(e->GetCollidersSize() * 0.999f);
@@ -161,13 +161,13 @@ void AIMove1087::OnEnd() {
 void AIMove1204::StartClip() {
   EntityBase* e = Entity();
   MapClip(e, "Skill", "Skill");
-  Send(e, "Skill");
+  Send1083(e, "Skill");
 }
 
 void AIMove1205::StartClip() {
   EntityBase* e = Entity();
   MapClip(e, "Run", "RunOpen");
-  Send(e, "Run");
+  Send1083(e, "Run");
 }
 
 void AIMove1204::OnInitBase() {
@@ -192,7 +192,7 @@ void AIMove1204::OnUpdate() {
   if (!endPos && std::fabs(movedis - alldis) <= 3.2f) {
     endPos = true;
     MapClip(e, "Skill", "SkillEnd");
-    Send(e, "Skill", true);
+    Send1083(e, "Skill", true);
   }
   ChargeStep();
 }
@@ -213,8 +213,8 @@ void AIMove1122::OnInitBase() {
   targetPos = startPos + (toHero.Magnitude() > 0 ? toHero.Normalized() * 10.0f : Vector3());
   startTime = Now();
   movedis = 0;
-  Send(e, "Skill");
-  Send(e, "AttackPrev");
+  Send1083(e, "Skill");
+  Send1083(e, "AttackPrev");
   Aim();
   alldis = static_cast<float>(stepLen);
   dis = alldis;
@@ -272,8 +272,8 @@ void AIMove1122::OnEnd() {
     e->m_EntityData->Modify_FlyWater(-1);
   }
   flying_ = false;
-  Send(e, "Run");
-  Send(e, "Idle");
+  Send1083(e, "Run");
+  Send1083(e, "Idle");
   if (e != nullptr) {
     e->updateTargetDistence(false, 1, Vector3());
     e->move_target = Vector3();

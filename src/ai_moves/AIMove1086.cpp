@@ -13,7 +13,7 @@
 
 namespace {
 constexpr float kAIMove1086Reach = 0.5f;
-constexpr float kNearDelay = 0.2f;
+constexpr float kNearDelay1086 = 0.2f;
 constexpr int32_t kRunEffect1310 = 6000010;
 
 int64_t SpeedRate(const EntityBase* entity, float speedAdd) {
@@ -54,7 +54,7 @@ void AIMove1086::NextPoint(bool parkour) {
 
 void AIMove1086::ChaseStart(float delayMin, float delayMax, bool parkour) {
   target = Hero();
-  neardelaytime = kNearDelay;
+  neardelaytime = kNearDelay1086;
   bNear = false;
   findpath.clear();
   findDelay = GameLogic::Random(delayMin, delayMax);

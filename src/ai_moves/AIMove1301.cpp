@@ -32,7 +32,7 @@
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kFireBullet = 5065;
+constexpr int32_t kFireBullet1301 = 5065;
 constexpr float kFireGap = 0.3f;
 constexpr int32_t kFireEffect1302 = 6000012;
 constexpr float kRunPhase = 2;
@@ -85,7 +85,7 @@ void AIMove1301::Head(Vector3 direction) {
 void AIMove1301::Fire() {
   EntityBase* e = Entity();
   if (timer > kFireGap) {
-    AIMoveSteps::Bullet(e, kFireBullet, e->position(), 0);
+    AIMoveSteps::Bullet(e, kFireBullet1301, e->position(), 0);
     timer = 0;
   }
   timer += Delta();

@@ -31,7 +31,7 @@ constexpr int32_t kShieldDownEffect = 1008011;
 constexpr int32_t kAnswerEffect = 6000018;
 constexpr int32_t kAnswerBullet = 5321;
 
-void MapClip(EntityBase* e, const char* state, const char* clip) {
+void MapClip1307(EntityBase* e, const char* state, const char* clip) {
   if (e != nullptr && e->m_AniCtrl) e->m_AniCtrl->SetString(state, clip);
 }
 
@@ -42,7 +42,7 @@ void Texture(EntityBase* e, const char* name) {
   body->RefreshTexture();
 }
 
-int64_t SpeedRate(const EntityBase* entity, float speedAdd) {
+int64_t SpeedRate1307(const EntityBase* entity, float speedAdd) {
   const float speed = AIMoveSteps::Speed(entity);
   return speed > 0 ? static_cast<int64_t>(speedAdd / speed * 10000.0f) : 0;
 }
@@ -56,7 +56,7 @@ AIMove1206::AIMove1206(EntityBase* entity, float nearpos, bool isfly)
 void AIMove1206::OnInitBase() {
   ChaseStart(0.5f, 0.7f);
   EntityBase* e = Entity();
-  MapClip(e, "Hitted", "HittedOpen");
+  MapClip1307(e, "Hitted", "HittedOpen");
   if (e != nullptr && !subscribed_) {
     e->Event_OnHitted.Add(engine::Callback<void()>(this, &AIMove1206::OnHit));
     subscribed_ = true;
@@ -66,7 +66,7 @@ void AIMove1206::OnInitBase() {
 void AIMove1206::OnHit() {
   if (isInvincible || invincibleIsCD) return;
   EntityBase* e = Entity();
-  MapClip(e, "Run", "RunOpen");
+  MapClip1307(e, "Run", "RunOpen");
   isInvincible = true;
   invincibleIsCD = true;
   startInvincibleTime = Now();
@@ -93,14 +93,14 @@ void AIMove1206::UpdateInvincible() {
   if (isInvincible && Now() - startInvincibleTime >= invincibleTime) {
     isInvincible = false;
     if (e != nullptr) e->PlayEffect(kShieldDownEffect);
-    MapClip(e, "Run", "Run");
+    MapClip1307(e, "Run", "Run");
     AIMoveSteps::Anim(e, "Run", true);
-    MapClip(e, "Hitted", "Hitted");
+    MapClip1307(e, "Hitted", "Hitted");
     Texture(e, "3027_02");
   }
   if (invincibleIsCD && Now() - startInvincibleTime >= invincibleCDTime) {
     invincibleIsCD = false;
-    MapClip(e, "Hitted", "HittedOpen");
+    MapClip1307(e, "Hitted", "HittedOpen");
     Texture(e, "3027_01");
   }
 }
@@ -115,7 +115,7 @@ void AIMove1206::OnEnd() {
 // ---- 1307, 1308 -------------------------------------------------------------------------
 
 AIMove1307::AIMove1307(EntityBase* entity, float nearpos, bool isfly, const char* className)
-    : AIMove1086(entity, nearpos, isfly, className), speedRate(SpeedRate(entity, 1.8f)) {}
+    : AIMove1086(entity, nearpos, isfly, className), speedRate(SpeedRate1307(entity, 1.8f)) {}
 
 void AIMove1307::SetTexture(const char* name) { Texture(Entity(), name); }
 
@@ -133,13 +133,13 @@ void AIMove1307::OnInitBase() {
   findDelay = GameLogic::Random(0.5f, 0.7f);
   isInvincible = false;
   invincibleIsCD = false;
-  MapClip(e, "Hitted", "HittedOpen");
+  MapClip1307(e, "Hitted", "HittedOpen");
   if (e != nullptr && !subscribed_) {
     e->OnHitted.Add(engine::Callback<void(EntityBase*, int64_t)>(this, &AIMove1307::OnHitted));
     subscribed_ = true;
   }
   // The shield rises at every start.
-  MapClip(e, "Run", "RunOpen");
+  MapClip1307(e, "Run", "RunOpen");
   isAttacked = false;
   isInvincible = isDuringInvincible = invincibleIsCD = true;
   startInvincibleTime = Now();
@@ -200,9 +200,9 @@ void AIMove1307::UpdateInvincible() {
     isInvincible = false;
     OnShieldDown();
     if (e != nullptr) e->PlayEffect(kShieldDownEffect);
-    MapClip(e, "Run", "Run");
+    MapClip1307(e, "Run", "Run");
     AIMoveSteps::Anim(e, "Run", true);
-    MapClip(e, "Hitted", "Hitted");
+    MapClip1307(e, "Hitted", "Hitted");
     SetTexture(ShieldDownTexture());
     StopCtrl();
     if (AnswerBlocksSettle()) AIMoveSteps::Anim(e, "Skill", true);
@@ -213,7 +213,7 @@ void AIMove1307::UpdateInvincible() {
   }
   if (invincibleIsCD && Now() - startInvincibleTime >= invincibleCDTime) {
     invincibleIsCD = false;
-    MapClip(e, "Hitted", "HittedOpen");
+    MapClip1307(e, "Hitted", "HittedOpen");
     SetTexture(CoolDownTexture());
   }
 }

@@ -11,7 +11,7 @@
 #include "weapons/BulletPools.h"
 
 namespace {
-constexpr int32_t kRainBullet = 5365;
+constexpr int32_t kRainBullet1317 = 5365;
 constexpr int kRainDrops = 3;
 constexpr float kRainSpacing = 3;
 constexpr float kWarnRadius = 2;
@@ -40,7 +40,7 @@ void AIMove1317::Rain() {
   for (const engine::Vector3& p :
        map->GetRandomPointsInRectangle(kRainDrops, kRainSpacing, 0, 0, 0, 0, nullptr, nullptr)) {
     BulletHelper::CreateTipRedCircle(e, p, kWarnRadius, kWarnTime);
-    BulletPools::Bullet().CreateBullet(e, kRainBullet, p, 0);
+    BulletPools::Bullet().CreateBullet(e, kRainBullet1317, p, 0);
   }
 }
 

@@ -16,8 +16,8 @@
 #include "platform/core/Time.h"
 
 namespace {
-constexpr int32_t kShieldBuff = 5002;
-constexpr int32_t kBreakBuff = 5001;
+constexpr int32_t kShieldedChaseBuff = 5002;
+constexpr int32_t kShieldedChaseBreakBuff = 5001;
 constexpr int32_t kShieldEndEffect = 1008011;
 }  // namespace
 
@@ -53,7 +53,7 @@ void AIMoveShieldedChase::ShieldStart() {
   EntityBase* e = Entity();
   if (e == nullptr) return;
   isDuringShield = true;
-  GameLogic::SendBuff(e, e, kShieldBuff, {});
+  GameLogic::SendBuff(e, e, kShieldedChaseBuff, {});
   if (!isModifySpeed) {
     isModifySpeed = true;
     if (auto* elite = dynamic_cast<EntityMonster3041*>(e)) elite->isCanHit = false;
@@ -73,7 +73,7 @@ void AIMoveShieldedChase::OnHitted2(EntityBase* /*source*/, int64_t value) {
   totalDamage += static_cast<float>(std::llabs(value)) * 10.0f;
   if (totalDamage > static_cast<float>(BreakThreshold())) {
     ShieldEnd();
-    if (EntityBase* e = Entity()) GameLogic::SendBuff(e, e, kBreakBuff, {});
+    if (EntityBase* e = Entity()) GameLogic::SendBuff(e, e, kShieldedChaseBreakBuff, {});
   }
 }
 
@@ -85,7 +85,7 @@ void AIMoveShieldedChase::ShieldEnd() {
   EntityBase* e = Entity();
   if (e != nullptr) {
     e->PlayEffect(kShieldEndEffect);
-    GameLogic::RemoveBuff(e, kShieldBuff, {});
+    GameLogic::RemoveBuff(e, kShieldedChaseBuff, {});
     if (isModifySpeed) {
       if (auto* elite = dynamic_cast<EntityMonster3041*>(e)) elite->isCanHit = true;
       if (e->m_EntityData != nullptr) e->m_EntityData->attribute->MoveSpeed.UpdateValuePercent(speedRate);

@@ -8,7 +8,7 @@
 #include "platform/core/Transform.h"
 
 namespace {
-constexpr int32_t kShot = 5061;
+constexpr int32_t kSprintSpiralShot = 5061;
 }  // namespace
 
 AIMoveSprintSpiral::AIMoveSprintSpiral(EntityBase* entity, std::string className, float interval, float turn,
@@ -44,7 +44,7 @@ void AIMoveSprintSpiral::CreateBullets() {
   if (e == nullptr) return;
   angle += turn_;
   const engine::Vector3 at = e->m_Body ? e->m_Body->LeftBullet()->position() : e->position();
-  AIMoveSteps::Bullet(e, kShot, at, angle);
+  AIMoveSteps::Bullet(e, kSprintSpiralShot, at, angle);
 }
 
 void AIMoveSprintSpiral::StopShots() {

@@ -19,7 +19,7 @@
 
 namespace {
 // How far beyond the body the contact object reaches: two slide skins.
-constexpr float kContactReach = 2 * engine::Physics::kSlideSkin;
+constexpr float kSymmetricContactReach = 2 * engine::Physics::kSlideSkin;
 }  // namespace
 
 void BaseAIMoveSymmetric::OnInitBase() {
@@ -64,7 +64,7 @@ void BaseAIMoveSymmetric::CreateCollisionCtrl() {
   o->transform()->SetLocalRotation(engine::Quaternion::Identity());
   o->AddComponent<engine::Rigidbody>();
   auto* capsule = o->AddComponent<engine::CapsuleCollider>();
-  capsule->SetRadius(e->GetCollidersSize() + kContactReach);
+  capsule->SetRadius(e->GetCollidersSize() + kSymmetricContactReach);
   auto* relay = o->AddComponent<EntityMove1007Ctrl>();
   // Only the walls count: the entity's own colliders, other bodies and
   // bullets touch the capsule too.

@@ -50,11 +50,11 @@ float RoleEnergy() {
 
 EntityBase* EntityOf(engine::GameObject* o) { return o != nullptr ? o->GetComponent<EntityBase>() : nullptr; }
 
-EntityBase* Hero() { return EntityOf(GameLogic::Self()); }
+EntityBase* EntitiesHero() { return EntityOf(GameLogic::Self()); }
 
 // The hero's active-skill factors; 0 without a hero.
 const EntityData* HeroData() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = EntitiesHero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
 }
 }  // namespace
@@ -159,13 +159,13 @@ int32_t GameLogic::GetParkourRemainTime() {
   return static_cast<int32_t>(std::floor(SideModeLink::Get().ParkourRemainTime()));
 }
 void GameLogic::CallPetEquip(int32_t equipId) {
-  if (auto* hero = dynamic_cast<EntityHero*>(Hero())) hero->CallAutoEquip(equipId);
+  if (auto* hero = dynamic_cast<EntityHero*>(EntitiesHero())) hero->CallAutoEquip(equipId);
 }
 
 // ---- Active-skill energy ----------------------------------------------------------------
 
 void GameLogic::AddIntegral(int32_t value, int64_t max) {
-  EntityBase* hero = Hero();
+  EntityBase* hero = EntitiesHero();
   if (hero != nullptr && (hero->getBuffType(2087) || hero->getBuffType(2115))) return;
   const float before = integral;
   const EntityData* data = HeroData();
@@ -196,10 +196,10 @@ void GameLogic::ClearIntegral() {
 }
 
 void GameLogic::ActiveSkill() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = EntitiesHero();
   if (hero != nullptr) hero->AddSkill(SkillHelper::GetActiveSkillIdByRoleId(ReleaseManager::CurHeroId()));
   ClearIntegral();
-  hero = Hero();
+  hero = EntitiesHero();
   if (hero != nullptr && hero->m_EntityAction && !hero->m_EntityAction->OnHeroSkillExcuted.empty())
     hero->m_EntityAction->OnHeroSkillExcuted.Invoke();
 }

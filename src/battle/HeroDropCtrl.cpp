@@ -42,7 +42,7 @@ void OpenChooseSkill(int32_t type) {
       ChooseSkillProxy::Transfer{static_cast<ChooseSkillProxy::ChooseSkillType>(type)}));
 }
 
-EntityBase* Hero() {
+EntityBase* DropHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
@@ -81,7 +81,7 @@ void HeroDropCtrl::StartDrop1() {
   mDropStartTime = kDropDelay;
   frameCount = engine::Time::frameCount();
   starty = kStartHeight;
-  if (EntityBase* hero = Hero()) {
+  if (EntityBase* hero = DropHero()) {
     const float x = GameLogic::BattleData().isEnterSurvivor() ? 0.0f : -7.0f;
     hero->SetPosition({x, kStartHeight, 0});
   }
@@ -95,7 +95,7 @@ void HeroDropCtrl::HeroDroping() {
   if (engine::Time::frameCount() - frameCount < kStartFrames) return;
   mDropStartTime += Updater::delta();
   const float t = std::clamp(mDropStartTime / mDropTime, 0.0f, 1.0f);
-  EntityBase* hero = Hero();
+  EntityBase* hero = DropHero();
   if (hero == nullptr) return;
   engine::Vector3 p = hero->gameObject()->transform()->position();
   p.y = starty * (curve != nullptr ? curve->Evaluate(t) : 0.0f);
@@ -117,7 +117,7 @@ void HeroDropCtrl::Landed() {
 }
 
 void HeroDropCtrl::CreateSmoke() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = DropHero();
   if (hero == nullptr) return;
   const engine::Vector3 at = hero->gameObject()->transform()->position();
   for (const char* path : {"Effect/Smoke/Smoke", "Game/Player/wave"})
@@ -143,7 +143,7 @@ void HeroDropCtrl::EndDrop() {
         LuaClient::loadLuaFunc("{\"funcid\":9}", type);
       }
     } else {
-      EntityBase* hero = Hero();
+      EntityBase* hero = DropHero();
       const int64_t extra = hero != nullptr && hero->m_EntityData && hero->m_EntityData->attribute
                                 ? hero->m_EntityData->attribute->ExtraSkill.ValueLong()
                                 : 0;

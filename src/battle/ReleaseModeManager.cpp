@@ -45,7 +45,7 @@
 
 namespace {
 
-void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
+void ReleaseBreadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
 
 std::map<int32_t, ReleaseModeManager::SequencerFactory> DefaultFactories() {
   std::map<int32_t, ReleaseModeManager::SequencerFactory> f;
@@ -135,26 +135,26 @@ void ReleaseModeManager::EnterHandleInit() {
 }
 
 void ReleaseModeManager::HandleInit() {
-  Breadcrumb("ReleaseModeManager HandleInit");
+  ReleaseBreadcrumb("ReleaseModeManager HandleInit");
   GameLogic::SetInGame(true);
   if (auto* updater = Zek::Util::Updater::Instance()) updater->Init();
   HoldManager::BattleDataReset();
   GameLogic::SelfAttribute().ClearBattle();
-  Breadcrumb("ReleaseModeManager HandleInit2");
+  ReleaseBreadcrumb("ReleaseModeManager HandleInit2");
   ownToken_ = SubscribeGotoNextRoom([this](const RoomGenerateBase::Room& room) { OnGotoNextRoomEvent(room); });
   skillToken_ = SubscribeGotoNextRoom([](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); });
   SkillAloneAttrGoodBase::InitData();
   mMode = GameLogic::BattleData().GetMode();
-  Breadcrumb("ReleaseModeManager HandleInit3");
+  ReleaseBreadcrumb("ReleaseModeManager HandleInit3");
   CreatePlayer();
   if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_Restore();
   SideModeLink::Get().SurvivorInit();
-  Breadcrumb("ReleaseModeManager HandleInit4");
+  ReleaseBreadcrumb("ReleaseModeManager HandleInit4");
   SwitchMode();
   if (!_RoomGenerate) return;  // a mode without a sequencer: reported, no run
-  Breadcrumb("ReleaseModeManager HandleInit5");
+  ReleaseBreadcrumb("ReleaseModeManager HandleInit5");
   startdrop();
-  Breadcrumb("ReleaseModeManager HandleInit6");
+  ReleaseBreadcrumb("ReleaseModeManager HandleInit6");
   target = playerNode;
   if (auto* hero = target ? target->GetComponent<EntityBase>() : nullptr)
     for (int32_t id : {10000, 10001, 10002, 10003, 10004, 10007, 7100}) GameLogic::SendBuff(hero, hero, id, {});
@@ -166,7 +166,7 @@ void ReleaseModeManager::HandleInit() {
 
 void ReleaseModeManager::SwitchMode() {
   if (ScreenLink::Get().BattleNeedGuide()) {
-    Breadcrumb("GameLogic RoomGenerateLevelGuide");
+    ReleaseBreadcrumb("GameLogic RoomGenerateLevelGuide");
     auto it = Factories().find(0);
     if (it != Factories().end() && it->second)
       _RoomGenerate = it->second();
@@ -177,14 +177,14 @@ void ReleaseModeManager::SwitchMode() {
   }
   if (!_RoomGenerate) return;
   StartSequencer();
-  Breadcrumb("ReleaseModeManager RoomGenerate.SetGuideEndAction");
+  ReleaseBreadcrumb("ReleaseModeManager RoomGenerate.SetGuideEndAction");
   _RoomGenerate->SetGuideEndAction([this] { GuideEndAction(); });
 }
 
 void ReleaseModeManager::StartSequencer() {
-  Breadcrumb("ReleaseModeManager RoomGenerate.Init");
+  ReleaseBreadcrumb("ReleaseModeManager RoomGenerate.Init");
   _RoomGenerate->Init();
-  Breadcrumb("ReleaseModeManager RoomGenerate.StartGame");
+  ReleaseBreadcrumb("ReleaseModeManager RoomGenerate.StartGame");
   _RoomGenerate->StartGame();
 }
 

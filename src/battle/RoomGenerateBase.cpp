@@ -62,7 +62,7 @@ void Report(std::string_view tag, const std::string& text) { Zek::link::SdkManag
 ReleaseManager* Holder() { return GameLogic::Release(); }
 MapCreator* Builder() { return Holder() ? &Holder()->MapCreatorCtrl() : nullptr; }
 ReleaseModeManager* ModeManager() { return Holder() ? &Holder()->Mode() : nullptr; }
-engine::GameObject* Hero() { return ModeManager() ? ModeManager()->Hero() : nullptr; }
+engine::GameObject* RoomHeroObject() { return ModeManager() ? ModeManager()->Hero() : nullptr; }
 // The run's chapter is one of wave rooms.
 bool WaveRoomChapter() {
   return TableTool::StageTables::Instance().Chapters().is_wave_room(GameLogic::BattleData().Level_CurrentStage());
@@ -300,12 +300,12 @@ void RoomGenerateBase::GotoNextDoor() {
     UpdateBattleIn();
     OpenDoorDelay(0);
   } else {
-    SetHeroAbsorb(Hero(), false);
+    SetHeroAbsorb(RoomHeroObject(), false);
   }
   if (currentRoomID_ < 1) return;
 
   GameConfig::MapGood().Init();
-  engine::GameObject* hero = Hero();
+  engine::GameObject* hero = RoomHeroObject();
   auto now = roomList.find(currentRoomID_);
   if (now != roomList.end() && now->second.IsBossRoom() && hero) {
     if (auto* e = hero->GetComponent<EntityBase>()) e->OnInBossRoom.Invoke();
@@ -347,7 +347,7 @@ void RoomGenerateBase::CheckOpenDoor() {
   SetRoomNumber(currentRoomID_ + 1, "RoomTest CheckOpenDoor currentRoomID=");
   UpdateBattleIn();
   OpenDoorDelay(2.5f);
-  engine::GameObject* hero = Hero();
+  engine::GameObject* hero = RoomHeroObject();
   if (auto* e = hero != nullptr ? hero->GetComponent<EntityBase>() : nullptr; e && currentRoomID_ > 0) {
     if (e->m_EntityAction) e->m_EntityAction->OnWaveCompleted.Invoke(currentRoomID_ - 1);
   }
@@ -357,7 +357,7 @@ void RoomGenerateBase::CheckOpenDoor() {
 void RoomGenerateBase::OpenDoorDelay(float seconds) {
   if (opendoorIndex == currentRoomID_) return;
   opendoorIndex = currentRoomID_;
-  if (engine::GameObject* hero = Hero(); hero && GetRoomIsBossRoom(currentRoomID_))
+  if (engine::GameObject* hero = RoomHeroObject(); hero && GetRoomIsBossRoom(currentRoomID_))
     if (auto* e = hero->GetComponent<EntityBase>()) GameLogic::SendBuff(e, e, 1100, {});
   UpdateBattleIn();
   if (seconds <= 0) {
@@ -418,7 +418,7 @@ void RoomGenerateBase::EnterDoor() {
 }
 
 void RoomGenerateBase::OnEnd() {
-  if (auto* hero = Hero() != nullptr ? Hero()->GetComponent<EntityHero>() : nullptr) hero->Task();
+  if (auto* hero = RoomHeroObject() != nullptr ? RoomHeroObject()->GetComponent<EntityHero>() : nullptr) hero->Task();
   if (auto* snap = Snapshot()) {
     snap->hasFinishLevel = true;
     snap->Refresh();
@@ -448,7 +448,7 @@ void RoomGenerateBase::UpdateBattleIn() {
   snap->gold = static_cast<float>(data.GetGold());
   snap->crystal = static_cast<float>(data.GetCrystal());
   snap->diamond = data.GetDiamond();
-  EntityHero* hero = Hero() != nullptr ? Hero()->GetComponent<EntityHero>() : nullptr;
+  EntityHero* hero = RoomHeroObject() != nullptr ? RoomHeroObject()->GetComponent<EntityHero>() : nullptr;
   if (hero != nullptr && hero->m_EntityData) {
     const EntityData& state = *hero->m_EntityData;
     const int64_t attack = state.attribute != nullptr ? state.attribute->AttackValue.ValueLong() : 0;
@@ -491,7 +491,7 @@ void RoomGenerateBase::PlayerMove() {
 
 void RoomGenerateBase::ShowBossDeadEvent() {
   if (!GetRoomIsBossRoom(currentRoomID_) || IsLastRoom()) return;
-  EntityBase* hero = Hero() ? Hero()->GetComponent<EntityBase>() : nullptr;
+  EntityBase* hero = RoomHeroObject() ? RoomHeroObject()->GetComponent<EntityBase>() : nullptr;
   EntityData* data = hero ? hero->m_EntityData.get() : nullptr;
   if (data && data->attribute) {
     const EntityAttributeBase& a = *data->attribute;

@@ -14,9 +14,9 @@
 #include "stage_tables/StageTables.h"
 
 namespace {
-int32_t Stage() { return GameLogic::BattleData().Level_CurrentStage(); }
+int32_t LevelStage() { return GameLogic::BattleData().Level_CurrentStage(); }
 
-bool LevelWaveChapter() { return TableTool::StageTables::Instance().Chapters().is_wave_room(Stage()); }
+bool LevelWaveChapter() { return TableTool::StageTables::Instance().Chapters().is_wave_room(LevelStage()); }
 
 MapCreator* LevelMapCreator() {
   ReleaseManager* run = GameLogic::Release();
@@ -33,7 +33,7 @@ std::string LevelTmxSecondPart(const std::string& id) {
 }  // namespace
 
 void RoomGenerateLevel::OnStartGame() {
-  maxRoomID = TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
+  maxRoomID = TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(LevelStage());
   if (LevelWaveChapter()) {
     if (MapCreator* builder = LevelMapCreator()) builder->waveroom_battlecache_init();
     GameLogic::IsWaveClearMonster = true;
@@ -72,7 +72,7 @@ void RoomGenerateLevel::ShowRoomNumber() {
 
 std::string RoomGenerateLevel::OnGetTmxID(int32_t roomNumber) {
   BattleModuleData& data = GameLogic::BattleData();
-  if (data.isEnterSurvivor() && data.IsEnterMainChapter()) return fmt::format("Level_X_{0}_0001", Stage());
+  if (data.isEnterSurvivor() && data.IsEnterMainChapter()) return fmt::format("Level_X_{0}_0001", LevelStage());
   // A dungeon is one room: its list row's layout at the run's difficulty.
   if (data.IsEnterGoldDungeon() || data.IsEnterMaterialDungeon() || data.IsEnterCrystalDungeon()) {
     const TableTool::DungeonList& dungeons = TableTool::StageTables::Instance().Dungeons();
@@ -91,12 +91,12 @@ std::string RoomGenerateLevel::OnGetTmxID(int32_t roomNumber) {
   if (mode == nullptr) return {};
   int32_t visits = 0;
   if (LocalSave::HasInstance())
-    if (auto* extra = LocalSave::Instance().SaveExtra.get()) visits = extra->GetLayerCount(Stage(), roomNumber);
+    if (auto* extra = LocalSave::Instance().SaveExtra.get()) visits = extra->GetLayerCount(LevelStage(), roomNumber);
   return RandomTmx(mode->GetTmxIds(roomNumber, visits));
 }
 
 bool RoomGenerateLevel::IsLastRoom() {
-  return GetCurrentRoomID() >= TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(Stage());
+  return GetCurrentRoomID() >= TableTool::StageTables::Instance().Chapters().GetCurrentMaxLevel(LevelStage());
 }
 
 void RoomGenerateLevel::OnReceiveEvent(const std::string& name, const std::any&) {

@@ -8,7 +8,7 @@
 
 namespace {
 LocalSave& Save() { return LocalSave::Instance(); }
-LocalSaveParts::BattleInBase* Snapshot() { return Save().mBattleIn.get(); }
+LocalSaveParts::BattleInBase* RunSnapshot() { return Save().mBattleIn.get(); }
 }  // namespace
 
 int32_t RunSave::Stage_GetStage() { return Save().mStage ? Save().Stage_GetStage() : 1; }
@@ -22,27 +22,27 @@ void RunSave::BattleIn_Init() {
   Save().BattleIn_InGame();
 }
 
-float RunSave::BattleIn_GetGold() { return Snapshot() ? Snapshot()->gold : 0.0f; }
-float RunSave::BattleIn_GetCrystal() { return Snapshot() ? Snapshot()->crystal : 0.0f; }
-int64_t RunSave::BattleIn_GetDiamond() { return Snapshot() ? Snapshot()->diamond : 0; }
-int32_t RunSave::BattleIn_GetRebornUI() { return Snapshot() ? Snapshot()->reborn_ui_count : 0; }
+float RunSave::BattleIn_GetGold() { return RunSnapshot() ? RunSnapshot()->gold : 0.0f; }
+float RunSave::BattleIn_GetCrystal() { return RunSnapshot() ? RunSnapshot()->crystal : 0.0f; }
+int64_t RunSave::BattleIn_GetDiamond() { return RunSnapshot() ? RunSnapshot()->diamond : 0; }
+int32_t RunSave::BattleIn_GetRebornUI() { return RunSnapshot() ? RunSnapshot()->reborn_ui_count : 0; }
 
 void RunSave::BattleIn_RefreshEquips(const std::vector<EquipOne>& equips) {
-  if (auto* s = Snapshot()) {
+  if (auto* s = RunSnapshot()) {
     s->equips = equips;
     s->Refresh();
   }
 }
 
 void RunSave::BattleIn_UpdateSource(int32_t source, bool refresh) {
-  if (auto* s = Snapshot()) {
+  if (auto* s = RunSnapshot()) {
     s->battleSource = source;
     if (refresh) s->Refresh();
   }
 }
 
 void RunSave::BattleIn_ChangeIntegral(float value) {
-  if (auto* s = Snapshot()) {
+  if (auto* s = RunSnapshot()) {
     s->integral = value;
     s->Refresh();
   }

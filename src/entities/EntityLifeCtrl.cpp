@@ -36,7 +36,7 @@ void AddHittedCount() {
   if (rooms != nullptr) GameLogic::BattleData().AddHittedCount(rooms->GetCurrentRoomID());
 }
 
-float Rand01() { return GameLogic::RandomFloat(0.0f, 1.0f); }
+float LifeRand01() { return GameLogic::RandomFloat(0.0f, 1.0f); }
 
 const TableTool::Weapon_weapon* WeaponOf(const HitStruct& d) {
   return d.bulletdata != nullptr ? d.bulletdata->weapon : nullptr;
@@ -198,7 +198,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
         if (numbers->GetHeadShot() ||
             (target.m_Type != EntityType::Boss && source->m_EntityData != nullptr &&
              numbers->GetHPPercent() < source->m_EntityData->attribute->KillMonsterLessHP.Value &&
-             Rand01() < source->m_EntityData->attribute->KillMonsterLessHPRatio.Value)) {
+             LifeRand01() < source->m_EntityData->attribute->KillMonsterLessHPRatio.Value)) {
           data.type = HitType::HeadShot;
           data.real_hit = -numbers->MaxHP;
           if (LocalSave::HasInstance()) LocalSave::Instance().AddRifleman();
@@ -440,7 +440,7 @@ void EntityLifeCtrl::CheckBulletFireStatus(EntityBase& target, const HitStruct& 
   BulletBase* bullet = BulletOf(data);
   if (bullet == nullptr || bullet->mBulletTransmit.fireStatusPlus <= 0) return;
   if (target.GetIsDead() || target.getBuffType(kBurnBuff)) return;
-  if (Rand01() < bullet->mBulletTransmit.fireStatusPlus) {
+  if (LifeRand01() < bullet->mBulletTransmit.fireStatusPlus) {
     GameLogic::SendBuffInternal(&target, data.source.Get(), kBurnBuff, std::nullopt);
   }
 }

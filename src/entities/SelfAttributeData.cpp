@@ -125,7 +125,7 @@ std::vector<OwnedRole> ReadRoles(const std::string& text) {
   return roles;
 }
 
-const TableTool::Equip_equip* EquipRow(int32_t id) {
+const TableTool::Equip_equip* SelfEquipRow(int32_t id) {
   auto* model = TableTool::LocalModelManager::Instance().Equip_equip();
   return model != nullptr ? model->GetBeanById(id) : nullptr;
 }
@@ -480,7 +480,7 @@ void SelfAttributeData::Init() {
     WriteDetailToDict("equip_" + std::to_string(n) + "_lv", std::to_string(item.EquipLevel));
     PlayerPrefsEncrypt::SetInt("HeroEquip" + std::to_string(item.Location), item.EquipID);
     if (item.EquipID >= 140000 && item.EquipID < 140000 + 10000) GameLogic::My_EquipID = item.EquipID;
-    const TableTool::Equip_equip* row = EquipRow(item.EquipID);
+    const TableTool::Equip_equip* row = SelfEquipRow(item.EquipID);
     if (row == nullptr) continue;
     if (!row->Attributes.empty()) {
       const std::vector<std::string> parts = Split(row->Attributes.front());
@@ -503,7 +503,7 @@ void SelfAttributeData::Init() {
       if (id == 0) continue;
       ++count;
       WriteDetailToDict(prefix + std::to_string(count), std::to_string(id));
-      const TableTool::Equip_equip* row = EquipRow(id);
+      const TableTool::Equip_equip* row = SelfEquipRow(id);
       if (row == nullptr) continue;
       for (std::size_t i = 0; i < row->Attributes.size() && (allAttributes || i == 0); ++i) {
         const std::vector<std::string> parts = Split(row->Attributes[i]);

@@ -35,7 +35,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kDeg2Rad = 0.017453292f;
+constexpr float kBodyMaskDeg2Rad = 0.017453292f;
 
 template <class T>
 void RegisterType(const char* name) {
@@ -456,7 +456,7 @@ void BodyMask::ArrangeHeadTop() {
   for (size_t i = 0; i < mHeadIDs.size(); ++i) {
     engine::GameObject* o = mHeadTopList[mHeadIDs[i]].Get();
     if (o == nullptr) continue;
-    const float a = (kHeadTopStep * static_cast<float>(i) - kHeadTopStep * (n - 1) / 2) * kDeg2Rad;
+    const float a = (kHeadTopStep * static_cast<float>(i) - kHeadTopStep * (n - 1) / 2) * kBodyMaskDeg2Rad;
     o->transform()->SetLocalPosition(Vector3(std::sin(a) * kHeadTopRadius, 0, std::cos(a) * kHeadTopRadius));
   }
 }

@@ -26,7 +26,7 @@ using Zek::Util::Updater;
 
 namespace {
 
-void Register() {
+void RegisterHitEdit() {
   // The flash curve is written as its keys, four numbers each (time, value,
   // in and out slopes).
   engine::ComponentTypes::Register<HitEdit>("HitEdit")
@@ -53,10 +53,10 @@ std::set<std::string>& ReportedControllers() {
   return names;
 }
 
-const bool kHitEditRegistered = (Register(), true);
+const bool kHitEditRegistered = (RegisterHitEdit(), true);
 const engine::ResetRegistry::Entry kHitEditReset("entity_view.HitEdit", [] {
   ReportedControllers().clear();
-  Register();
+  RegisterHitEdit();
 });
 
 bool SurvivorSoldier(const EntityBase* e) {

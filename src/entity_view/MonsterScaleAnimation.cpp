@@ -18,7 +18,7 @@ const bool kMonsterScaleAnimationRegistered = [] {
   return true;
 }();
 
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+engine::Vector3 ScaleLerp(engine::Vector3 a, engine::Vector3 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return a + (b - a) * t;
 }
@@ -58,10 +58,10 @@ void MonsterScaleAnimation::Update() {
     timer2 = now - startTime2;
     if (timer2 < pushBackDuration1) {
       t2 = timer2 / pushBackDuration1;
-      t->SetLocalScale(Lerp(pushBackDistance1, pushBackDistance2, t2));
+      t->SetLocalScale(ScaleLerp(pushBackDistance1, pushBackDistance2, t2));
     } else if (timer2 < pushBackDuration1 + pushBackDuration2) {
       t2 = (timer2 - pushBackDuration1) / pushBackDuration2;
-      t->SetLocalScale(Lerp(pushBackDistance2, pushBackDistance3, t2));
+      t->SetLocalScale(ScaleLerp(pushBackDistance2, pushBackDistance3, t2));
     } else {
       t->SetLocalScale(pushBackDistance3);
       isPushedBack = false;
@@ -72,10 +72,10 @@ void MonsterScaleAnimation::Update() {
   tiemr1 = now - startTime1;
   if (tiemr1 < scaleDuration1) {
     t1 = tiemr1 / scaleDuration1;
-    t->SetLocalScale(Lerp(startScale, middleScale, t1));
+    t->SetLocalScale(ScaleLerp(startScale, middleScale, t1));
   } else if (tiemr1 < scaleDuration1 + scaleDuration2) {
     t1 = (tiemr1 - scaleDuration1) / scaleDuration2;
-    t->SetLocalScale(Lerp(middleScale, endScale, t1));
+    t->SetLocalScale(ScaleLerp(middleScale, endScale, t1));
   } else {
     t->SetLocalScale(endScale);
     startTime1 = now;

@@ -15,7 +15,7 @@ const engine::ResetRegistry::Entry kSpatialIndexManagerReset("maps.SpatialIndexM
   SpatialIndexManager::ParkourSprint() = [] { return false; };
 });
 
-EntityHero* LiveHero() {
+EntityHero* SpatialLiveHero() {
   engine::GameObject* self = GameLogic::Self();
   auto* hero = self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
   return hero != nullptr && !hero->GetIsDead() ? hero : nullptr;
@@ -58,21 +58,21 @@ void SpatialIndexManager::Update() { Tick(engine::Time::deltaTime()); }
 void SpatialIndexManager::Tick(float delta) {
   if (!isEnable || GameLogic::Paused()) return;
   timer += delta;
-  if (timer > collectFreq && LiveHero() != nullptr) {
+  if (timer > collectFreq && SpatialLiveHero() != nullptr) {
     Pass();
     timer = 0;
   }
 }
 
 float SpatialIndexManager::Reach() const {
-  EntityHero* hero = LiveHero();
+  EntityHero* hero = SpatialLiveHero();
   const float percent = hero != nullptr && hero->m_EntityData ? hero->m_EntityData->GetTagPercent("CollectRange") : 0;
   return distance * (1.0f + percent);
 }
 
 void SpatialIndexManager::Pass() {
   if (GameLogic::BattleData().IsEnterParkourMode() && ParkourSprint()()) return;
-  EntityHero* hero = LiveHero();
+  EntityHero* hero = SpatialLiveHero();
   spatialIndex.Query(hero->transform()->position(), Reach(), found_);
   for (const auto& object : found_)
     if (auto* prop = object->GetComponent<FoodSurvivorProp>()) prop->ToCollect();
@@ -80,7 +80,7 @@ void SpatialIndexManager::Pass() {
 }
 
 void SpatialIndexManager::CollectAllEnergy() {
-  EntityHero* hero = LiveHero();
+  EntityHero* hero = SpatialLiveHero();
   if (hero == nullptr) return;
   spatialIndex.Query(hero->transform()->position(), 110.0f, found_);
   for (const auto& object : found_) {

@@ -40,28 +40,28 @@ class FoodSurvivorCrystal : public FoodSurvivorProp {
 };
 
 template <class T>
-void Register(const char* name) {
+void RegisterFood(const char* name) {
   engine::ComponentTypes::Register<T>(name).Field("FoodID", &T::FoodID);
 }
 const bool kSurvivorFoodBaseRegistered = [] {
-  Register<Food2101>("Food2101");
-  Register<Food2002>("Food2002");
-  Register<Food2003>("Food2003");
-  Register<Food2004>("Food2004");
+  RegisterFood<Food2101>("Food2101");
+  RegisterFood<Food2002>("Food2002");
+  RegisterFood<Food2003>("Food2003");
+  RegisterFood<Food2004>("Food2004");
   engine::ComponentTypes::Register<FoodSurvivorProp>("FoodSurvivorProp")
       .Field("FoodID", &FoodSurvivorProp::FoodID)
       .Field("isGuidable", &FoodSurvivorProp::isGuidable);
-  Register<Food3004>("Food3004");
-  Register<Food3005>("Food3005");
-  Register<FoodSurvivorAgentia>("FoodSurvivorAgentia");
-  Register<FoodSurvivorBomb3101>("FoodSurvivorBomb3101");
-  Register<FoodSurvivor3102>("FoodSurvivor3102");
-  Register<FoodSurvivorProp3009>("FoodSurvivorProp3009");
-  Register<FoodSurvivorCrystal>("FoodSurvivorCrystal");
+  RegisterFood<Food3004>("Food3004");
+  RegisterFood<Food3005>("Food3005");
+  RegisterFood<FoodSurvivorAgentia>("FoodSurvivorAgentia");
+  RegisterFood<FoodSurvivorBomb3101>("FoodSurvivorBomb3101");
+  RegisterFood<FoodSurvivor3102>("FoodSurvivor3102");
+  RegisterFood<FoodSurvivorProp3009>("FoodSurvivorProp3009");
+  RegisterFood<FoodSurvivorCrystal>("FoodSurvivorCrystal");
   return true;
 }();
 
-void Notify(const char* name, engine::GameObject* body) { Facade::Instance()->SendNotification(name, std::any(body)); }
+void NotifyFood(const char* name, engine::GameObject* body) { Facade::Instance()->SendNotification(name, std::any(body)); }
 }  // namespace
 
 SurvivorFoodBase::SurvivorFoodBase() {
@@ -130,7 +130,7 @@ void FoodSurvivorProp::OnDropEnd() {
   p.x += GameLogic::Random(-dropRadius, dropRadius);
   p.z += GameLogic::Random(-dropRadius, dropRadius);
   transform()->SetPosition(p);
-  if (isGuidable) Notify("BattleUI_GUIDE_SHOW", gameObject());
+  if (isGuidable) NotifyFood("BattleUI_GUIDE_SHOW", gameObject());
 }
 
 void FoodSurvivorProp::ToCollect() {
@@ -148,17 +148,17 @@ void FoodSurvivorProp::AbsorbEnd() {
   isCollect = false;
   SurvivorFoodBase::AbsorbEnd();
   transform()->SetPosition({0, -9999, 0});
-  if (isGuidable) Notify("BattleUI_GUIDE_HIDE", gameObject());
+  if (isGuidable) NotifyFood("BattleUI_GUIDE_HIDE", gameObject());
 }
 
 // ---- Potion and boss chest ----------------------------------------------------------------------
 
 void FoodSurvivorAgentia::OnInit() {
   FoodSurvivorProp::OnInit();
-  if (!GameLogic::BattleData().IsEnterParkourMode()) Notify("BattleUI_DROPTIP_SHOW", gameObject());
+  if (!GameLogic::BattleData().IsEnterParkourMode()) NotifyFood("BattleUI_DROPTIP_SHOW", gameObject());
 }
 
-void FoodSurvivorAgentia::OnAbsorbStart() { Notify("BattleUI_DROPTIP_HIDE", gameObject()); }
+void FoodSurvivorAgentia::OnAbsorbStart() { NotifyFood("BattleUI_DROPTIP_HIDE", gameObject()); }
 
 void FoodSurvivorAgentia::OnGetGoods(EntityHero& hero) {
   const auto* row = Row();

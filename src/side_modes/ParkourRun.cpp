@@ -53,7 +53,7 @@ std::unique_ptr<ParkourRun>& Retired() {
   return run;
 }
 
-TableTool::ParkourRooms& Tables() { return TableTool::StageTables::Instance().Parkour(); }
+TableTool::ParkourRooms& ParkourTables() { return TableTool::StageTables::Instance().Parkour(); }
 EntityBase* Hero() { return EntityManager::CurrentSelf(); }
 MapCreator* Map() { return ReleaseManager::CurrentMap(); }
 
@@ -107,16 +107,16 @@ ParkourRun::~ParkourRun() { WatchKills(false); }
 
 // ---------------------------------------------------------------- tables
 
-TableTool::ParkourDataInfo* ParkourRun::RoomInfo(int32_t room) { return Tables().GetParkourDataInfo(room); }
+TableTool::ParkourDataInfo* ParkourRun::RoomInfo(int32_t room) { return ParkourTables().GetParkourDataInfo(room); }
 
 TableTool::MonsterGroup ParkourRun::Monsters(int32_t room) {
-  return Tables().GetMonstersId(GameLogic::BattleData().CurrentDungeonDifficulty(), room, 0);
+  return ParkourTables().GetMonstersId(GameLogic::BattleData().CurrentDungeonDifficulty(), room, 0);
 }
 
-const TableTool::Stage_Level_stageparkour* ParkourRun::Settings() { return Tables().GetInfo(); }
+const TableTool::Stage_Level_stageparkour* ParkourRun::Settings() { return ParkourTables().GetInfo(); }
 
 std::optional<std::string> ParkourRun::LayoutId(int32_t mapId) {
-  const TableTool::Parkour_Random_Map* row = Tables().GetMap(mapId);
+  const TableTool::Parkour_Random_Map* row = ParkourTables().GetMap(mapId);
   if (row == nullptr) return std::nullopt;
   return row->RoomId;
 }
@@ -136,8 +136,8 @@ bool ParkourRun::ReadLayout(const std::string& tiledId, TiledLayout& out, std::s
 }
 
 std::optional<std::vector<TableTool::ParkourSpawnEvent>> ParkourRun::SpawnEvents(int32_t waveId) {
-  if (Tables().GetWave(waveId) == nullptr) return std::nullopt;
-  return Tables().GetSpawnEvents(waveId);
+  if (ParkourTables().GetWave(waveId) == nullptr) return std::nullopt;
+  return ParkourTables().GetSpawnEvents(waveId);
 }
 
 // ---------------------------------------------------------------- run-wide

@@ -63,7 +63,7 @@ class SurvivorClock : public engine::EngineSystem {
   }
 };
 
-TableTool::SurvivorWaves& Plans() { return TableTool::StageTables::Instance().SurvivorWave(); }
+TableTool::SurvivorWaves& SurvivorPlans() { return TableTool::StageTables::Instance().SurvivorWave(); }
 
 EntityManager* Registry() { return EntityManager::Current(); }
 
@@ -122,13 +122,13 @@ SurvivorChapter::~SurvivorChapter() {
 // ---------------------------------------------------------------- the plan
 
 int32_t SurvivorChapter::Stage() { return GameLogic::BattleData().Level_CurrentStage(); }
-int32_t SurvivorChapter::TotalWave() { return std::max(0, Plans().GetSurvivorTotalWave(Stage())); }
+int32_t SurvivorChapter::TotalWave() { return std::max(0, SurvivorPlans().GetSurvivorTotalWave(Stage())); }
 TableTool::WaveDataInfo* SurvivorChapter::WaveInfo(int32_t wave) {
   if (wave < 1 || wave > TotalWave()) return nullptr;
-  return Plans().GetSurvivorDataInfo(Stage(), wave);
+  return SurvivorPlans().GetSurvivorDataInfo(Stage(), wave);
 }
 TableTool::MonsterGroup SurvivorChapter::MonstersOf(int32_t wave, int32_t group) {
-  return Plans().GetMonstersId(Stage(), wave, group);
+  return SurvivorPlans().GetMonstersId(Stage(), wave, group);
 }
 
 // ---------------------------------------------------------------- settings
@@ -263,12 +263,12 @@ engine::Vector3 SurvivorChapter::BatchSpawnPoint(MapCreator& map, EntityBase& he
 }
 
 TableTool::SpecialEvent SurvivorChapter::EventAt(int32_t wave, int32_t batch) {
-  return Plans().GetSpecialEvents(Stage(), wave, batch);
+  return SurvivorPlans().GetSpecialEvents(Stage(), wave, batch);
 }
 
 std::vector<int32_t> SurvivorChapter::DropList(bool bombs) {
   const int32_t wave = loop_.GetCurrentWave();
-  const TableTool::IntList* list = bombs ? Plans().GetDropBombs(Stage(), wave) : Plans().GetDropAgentias(Stage(), wave);
+  const TableTool::IntList* list = bombs ? SurvivorPlans().GetDropBombs(Stage(), wave) : SurvivorPlans().GetDropAgentias(Stage(), wave);
   return list != nullptr ? *list : std::vector<int32_t>();
 }
 

@@ -18,10 +18,10 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kRedLineDegToRad = 3.14159265358979f / 180.0f;
 
 Vector3 Ahead(Vector3 from, float angle) {
-  return from + Vector3{std::sin(angle * kDegToRad), 0, std::cos(angle * kDegToRad)} * 40.0f;
+  return from + Vector3{std::sin(angle * kRedLineDegToRad), 0, std::cos(angle * kRedLineDegToRad)} * 40.0f;
 }
 
 }  // namespace

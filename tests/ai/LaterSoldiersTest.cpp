@@ -31,9 +31,9 @@ namespace {
 using Zek::Util::Updater;
 using namespace AIProperties::Comps;
 
-class RecMove : public ActionBasic::ActionBase, public AIMoveKind {
+class LaterRecMove : public ActionBasic::ActionBase, public AIMoveKind {
  public:
-  explicit RecMove(std::string n) { name = std::move(n); }
+  explicit LaterRecMove(std::string n) { name = std::move(n); }
 
  protected:
   void OnInit() override {
@@ -49,8 +49,8 @@ class RecMove : public ActionBasic::ActionBase, public AIMoveKind {
   float start_ = 0;
 };
 
-std::string M(const char* n) { return std::string("move ") + n; }
-std::string W(int32_t id) { return "weapon " + std::to_string(id); }
+std::string LaterM(const char* n) { return std::string("move ") + n; }
+std::string LaterW(int32_t id) { return "weapon " + std::to_string(id); }
 
 bool IsStep(const std::string& r) { return r.rfind("move ", 0) == 0 || r.rfind("weapon ", 0) == 0; }
 
@@ -58,7 +58,7 @@ class LaterSoldiersTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    ReplaceMoves([](const std::string& cls) { return std::make_shared<RecMove>(cls); });
+    ReplaceMoves([](const std::string& cls) { return std::make_shared<LaterRecMove>(cls); });
   }
   // The AI of the class on a monster of that id (elite or not), started.
   std::unique_ptr<AIBase> Run(int32_t id, EntityBase* m) {
@@ -107,50 +107,50 @@ TEST_F(LaterSoldiersTest, FixedListsRunInOrder) {
     float firstAt, firstBy;
   };
   const Case cases[] = {
-      {3067, false, {M("AIMove1002"), M("AIMove1002")}, 0, 0.05f},
-      {3068, false, {M("AIMove1007"), M("AIMove1007")}, 0, 0.05f},
-      {3069, false, {M("AIMove1044"), W(1069), M("AIMove1044")}, 0, 0.05f},
-      {3070, false, {M("AIMove1044"), W(1070), M("AIMove1044")}, 0, 0.05f},
-      {3072, false, {W(1072), W(1072)}, 0.6f, 1.2f},
-      {3072, true, {W(1072), W(1072)}, 0.3f, 0.7f},
-      {3073, false, {M("AIMove1013"), M("AIMove1013")}, 0, 0.05f},
-      {3074, false, {M("AIMove1059"), M("AIMove1061"), M("AIMove1059")}, 0, 0.05f},
-      {3075, false, {M("AIMove1006"), M("AIMove1006")}, 0, 0.05f},
-      {3076, false, {M("AIMove1056"), M("AIMove1056")}, 0, 0.05f},
-      {3077, false, {W(1077), W(1077)}, 1.5f, 1.62f},
-      {3078, false, {W(1078), W(1078)}, 1.5f, 1.62f},
-      {3079, false, {M("AIMove1062"), M("AIMove1062")}, 0, 0.05f},
-      {3080, false, {M("AIMove1059"), M("AIMove1061"), M("AIMove1059")}, 0, 0.05f},
-      {3081, false, {W(1081), M("AIMove1018"), W(1081)}, 0, 0.05f},
-      {3083, false, {W(1083), M("AIMove1018"), W(1083)}, 0, 0.05f},
-      {3084, false, {M("AIMove1035"), M("AIMove1035")}, 0.8f, 1.6f},
-      {3085, false, {W(1085), M("AIMove1018"), W(1085)}, 0, 0.05f},
-      {3086, false, {M("AIMove1006"), M("AIMove1006")}, 0, 0.05f},
-      {3087, false, {M("AIMove1006"), W(1087), M("AIMove1006")}, 0, 0.05f},
-      {3088, false, {M("AIMove1002"), M("AIMove1002")}, 0, 0.05f},
-      {3089, false, {M("AIMove1007"), M("AIMove1007")}, 0, 0.05f},
-      {3093, false, {M("AIMove1051"), M("AIMove1052"), M("AIMove1051")}, 0.2f, 0.6f},
-      {3097, false, {W(1097), W(1097)}, 0.6f, 1.2f},
-      {3097, true, {W(1097), W(1097)}, 0.4f, 0.8f},
-      {3100, false, {M("AIMove1002")}, 0, 0.05f},
-      {3101, false, {M("AIMove1022"), W(1101), M("AIMove1022")}, 0, 0.05f},
-      {3103, false, {M("AIMove1007"), M("AIMove1007")}, 0, 0.05f},
-      {3104, false, {M("AIMove1034"), M("AIMove1034"), M("AIMove1034"), M("AIMove1034"), M("AIMove1034")}, 0, 0.05f},
-      {3105, false, {M("AIMove1002"), W(1105), M("AIMove1002"), M("AIMove1002")}, 0, 0.05f},
-      {3106, false, {M("AIMoveBomberman"), M("AIMoveBomberman")}, 0, 0.05f},
+      {3067, false, {LaterM("AIMove1002"), LaterM("AIMove1002")}, 0, 0.05f},
+      {3068, false, {LaterM("AIMove1007"), LaterM("AIMove1007")}, 0, 0.05f},
+      {3069, false, {LaterM("AIMove1044"), LaterW(1069), LaterM("AIMove1044")}, 0, 0.05f},
+      {3070, false, {LaterM("AIMove1044"), LaterW(1070), LaterM("AIMove1044")}, 0, 0.05f},
+      {3072, false, {LaterW(1072), LaterW(1072)}, 0.6f, 1.2f},
+      {3072, true, {LaterW(1072), LaterW(1072)}, 0.3f, 0.7f},
+      {3073, false, {LaterM("AIMove1013"), LaterM("AIMove1013")}, 0, 0.05f},
+      {3074, false, {LaterM("AIMove1059"), LaterM("AIMove1061"), LaterM("AIMove1059")}, 0, 0.05f},
+      {3075, false, {LaterM("AIMove1006"), LaterM("AIMove1006")}, 0, 0.05f},
+      {3076, false, {LaterM("AIMove1056"), LaterM("AIMove1056")}, 0, 0.05f},
+      {3077, false, {LaterW(1077), LaterW(1077)}, 1.5f, 1.62f},
+      {3078, false, {LaterW(1078), LaterW(1078)}, 1.5f, 1.62f},
+      {3079, false, {LaterM("AIMove1062"), LaterM("AIMove1062")}, 0, 0.05f},
+      {3080, false, {LaterM("AIMove1059"), LaterM("AIMove1061"), LaterM("AIMove1059")}, 0, 0.05f},
+      {3081, false, {LaterW(1081), LaterM("AIMove1018"), LaterW(1081)}, 0, 0.05f},
+      {3083, false, {LaterW(1083), LaterM("AIMove1018"), LaterW(1083)}, 0, 0.05f},
+      {3084, false, {LaterM("AIMove1035"), LaterM("AIMove1035")}, 0.8f, 1.6f},
+      {3085, false, {LaterW(1085), LaterM("AIMove1018"), LaterW(1085)}, 0, 0.05f},
+      {3086, false, {LaterM("AIMove1006"), LaterM("AIMove1006")}, 0, 0.05f},
+      {3087, false, {LaterM("AIMove1006"), LaterW(1087), LaterM("AIMove1006")}, 0, 0.05f},
+      {3088, false, {LaterM("AIMove1002"), LaterM("AIMove1002")}, 0, 0.05f},
+      {3089, false, {LaterM("AIMove1007"), LaterM("AIMove1007")}, 0, 0.05f},
+      {3093, false, {LaterM("AIMove1051"), LaterM("AIMove1052"), LaterM("AIMove1051")}, 0.2f, 0.6f},
+      {3097, false, {LaterW(1097), LaterW(1097)}, 0.6f, 1.2f},
+      {3097, true, {LaterW(1097), LaterW(1097)}, 0.4f, 0.8f},
+      {3100, false, {LaterM("AIMove1002")}, 0, 0.05f},
+      {3101, false, {LaterM("AIMove1022"), LaterW(1101), LaterM("AIMove1022")}, 0, 0.05f},
+      {3103, false, {LaterM("AIMove1007"), LaterM("AIMove1007")}, 0, 0.05f},
+      {3104, false, {LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034")}, 0, 0.05f},
+      {3105, false, {LaterM("AIMove1002"), LaterW(1105), LaterM("AIMove1002"), LaterM("AIMove1002")}, 0, 0.05f},
+      {3106, false, {LaterM("AIMoveBomberman"), LaterM("AIMoveBomberman")}, 0, 0.05f},
       // Classes that lend an earlier AI's list to their own id.
-      {3107, false, {M("AIMove1062"), M("AIMove1062")}, 0, 0.05f},
-      {3109, false, {W(1109), W(1109)}, 0.8f, 1.02f},
-      {3112, false, {W(1048), M("AIMove1075"), W(1048)}, 0, 0.05f},
-      {3113, false, {W(5304), M("AIMoveRandom"), W(5304), M("AIMoveRandom")}, 0.5f, 0.55f},
-      {3115, false, {M("AIMove1001")}, 0, 0.05f},
-      {3116, false, {M("AIMove1001")}, 0, 0.05f},
-      {3117, false, {M("AIMove1001")}, 0, 0.05f},
-      {3118, false, {W(1118), M("AIMove1059"), W(1118)}, 0, 0.05f},
-      {3119, false, {W(1119), W(1119)}, 1.5f, 1.62f},
-      {3120, false, {W(1048), M("AIMove1075"), W(1048)}, 0, 0.05f},
-      {3121, false, {M("AIMove1065"), W(1121), M("AIMove1065")}, 1.0f, 1.05f},
-      {3122, false, {M("AIMove1059"), M("AIMove1083"), M("AIMove1083"), M("AIMove1059")}, 0, 0.05f},
+      {3107, false, {LaterM("AIMove1062"), LaterM("AIMove1062")}, 0, 0.05f},
+      {3109, false, {LaterW(1109), LaterW(1109)}, 0.8f, 1.02f},
+      {3112, false, {LaterW(1048), LaterM("AIMove1075"), LaterW(1048)}, 0, 0.05f},
+      {3113, false, {LaterW(5304), LaterM("AIMoveRandom"), LaterW(5304), LaterM("AIMoveRandom")}, 0.5f, 0.55f},
+      {3115, false, {LaterM("AIMove1001")}, 0, 0.05f},
+      {3116, false, {LaterM("AIMove1001")}, 0, 0.05f},
+      {3117, false, {LaterM("AIMove1001")}, 0, 0.05f},
+      {3118, false, {LaterW(1118), LaterM("AIMove1059"), LaterW(1118)}, 0, 0.05f},
+      {3119, false, {LaterW(1119), LaterW(1119)}, 1.5f, 1.62f},
+      {3120, false, {LaterW(1048), LaterM("AIMove1075"), LaterW(1048)}, 0, 0.05f},
+      {3121, false, {LaterM("AIMove1065"), LaterW(1121), LaterM("AIMove1065")}, 1.0f, 1.05f},
+      {3122, false, {LaterM("AIMove1059"), LaterM("AIMove1083"), LaterM("AIMove1083"), LaterM("AIMove1059")}, 0, 0.05f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("AI" + std::to_string(c.id) + (c.elite ? " elite" : ""));
@@ -183,24 +183,24 @@ TEST_F(LaterSoldiersTest, WeightedAndEliteForksShowEveryBranchAndNothingElse) {
     std::set<std::string> steps;
   };
   const Case cases[] = {
-      {3064, false, {W(5395), W(5396), W(5397)}},
-      {3065, false, {W(5398), W(5399), W(5397)}},
-      {3066, false, {W(5401), W(5402), W(5403), M("AIMoveRandomMultipleWay")}},
-      {3071, false, {M("AIMove1045"), W(1071)}},
-      {3082, false, {M("AIMove1052"), W(1082)}},
-      {3085, true, {W(1091), W(1085), M("AIMove1018")}},
-      {3090, false, {M("AIMove1002"), W(1090)}},
-      {3090, true, {M("AIMove1002"), W(1092)}},
-      {3091, false, {M("AIMove1002"), W(1091)}},
-      {3091, true, {M("AIMove1002"), W(1097)}},
-      {3092, false, {M("AIMove1052"), W(1092)}},
-      {3094, false, {M("AIMove1052"), W(1094)}},
-      {3095, false, {M("AIMove1052"), W(1095)}},
-      {3095, true, {M("AIMove1052"), W(1093)}},
-      {3096, false, {M("AIMove1052"), W(1096)}},
-      {3096, true, {M("AIMove1052"), W(1096), W(1099)}},
-      {3111, false, {M("AIMove1052"), W(1111)}},
-      {3114, false, {M("AIMove1002"), W(1114)}},
+      {3064, false, {LaterW(5395), LaterW(5396), LaterW(5397)}},
+      {3065, false, {LaterW(5398), LaterW(5399), LaterW(5397)}},
+      {3066, false, {LaterW(5401), LaterW(5402), LaterW(5403), LaterM("AIMoveRandomMultipleWay")}},
+      {3071, false, {LaterM("AIMove1045"), LaterW(1071)}},
+      {3082, false, {LaterM("AIMove1052"), LaterW(1082)}},
+      {3085, true, {LaterW(1091), LaterW(1085), LaterM("AIMove1018")}},
+      {3090, false, {LaterM("AIMove1002"), LaterW(1090)}},
+      {3090, true, {LaterM("AIMove1002"), LaterW(1092)}},
+      {3091, false, {LaterM("AIMove1002"), LaterW(1091)}},
+      {3091, true, {LaterM("AIMove1002"), LaterW(1097)}},
+      {3092, false, {LaterM("AIMove1052"), LaterW(1092)}},
+      {3094, false, {LaterM("AIMove1052"), LaterW(1094)}},
+      {3095, false, {LaterM("AIMove1052"), LaterW(1095)}},
+      {3095, true, {LaterM("AIMove1052"), LaterW(1093)}},
+      {3096, false, {LaterM("AIMove1052"), LaterW(1096)}},
+      {3096, true, {LaterM("AIMove1052"), LaterW(1096), LaterW(1099)}},
+      {3111, false, {LaterM("AIMove1052"), LaterW(1111)}},
+      {3114, false, {LaterM("AIMove1002"), LaterW(1114)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("AI" + std::to_string(c.id) + (c.elite ? " elite" : ""));
@@ -257,7 +257,7 @@ TEST_F(LaterSoldiersTest, ATunedCasterWithoutItsComponentStandsWithOneReport) {
   EXPECT_TRUE(a->GetActionList().empty());
   EXPECT_TRUE(b->GetActionList().empty());
   EXPECT_EQ(Reports("AI3064: the entity carries no AIProperty3064"), 1);
-  EXPECT_GE(Count(M("AIMove1006")), 1);
+  EXPECT_GE(Count(LaterM("AIMove1006")), 1);
   a->DeInit();
   b->DeInit();
   other->DeInit();
@@ -287,7 +287,7 @@ TEST_F(LaterSoldiersTest, TheRingWandererRunsTwoToFourLegsALapAndItsRingMovesWit
   for (int i = 0; i < 60 * 60; ++i) {
     Steps(1);
     for (; seen < Record().size(); ++seen)
-      if (Record()[seen] == M("AIMove1002")) ++legs;
+      if (Record()[seen] == LaterM("AIMove1002")) ++legs;
     const size_t before = fired.size();
     Watch();
     if (fired.size() > before) {
@@ -353,7 +353,7 @@ TEST_F(LaterSoldiersTest, RingsOnDeathAndEveryTwoSecondsAlsoWhileStunned) {
   m->m_EntityData->DizzyCount = 1;  // the list is held
   auto ai = Run(3067, m);
   StepsWatching(60 * 7);
-  EXPECT_EQ(Count(M("AIMove1002")), 0);
+  EXPECT_EQ(Count(LaterM("AIMove1002")), 0);
   ASSERT_EQ(fired.size(), 12u);
   for (size_t k = 0; k < fired.size(); ++k) {
     EXPECT_EQ(fired[k].id, 1067);
@@ -392,7 +392,7 @@ TEST_F(LaterSoldiersTest, TheDrawnListNeverComesUpThreeLapsRunning) {
   int run = 0, longest = 0;
   std::set<std::string> kinds;
   for (const Step& s : RunFor(*ai, 120.0f)) {
-    const std::string kind = s.what == M("AIMove1052") ? "move" : "attack";
+    const std::string kind = s.what == LaterM("AIMove1052") ? "move" : "attack";
     run = kind == last ? run + 1 : 1;
     longest = std::max(longest, run);
     last = kind;
@@ -410,7 +410,7 @@ TEST_F(LaterSoldiersTest, TheEliteWaitWithReversedBoundsStaysBetweenThem) {
   std::vector<Step> steps = RunFor(*ai, 40.0f);
   int checked = 0;
   for (size_t k = 0; k + 1 < steps.size(); ++k) {
-    if (steps[k].what != W(1097)) continue;
+    if (steps[k].what != LaterW(1097)) continue;
     const float gap = steps[k + 1].at - steps[k].at;
     EXPECT_GE(gap, 0.3f - 0.02f);
     EXPECT_LE(gap, 0.4f + 0.25f + 0.05f);  // the next step may be a 0.25 s move's start
@@ -495,8 +495,8 @@ TEST_F(LaterSoldiersTest, TheSummonerOnlyWandersWhileThreeOfItsSummonsLive) {
   std::map<std::string, int> seen;
   for (const Step& s : RunFor(*ai, 60.0f)) ++seen[s.what];
   EXPECT_EQ(ai->GetAliveCount(3002), 3);
-  EXPECT_EQ(seen[W(1081)], 3);  // a summon is the attack 1081, then the monster
-  EXPECT_GT(seen[M("AIMove1002")], 20);
+  EXPECT_EQ(seen[LaterW(1081)], 3);  // a summon is the attack 1081, then the monster
+  EXPECT_GT(seen[LaterM("AIMove1002")], 20);
   ai->DeInit();
 }
 

@@ -32,9 +32,9 @@ using Make = std::function<std::shared_ptr<ActionBasic::ActionBase>(EntityBase*)
 
 using movestest::Shot;
 
-class EventLog : public EntityAnimator {
+class LeapEventLog : public EntityAnimator {
  public:
-  explicit EventLog(std::vector<std::string>* out) : out_(out) {}
+  explicit LeapEventLog(std::vector<std::string>* out) : out_(out) {}
   void Init(EntityBase&) override {}
   void DeInit() override {}
   void SendEvent(std::string_view state) override { out_->emplace_back(state); }
@@ -65,7 +65,7 @@ class LeapsAndGlidesTest : public MovesTest {
   }
   Walker Leaper(Vector3 at) {
     Walker w = MakeWalker(at, 300);
-    w.entity->m_AniCtrl = std::make_unique<EventLog>(&events);
+    w.entity->m_AniCtrl = std::make_unique<LeapEventLog>(&events);
     return w;
   }
   static float Ground(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }

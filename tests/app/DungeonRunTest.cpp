@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Played {
+struct DungeonPlayed {
   nlohmann::json record;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
@@ -47,7 +47,7 @@ class DungeonRun : public ::testing::Test {
     fs::remove_all(root_, ec);
   }
 
-  Played Play(const std::string& args, const std::string& folder = "data",
+  DungeonPlayed Play(const std::string& args, const std::string& folder = "data",
               const std::string& content = ROOMFALL_RUNTIME_CONTENT_DIR) const {
     const fs::path data = root_ / folder;
     fs::create_directories(data);
@@ -60,7 +60,7 @@ class DungeonRun : public ::testing::Test {
       for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
       pclose(pipe);
     }
-    Played run;
+    DungeonPlayed run;
     std::istringstream lines(out);
     std::string last;
     for (std::string line; std::getline(lines, line);)
@@ -121,7 +121,7 @@ TEST_F(DungeonRun, TheGoldDungeonEndsAfterItsWaveAndItsBonusReachesTheSave) {
   Play("--mode gold --seed 1 --frames 1");
   const int64_t before = Gold();
   ASSERT_GE(before, 0);
-  const Played run = Play("--mode gold --seed 1");
+  const DungeonPlayed run = Play("--mode gold --seed 1");
   ASSERT_TRUE(run.record.is_object());
   EXPECT_EQ(run.record.value("result", ""), "cleared") << run.record.dump();
   EXPECT_EQ(run.record["waves_cleared"].get<int>(), 1);
@@ -135,7 +135,7 @@ TEST_F(DungeonRun, TheGoldDungeonEndsAfterItsWaveAndItsBonusReachesTheSave) {
   EXPECT_TRUE(run.errors.empty()) << run.errors.front();
   // The same seed in a new folder gives the same record.
   Play("--mode gold --seed 1 --frames 1", "other");
-  const Played replay = Play("--mode gold --seed 1", "other");
+  const DungeonPlayed replay = Play("--mode gold --seed 1", "other");
   EXPECT_EQ(replay.record, run.record);
 }
 
@@ -144,10 +144,10 @@ TEST_F(DungeonRun, TheGoldDungeonEndsAfterItsWaveAndItsBonusReachesTheSave) {
 TEST_F(DungeonRun, AGoldRunClosedHalfwayGrantsNothingAndTheNextOneGrantsOnce) {
   Play("--mode gold --seed 1 --frames 1");
   const int64_t before = Gold();
-  const Played closed = Play("--mode gold --seed 1 --frames 2000");
+  const DungeonPlayed closed = Play("--mode gold --seed 1 --frames 2000");
   EXPECT_EQ(closed.record.value("result", ""), "timeout") << closed.record.dump();
   EXPECT_EQ(Gold(), before);
-  const Played whole = Play("--mode gold --seed 1");
+  const DungeonPlayed whole = Play("--mode gold --seed 1");
   EXPECT_EQ(whole.record.value("result", ""), "cleared") << whole.record.dump();
   const int64_t gold = whole.record["gold"].get<int64_t>();
   EXPECT_GE(gold, 500);
@@ -178,7 +178,7 @@ TEST_F(DungeonRun, MissingDungeonOrRewardRowsAreReportedOnceAndTheRunStillEnds) 
     const std::string content = ContentWith(c.file, c.rows);
     Play("--mode gold --seed 1 --frames 1", "data", content);
     const int64_t before = Gold();
-    const Played run = Play("--mode gold --seed 1", "data", content);
+    const DungeonPlayed run = Play("--mode gold --seed 1", "data", content);
     ASSERT_TRUE(run.record.is_object()) << c.file;
     EXPECT_EQ(run.record.value("result", ""), "cleared") << c.file << " " << run.record.dump();
     ASSERT_EQ(run.errors.size(), 1u) << c.file;
@@ -196,10 +196,10 @@ TEST_F(DungeonRun, TheCrystalAndMaterialDungeonsPlayToTheirEndAndTheCrystalsReac
   Play("--mode crystal --seed 1 --frames 1", "crystal");
   const int64_t before = Crystals("crystal");
   ASSERT_EQ(before, 0);
-  const Played closed = Play("--mode crystal --seed 1 --frames 3000", "crystal");
+  const DungeonPlayed closed = Play("--mode crystal --seed 1 --frames 3000", "crystal");
   EXPECT_EQ(closed.record.value("result", ""), "timeout") << closed.record.dump();
   EXPECT_EQ(Crystals("crystal"), before) << "a closed run grants nothing";
-  const Played crystal = Play("--mode crystal --seed 1", "crystal");
+  const DungeonPlayed crystal = Play("--mode crystal --seed 1", "crystal");
   ASSERT_TRUE(crystal.record.is_object());
   EXPECT_EQ(crystal.record.value("result", ""), "cleared") << crystal.record.dump();
   EXPECT_GE(crystal.record["waves_cleared"].get<int>(), 1);
@@ -217,7 +217,7 @@ TEST_F(DungeonRun, TheCrystalAndMaterialDungeonsPlayToTheirEndAndTheCrystalsReac
   constexpr int32_t kScroll = 30101;
   Play("--mode material --seed 1 --frames 1", "material");
   const int64_t scrolls = Items("material", kScroll);
-  const Played material = Play("--mode material --seed 1 --verbose", "material");
+  const DungeonPlayed material = Play("--mode material --seed 1 --verbose", "material");
   ASSERT_TRUE(material.record.is_object());
   EXPECT_EQ(material.record.value("result", ""), "cleared") << material.record.dump();
   EXPECT_EQ(material.record["waves_cleared"].get<int>(), 10) << material.record.dump();
@@ -233,7 +233,7 @@ TEST_F(DungeonRun, TheCrystalAndMaterialDungeonsPlayToTheirEndAndTheCrystalsReac
 // run granting its reward once.
 TEST_F(DungeonRun, TheMaterialDungeonIsWonOnEverySeedTried) {
   for (const char* seed : {"2", "3"}) {
-    const Played run = Play(std::string("--mode material --seed ") + seed, std::string("seed") + seed);
+    const DungeonPlayed run = Play(std::string("--mode material --seed ") + seed, std::string("seed") + seed);
     ASSERT_TRUE(run.record.is_object()) << seed;
     EXPECT_EQ(run.record.value("result", ""), "cleared") << seed << " " << run.record.dump();
     EXPECT_EQ(Items(std::string("seed") + seed, 30101), 2) << seed;

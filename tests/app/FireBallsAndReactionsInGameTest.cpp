@@ -67,11 +67,11 @@ class FireBallsAndReactionsInGameTest : public InGameFixture {
   int64_t Attack() const { return Hero()->m_EntityData->attribute->AttackValue.ValueLong(); }
 };
 
-const std::vector<int32_t> kSkills = {1102026, 1101081, 1101084, 1101037, 1101038};
+const std::vector<int32_t> kFireBallSkills = {1102026, 1101081, 1101084, 1101037, 1101038};
 
 TEST_F(FireBallsAndReactionsInGameTest, TheSkillsAreNamedPoolSkillsWithIcons) {
   auto* pool = TableTool::LocalModelManager::Instance().Skill_slotin();
-  for (int32_t id : kSkills) {
+  for (int32_t id : kFireBallSkills) {
     SCOPED_TRACE(id);
     EXPECT_NE(pool->GetBeanById(id), nullptr);
     EXPECT_GT(pool->GetWeightBySkillId(id, 2, 0), 0);

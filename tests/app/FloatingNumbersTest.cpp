@@ -31,7 +31,7 @@ EntityHero* Hero() {
 
 bool Shown(const HpChangerMono* m) { return m->isShow && m->transform()->localScale() != engine::Vector3(); }
 
-struct Case {
+struct NumberCase {
   const char* name;
   bool paused;      // shown while the game is paused, as behind the skill choice
   float timeScale;  // the game clock's speed meanwhile
@@ -39,8 +39,8 @@ struct Case {
 
 TEST(FloatingNumbersTest, HealsShownTogetherStandApartNearTheHero) {
   engine::Log::SetConsole(false);
-  for (const Case& c :
-       {Case{"in play", false, 1}, Case{"in slow motion", false, 0.01f}, Case{"while paused", true, 1}}) {
+  for (const NumberCase& c :
+       {NumberCase{"in play", false, 1}, NumberCase{"in slow motion", false, 0.01f}, NumberCase{"while paused", true, 1}}) {
     SCOPED_TRACE(c.name);
     const auto data = TestFolder("floating-numbers-test");
     std::filesystem::remove_all(data);

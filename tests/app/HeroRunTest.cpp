@@ -67,7 +67,7 @@ app::AppOptions Options(const std::filesystem::path& data) {
   return parsed.options;
 }
 
-EntityHero* RunHero() {
+EntityHero* HeroOfTheRun() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
 }
@@ -89,7 +89,7 @@ TEST(HeroRunTest, ADoorPassageMovesTheRoomOnAndAFallInChapterOneEndsTheRunLost) 
     game.StepHeadless();
     RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
     GameManager* manager = GameLogic::Game();
-    if (rooms == nullptr || manager == nullptr || RunHero() == nullptr) continue;
+    if (rooms == nullptr || manager == nullptr || HeroOfTheRun() == nullptr) continue;
     if (firstRoom == 0) firstRoom = rooms->GetCurrentRoomID();
     if (CameraControlM::Instance != nullptr && CameraControlM::Instance->speed == 5) slowCamera = true;
     if (states.empty() || states.back() != manager->GetRoomState()) states.push_back(manager->GetRoomState());
@@ -112,7 +112,7 @@ TEST(HeroRunTest, ADoorPassageMovesTheRoomOnAndAFallInChapterOneEndsTheRunLost) 
   EXPECT_TRUE(save.mBattleIn->GetHaveBattle());
   EXPECT_TRUE(GameLogic::BattleData().Win());
   EXPECT_EQ(GameLogic::BattleData().Level_CurrentStage(), 1);
-  EntityHero* hero = RunHero();
+  EntityHero* hero = HeroOfTheRun();
   ASSERT_NE(hero, nullptr);
   hero->ChangeHP(nullptr, -10 * hero->m_EntityData->MaxHP);
   ASSERT_TRUE(hero->GetIsDead());
@@ -141,7 +141,7 @@ TEST(HeroRunTest, ARunWhoseLastRoomIsClearEndsFinished) {
   for (int frame = 0; frame < 6000; ++frame) {
     game.StepHeadless();
     rooms = ReleaseManager::CurrentRoomGenerate();
-    if (rooms != nullptr && RunHero() != nullptr && GameLogic::EnemyCount() == 0 && rooms->GetCurrentRoomID() > 0 &&
+    if (rooms != nullptr && HeroOfTheRun() != nullptr && GameLogic::EnemyCount() == 0 && rooms->GetCurrentRoomID() > 0 &&
         rooms->CanOpenDoorToBool())
       break;
     rooms = nullptr;
@@ -152,7 +152,7 @@ TEST(HeroRunTest, ARunWhoseLastRoomIsClearEndsFinished) {
   SnapshotHandOvers handOvers;
   // Numbered past the chapter's last room, as after its boss room.
   rooms->SetCurrentRoomID(rooms->GetMaxRoomID() + 1);
-  RunHero()->Reborn_DeadEnd();
+  HeroOfTheRun()->Reborn_DeadEnd();
   EXPECT_EQ(handOvers.statuses, std::vector<int32_t>{1});
   EXPECT_TRUE(GameLogic::BattleData().Win());
   EXPECT_FALSE(LocalSave::Instance().BattleIn_GetIn());

@@ -70,7 +70,7 @@ TEST_F(LevelUpPoolInGameTest, ThePoolOffersTheEffectAndBuffSkillsWithANameAndAnI
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
 }
 
-struct LearnCase {
+struct PoolLearnCase {
   int32_t skill;
   const char* what;
   // Checks the effect on the run's hero and a monster beside it.
@@ -78,7 +78,7 @@ struct LearnCase {
 };
 
 TEST_F(LevelUpPoolInGameTest, ASkillTakenFromThePoolLeavesItAndActs) {
-  const std::vector<LearnCase> cases = {
+  const std::vector<PoolLearnCase> cases = {
       {1201009, "the frost aura stays on the hero",
        [](EntityHero* h, EntityMonsterBase*) { EXPECT_TRUE(h->getBuffType(1009)); }},
       {1201015, "the turret stays on the hero",
@@ -104,7 +104,7 @@ TEST_F(LevelUpPoolInGameTest, ASkillTakenFromThePoolLeavesItAndActs) {
   EntityMonsterBase* monster = Monster();
   monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
   monster->m_EntityData->Reborn();
-  for (const LearnCase& c : cases) {
+  for (const PoolLearnCase& c : cases) {
     SCOPED_TRACE(c.what);
     hero->checkUpdateSkill();
     ASSERT_TRUE(InPool(hero, c.skill));

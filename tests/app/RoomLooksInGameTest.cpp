@@ -131,7 +131,7 @@ engine::Vector2 OnScreen(engine::Vector3 world) {
 }
 
 // The bar bound to `e`, or none.
-HpSlider* BarOf(const EntityBase* e) {
+HpSlider* BarOver(const EntityBase* e) {
   for (HpSlider* bar : engine::FindObjectsOfType<HpSlider>())
     if (bar->entity.Get() == e) return bar;
   return nullptr;
@@ -249,7 +249,7 @@ TEST_F(BossLooksInGameTest, ABossIsDrawnLargerThanASoldierWithItsBarOverItsHead)
   ASSERT_NE(soldier, nullptr);
   const float soldierWidth = DrawnWidth(soldier);
   ASSERT_GT(soldierWidth, 1);
-  HpSlider* soldierBar = BarOf(soldier);
+  HpSlider* soldierBar = BarOver(soldier);
   ASSERT_TRUE(soldierBar != nullptr && soldierBar->HP_Parent != nullptr);
   const float templateHeight = soldierBar->HP_Parent->anchoredPosition().y;
 
@@ -264,7 +264,7 @@ TEST_F(BossLooksInGameTest, ABossIsDrawnLargerThanASoldierWithItsBarOverItsHead)
       20000));
   const float bossWidth = DrawnWidth(boss);
   EXPECT_GT(bossWidth, 2.5f * soldierWidth) << bossWidth << " against " << soldierWidth;
-  HpSlider* bar = BarOf(boss);
+  HpSlider* bar = BarOver(boss);
   ASSERT_TRUE(bar != nullptr && bar->HP_Parent != nullptr);
   // The bar's height over the entity, back in screen units (the bar places
   // itself at 1.78 times the screen y).

@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LastLine(const std::string& text) {
+std::string LastOutputLine(const std::string& text) {
   std::istringstream in(text);
   std::string last;
   for (std::string line; std::getline(in, line);)
@@ -39,7 +39,7 @@ std::string LastLine(const std::string& text) {
   return last;
 }
 
-nlohmann::json RecordOf(const std::string& output) { return nlohmann::json::parse(LastLine(output), nullptr, false); }
+nlohmann::json RecordOf(const std::string& output) { return nlohmann::json::parse(LastOutputLine(output), nullptr, false); }
 
 class RunEnd : public ::testing::Test {
  protected:

@@ -32,7 +32,7 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-RunResult RunCommand(const std::string& command) {
+RunResult RunCaptured(const std::string& command) {
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -46,7 +46,7 @@ RunResult RunCommand(const std::string& command) {
 
 // `wrapper` goes before the executable (environment settings, xvfb-run).
 RunResult RunRoomfall(const std::string& args, const std::string& wrapper = "") {
-  return RunCommand(wrapper + std::string(ROOMFALL_EXE) + " " + args + " 2>&1");
+  return RunCaptured(wrapper + std::string(ROOMFALL_EXE) + " " + args + " 2>&1");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -386,7 +386,7 @@ TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
 TEST_F(Runner, HelpPrintsTheUsageOfBothPrograms) {
   for (const std::string& exe : {std::string(ROOMFALL_EXE), std::string(ROOMFALL_TABLES_EXE)}) {
     SCOPED_TRACE(exe);
-    RunResult r = RunCommand(exe + " --help 2>&1");
+    RunResult r = RunCaptured(exe + " --help 2>&1");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.rfind("usage: " + std::filesystem::path(exe).filename().string() + " ", 0), 0u) << r.output;
   }

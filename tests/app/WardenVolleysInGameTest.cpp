@@ -32,7 +32,7 @@ struct Volley {
   std::vector<float> yaws;
 };
 
-float Wrap(float a) {
+float WrapDegrees(float a) {
   a = std::remainder(a, 360.0f);
   return a <= -180 ? a + 360 : a;
 }
@@ -92,11 +92,11 @@ TEST(WardenVolleysInGameTest, TheChapterBossFiresItsWholeVolleys) {
     SCOPED_TRACE("volley of " + std::to_string(v.id));
     if (v.id == 1202) {
       ASSERT_EQ(v.yaws.size(), 8u);
-      for (size_t k = 1; k < 8; ++k) EXPECT_NEAR(Wrap(v.yaws[k] - v.yaws[0] - 45.0f * k), 0, 0.01f);
+      for (size_t k = 1; k < 8; ++k) EXPECT_NEAR(WrapDegrees(v.yaws[k] - v.yaws[0] - 45.0f * k), 0, 0.01f);
     } else {
       ASSERT_EQ(v.yaws.size(), 3u);
-      EXPECT_NEAR(Wrap(v.yaws[1] - v.yaws[0]), 30, 0.01f);
-      EXPECT_NEAR(Wrap(v.yaws[2] - v.yaws[1]), 30, 0.01f);
+      EXPECT_NEAR(WrapDegrees(v.yaws[1] - v.yaws[0]), 30, 0.01f);
+      EXPECT_NEAR(WrapDegrees(v.yaws[2] - v.yaws[1]), 30, 0.01f);
     }
   }
   // The auto-pilot keeps close, where the boss takes the ring; the fan is

@@ -17,36 +17,36 @@
 namespace attackstest {
 namespace {
 
-struct Expect {
+struct VolleyExpect {
   float lo, hi;  // the yaw, or the range it is drawn from
   float gap;     // least seconds after the previous shot; 0 = the same tick
 };
-Expect At(float yaw, float gap = 0) { return {yaw, yaw, gap}; }
-Expect In(float lo, float hi, float gap = 0) { return {lo, hi, gap}; }
+VolleyExpect VolleyAt(float yaw, float gap = 0) { return {yaw, yaw, gap}; }
+VolleyExpect VolleyIn(float lo, float hi, float gap = 0) { return {lo, hi, gap}; }
 
-struct Case {
+struct VolleyCase {
   int32_t weapon;
   bool elite;
-  std::vector<Expect> shots;
+  std::vector<VolleyExpect> shots;
   int32_t bullet = 0;  // the id of the bullets, the weapon's own when 0
 };
 
 // n bursts, each the given yaws at once, the first yaw of each burst after gap.
-std::vector<Expect> Bursts(int n, std::initializer_list<float> yaws, float gap) {
-  std::vector<Expect> v;
+std::vector<VolleyExpect> Bursts(int n, std::initializer_list<float> yaws, float gap) {
+  std::vector<VolleyExpect> v;
   for (int b = 0; b < n; ++b) {
     bool first = true;
     for (float y : yaws) {
-      v.push_back(At(y, first && b > 0 ? gap : 0));
+      v.push_back(VolleyAt(y, first && b > 0 ? gap : 0));
       first = false;
     }
   }
   return v;
 }
-std::vector<Expect> Fixed(std::initializer_list<float> yaws) { return Bursts(1, yaws, 0); }
-std::vector<Expect> Ring(int n, float step, float from = 0) {
-  std::vector<Expect> v;
-  for (int i = 0; i < n; ++i) v.push_back(At(from + step * static_cast<float>(i)));
+std::vector<VolleyExpect> Fixed(std::initializer_list<float> yaws) { return Bursts(1, yaws, 0); }
+std::vector<VolleyExpect> Ring(int n, float step, float from = 0) {
+  std::vector<VolleyExpect> v;
+  for (int i = 0; i < n; ++i) v.push_back(VolleyAt(from + step * static_cast<float>(i)));
   return v;
 }
 
@@ -57,11 +57,11 @@ class VolleyWeaponsTest : public AttacksTest {
     SetUp();
     log = ShotLog();
   }
-  void Check(const Case& c, const std::vector<Shot>& shots) {
+  void Check(const VolleyCase& c, const std::vector<Shot>& shots) {
     const float kTick = 1.0f / 60;
     ASSERT_EQ(shots.size(), c.shots.size());
     for (size_t i = 0; i < shots.size(); ++i) {
-      const Expect& x = c.shots[i];
+      const VolleyExpect& x = c.shots[i];
       const float into = Wrap(shots[i].yaw - x.lo);
       EXPECT_GE(into, -1e-3f) << "shot " << i << " yaw " << shots[i].yaw;
       EXPECT_LE(into, x.hi - x.lo + 1e-3f) << "shot " << i << " yaw " << shots[i].yaw;
@@ -80,32 +80,32 @@ class VolleyWeaponsTest : public AttacksTest {
 TEST_F(VolleyWeaponsTest, EachWeaponFiresItsPattern) {
   const float tick = 0.0001f;  // one entry per tick: the next shot a tick or two later
   auto queued = [](int n, float yaw, float gap) {
-    std::vector<Expect> v;
-    for (int i = 0; i < n; ++i) v.push_back(At(yaw, i > 0 ? gap : 0));
+    std::vector<VolleyExpect> v;
+    for (int i = 0; i < n; ++i) v.push_back(VolleyAt(yaw, i > 0 ? gap : 0));
     return v;
   };
   auto drawn = [](int n, float lo, float hi, float gap) {
-    std::vector<Expect> v;
-    for (int i = 0; i < n; ++i) v.push_back(In(lo, hi, i > 0 ? gap : 0));
+    std::vector<VolleyExpect> v;
+    for (int i = 0; i < n; ++i) v.push_back(VolleyIn(lo, hi, i > 0 ? gap : 0));
     return v;
   };
-  std::vector<Expect> spray1215 = drawn(4, -25, 19, 0);
-  for (int i = 0; i < 12; ++i) spray1215.push_back(In(-45, 44, tick));
-  std::vector<Expect> sweep1321;
-  for (int k = 0; k < 9; ++k) sweep1321.push_back(At(-80.0f + 20.0f * static_cast<float>(k), k > 0 ? 0.1f : 0));
-  std::vector<Expect> burst5007;
+  std::vector<VolleyExpect> spray1215 = drawn(4, -25, 19, 0);
+  for (int i = 0; i < 12; ++i) spray1215.push_back(VolleyIn(-45, 44, tick));
+  std::vector<VolleyExpect> sweep1321;
+  for (int k = 0; k < 9; ++k) sweep1321.push_back(VolleyAt(-80.0f + 20.0f * static_cast<float>(k), k > 0 ? 0.1f : 0));
+  std::vector<VolleyExpect> burst5007;
   for (int c = 0; c < 5; ++c)
     for (int k = 0; k < 5; ++k)
-      burst5007.push_back(At(-40.0f + 20.0f * static_cast<float>(k), k == 0 && c > 0 ? 0.15f : 0));
-  std::vector<Expect> spray5026;
+      burst5007.push_back(VolleyAt(-40.0f + 20.0f * static_cast<float>(k), k == 0 && c > 0 ? 0.15f : 0));
+  std::vector<VolleyExpect> spray5026;
   for (int c = 0; c < 5; ++c)
     for (int k = 0; k < 8; ++k) {
       const float a = 45.0f * static_cast<float>(k);
-      spray5026.push_back(In(a - 30, a + 30, k == 0 && c > 0 ? 0.15f : 0));
+      spray5026.push_back(VolleyIn(a - 30, a + 30, k == 0 && c > 0 ? 0.15f : 0));
     }
-  std::vector<Expect> turn5078;
-  for (int i = 0; i < 8; ++i) turn5078.push_back(At(-45.0f * static_cast<float>(i), i > 0 ? 0.037f : 0));
-  const std::vector<Case> cases = {
+  std::vector<VolleyExpect> turn5078;
+  for (int i = 0; i < 8; ++i) turn5078.push_back(VolleyAt(-45.0f * static_cast<float>(i), i > 0 ? 0.037f : 0));
+  const std::vector<VolleyCase> cases = {
       // Fans, rings and queued shots of the 1200 range.
       {1200, false, Fixed({0})},
       {1201, false, Fixed({0})},
@@ -150,7 +150,7 @@ TEST_F(VolleyWeaponsTest, EachWeaponFiresItsPattern) {
       {5073, false, Fixed({-45, 0, 45})},
       {5074, false, Fixed({-45, 0, 45})},
       {5083, false, Fixed({-30, 30})},
-      {5088, false, {In(-80, -40), In(-50, -10), In(-20, 20), In(10, 50), In(40, 80)}},
+      {5088, false, {VolleyIn(-80, -40), VolleyIn(-50, -10), VolleyIn(-20, 20), VolleyIn(10, 50), VolleyIn(40, 80)}},
       {5091, false, Fixed({-30, 30})},
       {5094, false, Fixed({-60, 60})},
       {5096, false, Fixed({-40, 0, 40})},
@@ -176,7 +176,7 @@ TEST_F(VolleyWeaponsTest, EachWeaponFiresItsPattern) {
       {5027, false, Bursts(3, {-90, -60, -30, 0, 30, 60, 90}, 0.2f)},
       {5040,
        false,
-       {At(-45), At(0, 0.1f), At(45, 0.1f), At(90, 0.1f), At(45, 0.1f), At(0, 0.1f), At(-45, 0.1f), At(-90, 0.1f)}},
+       {VolleyAt(-45), VolleyAt(0, 0.1f), VolleyAt(45, 0.1f), VolleyAt(90, 0.1f), VolleyAt(45, 0.1f), VolleyAt(0, 0.1f), VolleyAt(-45, 0.1f), VolleyAt(-90, 0.1f)}},
       {5044, false, drawn(7, -45, 45, 0.2f)},
       {5045, false, queued(5, 0, 0.07f)},
       {5047, false, Bursts(4, {0, 0, 60, 60, -60, -60}, 0.15f)},
@@ -184,20 +184,20 @@ TEST_F(VolleyWeaponsTest, EachWeaponFiresItsPattern) {
       {5052, false, queued(7, 0, 0.2f)},
       {5063,
        false,
-       {At(0), At(-45, 0.037f), At(-90, 0.037f), At(-135, 0.037f), At(180, 0.037f), At(135, 0.037f), At(90, 0.037f),
-        At(45, 0.037f)}},
+       {VolleyAt(0), VolleyAt(-45, 0.037f), VolleyAt(-90, 0.037f), VolleyAt(-135, 0.037f), VolleyAt(180, 0.037f), VolleyAt(135, 0.037f), VolleyAt(90, 0.037f),
+        VolleyAt(45, 0.037f)}},
       {5067, false, Bursts(5, {0, 0}, 0.12f)},
       {5068, false, Bursts(2, {-60, -30, 0, 30, 60}, 0.3f)},
       {5069, false, Bursts(5, {-10, 10}, 0.2f)},
       {5072, false, queued(5, 0, 0.07f)},
       {5078, false, turn5078},
       {5079, false, turn5078},
-      {5080, false, {At(-45), At(0, tick), At(45, tick)}},
-      {5081, false, {At(-60), At(-20, tick), At(20, tick), At(60, tick)}},
+      {5080, false, {VolleyAt(-45), VolleyAt(0, tick), VolleyAt(45, tick)}},
+      {5081, false, {VolleyAt(-60), VolleyAt(-20, tick), VolleyAt(20, tick), VolleyAt(60, tick)}},
       {5093, false, queued(2, 0, 0.4f)},
       {5103, false, queued(2, 0, 0.4f)},
   };
-  for (const Case& c : cases) {
+  for (const VolleyCase& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.weapon) + (c.elite ? " elite" : ""));
     Fresh();
     EntityBase* e = Shooter(c.elite);

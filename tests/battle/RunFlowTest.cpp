@@ -70,7 +70,7 @@ class BuffRecorder : public EntityCtrlBase {
 
 // A layout of w x h cells, with a soldier (tile 11 = monster 3010) at the
 // middle when `monster`.
-std::string Layout(int w, int h, bool monster) {
+std::string RunFlowLayout(int w, int h, bool monster) {
   std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.4\" width=\"" + std::to_string(w) +
                   "\" height=\"" + std::to_string(h) +
                   "\">\n <layer id=\"1\" name=\"layer1\">\n  <data encoding=\"csv\">\n";
@@ -109,8 +109,8 @@ class RunFlowTest : public BattleTest {
     Write("Game/Map/Tiled/map_boss.tsx", tileset(""));
     Write("Game/Map/Tiled/map_monster.tsx", tileset("  <terrain name=\"3010\" tile=\"10\"/>\n"));
     Write("Game/Map/Tiled/map_good.tsx", tileset(""));
-    Write("Game/Map/Tiled/firstroom.tmx", Layout(11, 11, false));
-    for (int i = 1; i <= 8; ++i) WriteLayout(RoomLayout(i), Layout(11, 15, i != emptyRoom));
+    Write("Game/Map/Tiled/firstroom.tmx", RunFlowLayout(11, 11, false));
+    for (int i = 1; i <= 8; ++i) WriteLayout(RoomLayout(i), RunFlowLayout(11, 15, i != emptyRoom));
 
     Zek::link::SdkManagerLink::Get().Bugly_Report = [this](std::string_view tag, std::string_view message,
                                                            std::string_view) {
@@ -262,7 +262,7 @@ class BossRoomRunTest : public RunFlowTest {
     RunFlowTest::SetUp();
     rooms = 3;
     emptyRoom = 0;
-    WriteLayout(kBossLayout, Layout(11, 15, true));
+    WriteLayout(kBossLayout, RunFlowLayout(11, 15, true));
     layoutOf = [this](int room) { return room == rooms ? std::string(kBossLayout) : RoomLayout(room); };
     ServeRooms();
     // The hero carries its entity: the boss room's callback, the buffs it is
@@ -935,7 +935,7 @@ TEST_F(RunFlowTest, ASurvivorArenaIsListedUnderBothFirstNumbers) {
   chapterTables.emplace(rows);
   Template("Game/Map/Map010140", "{\"name\": \"arena\", \"components\": [{\"type\": \"RoomControl\"}]}");
   GameLogic::BattleData().ResetInitData();  // the survivor question is asked afresh
-  WriteLayout("Level_X_1_0001", Layout(11, 15, false));
+  WriteLayout("Level_X_1_0001", RunFlowLayout(11, 15, false));
   Holder().Mode().HandleInit();
   RoomGenerateBase& seq = Sequencer();
   ASSERT_NE(seq.GetRoom(0), nullptr);

@@ -46,12 +46,12 @@ namespace {
 
 using engine::Vector3;
 
-std::vector<std::string>& Journal() {
+std::vector<std::string>& MoveJournal() {
   static std::vector<std::string> j;
   return j;
 }
 bool Heard(const std::string& s) {
-  for (const auto& e : Journal())
+  for (const auto& e : MoveJournal())
     if (e == s) return true;
   return false;
 }
@@ -60,10 +60,10 @@ class ProbeAnimator : public EntityAnimator {
  public:
   void Init(EntityBase&) override {}
   void DeInit() override {}
-  void SendEvent(std::string_view state) override { Journal().push_back("anim " + std::string(state)); }
+  void SendEvent(std::string_view state) override { MoveJournal().push_back("anim " + std::string(state)); }
   bool IsCurrentState(std::string_view state) const override { return state == current; }
   void SetAnimatorBool(std::string_view name, bool v) override {
-    Journal().push_back(std::string(name) + (v ? "=true" : "=false"));
+    MoveJournal().push_back(std::string(name) + (v ? "=true" : "=false"));
   }
   void SetAnimatorFloat(std::string_view name, float v) override {
     if (name == "attackX") attackX = v;
@@ -76,7 +76,7 @@ class ProbeAnimator : public EntityAnimator {
 class ProbeAim : public AttackControl {
  public:
   bool GetAttacking() const override { return attacking; }
-  void MoveEndCallBack() override { Journal().push_back("MoveEndCallBack"); }
+  void MoveEndCallBack() override { MoveJournal().push_back("MoveEndCallBack"); }
   bool attacking = false;
 };
 
@@ -105,7 +105,7 @@ class MoveControlTest : public ::testing::Test {
     run = engine::GameObject::Create("run")->AddComponent<ReleaseManager>();
     GameLogic::SetRelease(run);
     sound = engine::GameObject::Create("sound")->AddComponent<SoundManager>();
-    Journal().clear();
+    MoveJournal().clear();
   }
   void TearDown() override {
     ScrollCircle::ClearEvents();
@@ -124,10 +124,10 @@ class MoveControlTest : public ::testing::Test {
     if constexpr (std::is_same_v<E, EntityHero>) {
       // The hero's move callbacks, journalled.
       auto start = std::make_shared<EntityHero::EventMoveStartData>();
-      start->mEvent = [] { Journal().push_back("DoMoveStart"); };
+      start->mEvent = [] { MoveJournal().push_back("DoMoveStart"); };
       e->AddMoveStart(start);
       auto end = std::make_shared<EntityHero::EventMoveEndData>();
-      end->mEvent = [] { Journal().push_back("DoMoveEnd"); };
+      end->mEvent = [] { MoveJournal().push_back("DoMoveEnd"); };
       e->AddMoveEnd(end);
       if (foot != nullptr) e->FootDirection = foot;
     }
@@ -198,12 +198,12 @@ TEST_F(MoveControlTest, StickFlowMovesTheHeroAndEndsCleanly) {
   move->UpdateProgress();
   EXPECT_NEAR(entity->position().z, 1.23f * 5 / 60, 1e-5f);
 
-  Journal().clear();
+  MoveJournal().clear();
   ScrollCircle::On_JoyTouchEnd().Invoke(Stick({}, 0));
   EXPECT_FALSE(move->bMoveing);
   EXPECT_EQ(move->MoveDirection, Vector3());
   EXPECT_EQ(move->joyDataDir, Vector3());
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "TouchMoveJoy=false", "DoMoveEnd"}));
+  EXPECT_EQ(MoveJournal(), (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "TouchMoveJoy=false", "DoMoveEnd"}));
   EXPECT_FALSE(sound->walk_Start);
   EXPECT_EQ(moveEvents, (std::vector<bool>{true, false}));
 

@@ -16,7 +16,7 @@ using GameMode = BattleModuleData::GameMode;
 using BattleSource = BattleModuleData::BattleSource;
 
 namespace {
-void ExpectNear(Vector3 a, Vector3 b) {
+void ExpectNearPoint(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-4f);
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -87,12 +87,12 @@ TEST_F(MapsTest, AFootprintPastTheGridEdgeIsCutAtTheEdge) {
 TEST_F(MapsTest, ConvertsBetweenCellsAndBothFrames) {
   WriteLayout("conv", Room(11, 15, {}));
   MapCreator& m = Build("conv", 3);  // template 3 has the goods offset (-5, 10)
-  ExpectNear(m.GetWorldPosition(2, 3), {-3.69f, 0, 7});
+  ExpectNearPoint(m.GetWorldPosition(2, 3), {-3.69f, 0, 7});
   const Vector3 turned{7, 0, 3.69f};
-  ExpectNear(m.GetReverseWorldPosition(3, 2), turned);
+  ExpectNearPoint(m.GetReverseWorldPosition(3, 2), turned);
   EXPECT_EQ(m.GetRoomXY(Vector3{-3.69f, 0, 7}), (Cell{2, 3}));
   EXPECT_EQ(m.GetReverseRoomXY(turned), (Cell{2, 3}));
-  ExpectNear(m.GetWorldPositionUnscale(2, 3), {-3, 0, 7});
+  ExpectNearPoint(m.GetWorldPositionUnscale(2, 3), {-3, 0, 7});
   // Outside the room: the border cell, or the cell beyond it.
   EXPECT_EQ(m.GetRoomXY(Vector3{-30, 0, 40}), (Cell{0, 0}));
   EXPECT_EQ(m.GetRoomXYWithOutside(Vector3{-30, 0, 40}).y, -30);
@@ -369,7 +369,7 @@ TEST_F(MapsTest, ADelayedRoomWarnsFirstAndCreatesItsMonstersLater) {
   for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
     if (t->gameObject()->name() == kSpawnMark && t->gameObject()->activeSelf()) warnings.push_back(t->position());
   ASSERT_EQ(warnings.size(), 1u);
-  ExpectNear(warnings[0], m.GetWorldPosition(2, 3));
+  ExpectNearPoint(warnings[0], m.GetWorldPosition(2, 3));
   EXPECT_TRUE(engine::FindObjectsOfType<EntityBase>().empty());
   Steps(60);  // 1 s of fixed frames
   const std::vector<EntityBase*> made = engine::FindObjectsOfType<EntityBase>();

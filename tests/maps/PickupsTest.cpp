@@ -37,7 +37,7 @@
 namespace {
 using Phase = FoodFlight::Phase;
 
-LocalSaveParts::EquipOne Item(int32_t id) {
+LocalSaveParts::EquipOne PickupItem(int32_t id) {
   LocalSaveParts::EquipOne one;
   one.EquipID = id;
   one.Count = 1;
@@ -426,7 +426,7 @@ TEST_F(BagItemLooksTest, WeaponsShowTheirHandModelAndOtherItemsAFlatIcon) {
   food->effectparent = engine::GameObject::Create("effects", pickup->transform())->transform();
 
   // A weapon (type 0, slot 1): its hand model under the mesh node, no flat sprite.
-  food->Init(BattleDropData::Data(Item(1010101)));
+  food->Init(BattleDropData::Data(PickupItem(1010101)));
   ASSERT_EQ(food->meshparent->childCount(), 1u);
   engine::Transform* model = food->meshparent->GetChild(0);
   EXPECT_EQ(model->localPosition(), (engine::Vector3{0.67f, 2, -0.06f}));
@@ -437,7 +437,7 @@ TEST_F(BagItemLooksTest, WeaponsShowTheirHandModelAndOtherItemsAFlatIcon) {
   EXPECT_FALSE(food->effectparent->gameObject()->activeSelf());  // until it lands
 
   // Reused for another item: the old model goes and a flat icon shows, unturned.
-  food->Init(BattleDropData::Data(Item(1040101)));
+  food->Init(BattleDropData::Data(PickupItem(1040101)));
   engine::Engine::Instance().Step();
   EXPECT_EQ(food->meshparent->childCount(), 0u);
   EXPECT_TRUE(sprite->gameObject()->activeSelf());

@@ -13,7 +13,7 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* Node(GameObject* parent, const std::string& name) {
+GameObject* ChildNode(GameObject* parent, const std::string& name) {
   return GameObject::Create(name, parent->transform()).Get();
 }
 
@@ -28,25 +28,25 @@ struct RoomObject {
 RoomObject MakeRoom() {
   RoomObject r;
   r.root = GameObject::Create("Map010101");
-  GameObject* colliders = Node(r.root.Get(), "Collider");
-  r.door = Node(colliders, "door");
-  r.up = Node(colliders, "up");
-  r.upside = Node(colliders, "upside");
-  r.down = Node(colliders, "down");
+  GameObject* colliders = ChildNode(r.root.Get(), "Collider");
+  r.door = ChildNode(colliders, "door");
+  r.up = ChildNode(colliders, "up");
+  r.upside = ChildNode(colliders, "upside");
+  r.down = ChildNode(colliders, "down");
   r.down->transform()->SetPosition({-12, 0, 0});
   r.down->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 1});
-  GameObject* wallUp = Node(r.root.Get(), "WallUp");
-  GameObject* layer = Node(wallUp, "Layer");
-  r.layerIcon = Node(layer, "Map_LayerIcon");
-  r.bossSign = Node(layer, "BossParent");
-  r.nowater = Node(wallUp, "nowater");
-  GameObject* gate = Node(wallUp, "gate");
+  GameObject* wallUp = ChildNode(r.root.Get(), "WallUp");
+  GameObject* layer = ChildNode(wallUp, "Layer");
+  r.layerIcon = ChildNode(layer, "Map_LayerIcon");
+  r.bossSign = ChildNode(layer, "BossParent");
+  r.nowater = ChildNode(wallUp, "nowater");
+  GameObject* gate = ChildNode(wallUp, "gate");
   r.gate = gate->AddComponent<RoomGateCtrl>();
-  r.gate->gata1 = Node(gate, "sprite")->AddComponent<engine::SpriteRenderer>();
-  Node(r.layerIcon, "text")->AddComponent<engine::TextMesh>();
-  GameObject* cloud = Node(r.root.Get(), "Cloud");
-  r.cloud01 = Node(cloud, "cloud01");
-  r.cloud02 = Node(cloud, "cloud02");
+  r.gate->gata1 = ChildNode(gate, "sprite")->AddComponent<engine::SpriteRenderer>();
+  ChildNode(r.layerIcon, "text")->AddComponent<engine::TextMesh>();
+  GameObject* cloud = ChildNode(r.root.Get(), "Cloud");
+  r.cloud01 = ChildNode(cloud, "cloud01");
+  r.cloud02 = ChildNode(cloud, "cloud02");
   r.control = r.root->AddComponent<RoomControl>();
   return r;
 }
@@ -144,8 +144,8 @@ TEST_F(MapsTest, GoodsNodesBottomColliderAndClearing) {
   GameObject* goods = r.control->GoodsParent();
   EXPECT_EQ(goods, r.control->GoodsParent());
   EXPECT_EQ(goods->transform()->localPosition(), Vector3{});
-  engine::Ref<GameObject> a = Node(goods, "a");
-  engine::Ref<GameObject> drop = Node(r.control->GetGoodsDropParent(), "coin");
+  engine::Ref<GameObject> a = ChildNode(goods, "a");
+  engine::Ref<GameObject> drop = ChildNode(r.control->GetGoodsDropParent(), "coin");
   r.control->ClearGoods();
   Steps(1);
   EXPECT_FALSE(a);

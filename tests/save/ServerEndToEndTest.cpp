@@ -31,13 +31,13 @@ std::string Sha256Hex(const std::string& bytes) {
 }
 
 // What the server understands of an item grant: its transaction id and coins.
-struct Grant {
+struct SeenGrant {
   uint32_t trans = 0;
   uint32_t coins = 0;
   bool ok = false;
 };
-Grant ReadGrant(const std::string& body) {
-  Grant g;
+SeenGrant ReadGrant(const std::string& body) {
+  SeenGrant g;
   const std::vector<uint8_t> bytes(body.begin(), body.end());
   if (bytes.size() < 5 || bytes[0] != 0x0D) return g;
   try {
@@ -67,7 +67,7 @@ class ServerEndToEndTest : public NetFixture {
         ++badSignatures;
         return Ok(Common(CCommonRespMsg::MSG_ARG_INVALID));
       }
-      const Grant grant = ReadGrant(seen.body);
+      const SeenGrant grant = ReadGrant(seen.body);
       if (!grant.ok) return Ok(Common(CCommonRespMsg::MSG_FORMAT_ERROR));
       ++processed[grant.trans];
       CEquipmentItem item;

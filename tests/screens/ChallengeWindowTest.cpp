@@ -23,15 +23,15 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kChallengeWindowContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 using Texts = std::vector<std::string>;
 
 class ChallengeWindowTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kChallengeWindowContent);
+    TableTool::TableSource::SetContentRoot(kChallengeWindowContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
     SaveFiles::SetDataFolder(dir_ / "data");

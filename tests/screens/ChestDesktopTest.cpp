@@ -27,17 +27,17 @@
 
 namespace {
 
-std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
+std::string ChestDesktopTestClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
 // The shop tab while the battle page is shown, and the normal chest's
 // opening button on the shop page, where the chests' section stands on the
 // right at 0.6 of its size.
-const std::string kShopTab = ClickAt(60, -300, -302);
-const std::string kNormalChest = ClickAt(160, 320 + 0.6f * -270, 0.6f * -165);
+const std::string kChestShopTab = ChestDesktopTestClickAt(60, -300, -302);
+const std::string kNormalChest = ChestDesktopTestClickAt(160, 320 + 0.6f * -270, 0.6f * -165);
 // The chooser button above the chests, the chooser's first chest (the
 // normal one, free on a new save) and the chest button that then shows.
-const std::string kChooser = ClickAt(160, 320 + 0.6f * -420, 0.6f * 215);
-const std::string kPickNormal = ClickAt(220, -170, -30);
-const std::string kChestButton = ClickAt(280, 320 + 0.6f * 470, 0.6f * 215);
+const std::string kChooser = ChestDesktopTestClickAt(160, 320 + 0.6f * -420, 0.6f * 215);
+const std::string kPickNormal = ChestDesktopTestClickAt(220, -170, -30);
+const std::string kChestButton = ChestDesktopTestClickAt(280, 320 + 0.6f * 470, 0.6f * 215);
 
 using GameRun = DesktopGameFixture::GameRun;
 
@@ -49,7 +49,7 @@ class ChestDesktop : public DesktopGameFixture {
 TEST_F(ChestDesktop, TheShopsFreeChestRevealsAPieceThatLandsInTheSavedBag) {
   // The shop page alone first: both chests and their buttons.
   {
-    const GameRun run = Play(150, kShopTab, "shop");
+    const GameRun run = Play(150, kChestShopTab, "shop");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot_));
   }
@@ -59,7 +59,7 @@ TEST_F(ChestDesktop, TheShopsFreeChestRevealsAPieceThatLandsInTheSavedBag) {
     EXPECT_EQ(save.GetTimeBoxCount(1026), 1);
   });
   // The free opening; the window's reveal ends after 3.35 s.
-  const GameRun run = Play(460, kShopTab + " " + kNormalChest, "revealed");
+  const GameRun run = Play(460, kChestShopTab + " " + kNormalChest, "revealed");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));
   WithSave([&](LocalSave& save) {
@@ -82,7 +82,7 @@ TEST_F(ChestDesktop, AChestPickedInTheChooserOpensFromTheShopsChestButtonIntoThe
   });
   // Picked at 220, opened at 280: the chest bursts 1.65 s later, the piece's
   // reveal closes itself after 3.1 s and the grid lays it out in 0.5 s.
-  const GameRun run = Play(640, kShopTab + " " + kChooser + " " + kPickNormal + " " + kChestButton, "opened");
+  const GameRun run = Play(640, kChestShopTab + " " + kChooser + " " + kPickNormal + " " + kChestButton, "opened");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("chest picked"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot_));

@@ -19,7 +19,7 @@ using GameRun = DesktopGameFixture::GameRun;
 using Rgb = std::array<int, 3>;
 
 // The colour of a screenshot at a design point, as ClickAt places it.
-Rgb PixelAt(const std::filesystem::path& shot, float x, float y) {
+Rgb FirstStartPixelAt(const std::filesystem::path& shot, float x, float y) {
   Rgb rgb{0, 0, 0};
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
   if (loaded == nullptr) return rgb;
@@ -68,14 +68,14 @@ TEST_F(FirstStartDesktop, TheIntroPlaysThenThePointerLeadsToTheFirstChapter) {
   EXPECT_EQ(pointer.output.find("the tutorial pointer found no start button"), std::string::npos) << pointer.output;
   // The start button keeps its colour in the hole; the activities button
   // beside it lies under the mask.
-  const Rgb play = PixelAt(shot_, 100, -170), activities = PixelAt(shot_, -480, 60);
+  const Rgb play = FirstStartPixelAt(shot_, 100, -170), activities = FirstStartPixelAt(shot_, -480, 60);
   EXPECT_GT(play[0], 180) << play[0] << "," << play[1] << "," << play[2];
   EXPECT_LT(activities[2], 120) << activities[0] << "," << activities[1] << "," << activities[2];
   // A tap beside the hole reaches nothing: the hub stays.
   const GameRun blocked = Play(360, SkipIntro() + " " + ClickAt(330, -480, 60), "blocked");
   ASSERT_EQ(blocked.exitCode, 0) << blocked.output;
   EXPECT_EQ(blocked.output.find("[script] start chapter"), std::string::npos) << blocked.output;
-  EXPECT_GT(PixelAt(shot_, 100, -170)[0], 180);
+  EXPECT_GT(FirstStartPixelAt(shot_, 100, -170)[0], 180);
 
   const GameRun chapter = Play(500, SkipIntro() + " " + ClickAt(330, 0, -170), "chapter");
   ASSERT_EQ(chapter.exitCode, 0) << chapter.output;
@@ -83,7 +83,7 @@ TEST_F(FirstStartDesktop, TheIntroPlaysThenThePointerLeadsToTheFirstChapter) {
   EXPECT_NE(chapter.output.find("[script] first start done"), std::string::npos) << chapter.output;
   EXPECT_EQ(chapter.output.find("[error] ErrName"), std::string::npos) << chapter.output;
   // The chapter's room, with no mask over it.
-  const Rgb room = PixelAt(shot_, 100, -170);
+  const Rgb room = FirstStartPixelAt(shot_, 100, -170);
   EXPECT_LT(room[0], 180) << room[0] << "," << room[1] << "," << room[2];
 
   // A returning player goes straight to the hub.

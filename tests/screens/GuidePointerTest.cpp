@@ -18,13 +18,13 @@
 
 namespace {
 
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kGuidePointerContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class GuidePointerTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
+    engine::Resources::SetContentRoot(kGuidePointerContent);
     MakeScene(true);
     front_ = engine::GameObject::Find("UIRoot")->transform()->Find("FrontMask");
   }

@@ -13,6 +13,9 @@
 
 namespace skilltest {
 namespace {
+// The message classes by their own names, in this file only (a nested
+// namespace, so that the names stay out of the other skill tests).
+namespace messages_test {
 
 using namespace GameEvents::Msgs;
 using GameEvents::EventCenter;
@@ -154,5 +157,6 @@ TEST_F(SkillMessagesTest, RemovalMessagesFollowTheUndoInTheOrderOfRemoval) {
   EXPECT_EQ(watch.attackWhenSeen.front(), attack + 7);  // 102's bonus already taken back
 }
 
+}  // namespace messages_test
 }  // namespace
 }  // namespace skilltest

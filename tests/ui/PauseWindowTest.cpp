@@ -25,14 +25,14 @@ namespace {
 
 using uitest::UiTest;
 using W = WindowID;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kPauseWindowContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class PauseWindowTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kPauseWindowContent);
+    TableTool::TableSource::SetContentRoot(kPauseWindowContent.string());
     LanguageManager::ResetInstance();
     SaveFiles::SetDataFolder(dir_ / "data");
     engine::PlayerPrefs::SetFile({});

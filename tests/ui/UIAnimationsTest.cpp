@@ -21,7 +21,7 @@ namespace {
 
 using uitest::UiTest;
 using Dir = UIEnterEffect::Dir;
-const std::filesystem::path kContent = ROOMFALL_RUNTIME_CONTENT_DIR;
+const std::filesystem::path kUIAnimationsContent = ROOMFALL_RUNTIME_CONTENT_DIR;
 
 class UIAnimationsTest : public UiTest {
  protected:
@@ -172,8 +172,8 @@ class LineTitleTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Resources::SetContentRoot(kContent);
-    TableTool::TableSource::SetContentRoot(kContent.string());
+    engine::Resources::SetContentRoot(kUIAnimationsContent);
+    TableTool::TableSource::SetContentRoot(kUIAnimationsContent.string());
     LanguageManager::ResetInstance();
     LanguageManager::Instance().ChangeLanguage("EN");
   }

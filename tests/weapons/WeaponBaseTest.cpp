@@ -21,7 +21,7 @@ class ProbeWeapon : public WeaponBase {
   std::vector<BulletBase*> placed;
 };
 
-float Yaw(const BulletBase* b) {
+float BulletYaw(const BulletBase* b) {
   float y = std::fmod(b->transform()->eulerAngles().y, 360.0f);
   if (y > 180) y -= 360;
   if (y <= -180) y += 360;
@@ -76,7 +76,7 @@ TEST_F(WeaponBaseTest, AVolleyPlacesItsFourGroups) {
       const engine::Vector3 p = w->placed[i]->transform()->position() - node;
       EXPECT_NEAR(p.x, c.x[i], 1e-4f) << i;
       EXPECT_NEAR(p.z, c.z[i], 1e-4f) << i;
-      EXPECT_NEAR(std::remainder(Yaw(w->placed[i]) - c.yaw[i], 360.0f), 0, 1e-3f) << i;
+      EXPECT_NEAR(std::remainder(BulletYaw(w->placed[i]) - c.yaw[i], 360.0f), 0, 1e-3f) << i;
     }
     for (BulletBase* b : w->placed) b->BulletCache();
     e->UnInstallWeapon();

@@ -21,7 +21,7 @@ using Zek::Util::Updater;
 
 namespace {
 
-std::unique_ptr<ConditionTime> Timer(float seconds) {
+std::unique_ptr<ConditionTime> Timer5039(float seconds) {
   auto c = ConditionBase::Create<ConditionTime>();
   c->time = seconds;
   return c;
@@ -155,8 +155,8 @@ void Bullet5091::OnDeInit() {
 void Bullet5106::OnInit() {
   BulletBase::OnInit();
   BoxEnable(false);
-  mCondition1 = Timer(static_cast<float>(DelayTimeEnable) / 1000.0f);
-  mCondition2 = Timer(static_cast<float>(DelayTimeEnable + 100) / 1000.0f);
+  mCondition1 = Timer5039(static_cast<float>(DelayTimeEnable) / 1000.0f);
+  mCondition2 = Timer5039(static_cast<float>(DelayTimeEnable + 100) / 1000.0f);
 }
 
 void Bullet5106::OnUpdate() {

@@ -7,7 +7,7 @@
 #include "weapons/BulletComponentType.h"
 
 namespace {
-int32_t Plus(int32_t v, int32_t d) {
+int32_t Plus5341(int32_t v, int32_t d) {
   const int64_t s = static_cast<int64_t>(v) + d;
   if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -18,7 +18,7 @@ int32_t Plus(int32_t v, int32_t d) {
 void Bullet5341::OnSetBulletAttribute() {
   if (!mBulletTransmit.attribute) return;
   EntityAttributeBase::ValueRange& r = mBulletTransmit.attribute->ReboundWall;
-  r = EntityAttributeBase::ValueRange(Plus(r.count, count), Plus(r.min, count), Plus(r.max, count));
+  r = EntityAttributeBase::ValueRange(Plus5341(r.count, count), Plus5341(r.min, count), Plus5341(r.max, count));
   mReboundWallCount = r.Value();
   mReboundWallMaxCount = r.Value();
 }

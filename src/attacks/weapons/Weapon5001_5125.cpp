@@ -10,7 +10,7 @@
 #include "weapons/BulletBase.h"
 
 namespace {
-constexpr int32_t kHeldSkill = 1100003;
+constexpr int32_t kHeldSkill5001 = 1100003;
 constexpr int32_t kShotSound = 2005001;
 
 void Sound(EntityBase* e) {
@@ -51,12 +51,12 @@ void Weapon5016::OnAttack(const std::vector<std::any>& /*args*/) {
 
 void Weapon5017::OnInstall() {
   Weapon1020::OnInstall();
-  if (EntityBase* e = Owner()) e->AddSkill(kHeldSkill);
+  if (EntityBase* e = Owner()) e->AddSkill(kHeldSkill5001);
 }
 
 void Weapon5017::OnUnInstall() {
   Weapon1020::OnUnInstall();
-  if (EntityBase* e = Owner()) e->RemoveSkill(kHeldSkill);
+  if (EntityBase* e = Owner()) e->RemoveSkill(kHeldSkill5001);
 }
 
 void Weapon5038::OnAttack(const std::vector<std::any>& /*args*/) {

@@ -23,15 +23,15 @@ using Zek::Util::MathZek;
 using Zek::Util::Updater;
 
 namespace {
-BodyMaskBase* Body(EntityBase* e) { return e != nullptr ? e->m_Body.Get() : nullptr; }
+BodyMaskBase* Body5032(EntityBase* e) { return e != nullptr ? e->m_Body.Get() : nullptr; }
 engine::Transform* BulletNode0(EntityBase* e) {
-  BodyMaskBase* body = Body(e);
+  BodyMaskBase* body = Body5032(e);
   if (body == nullptr) return e != nullptr ? e->transform() : nullptr;
   if (!body->BulletList.empty() && body->BulletList[0] != nullptr) return body->BulletList[0];
   return body->transform();
 }
 Vector3 BodyForward(EntityBase* e) {
-  BodyMaskBase* body = Body(e);
+  BodyMaskBase* body = Body5032(e);
   if (body != nullptr) return body->transform()->forward();
   return e != nullptr ? e->transform()->forward() : Vector3(0, 0, 1);
 }
@@ -40,7 +40,7 @@ AIProperties::Comps::AIProperty5009* Tuning(EntityBase* e) {
 }
 void HideMarkerOf(EntityBase* e) {
   if (e == nullptr) return;
-  BodyMaskBase* body = Body(e);
+  BodyMaskBase* body = Body5032(e);
   const Vector3 rota = body != nullptr ? body->transform()->eulerAngles() : Vector3();
   e->updateTargetDistanceNoFollow(false, 1, Vector3(), rota);
 }
@@ -66,7 +66,7 @@ void Weapon5090::OnUpdateMove(float currentdis) {
   alldis -= onedis;
   EntityBase* e = Owner();
   if (e == nullptr || e->m_HatredTarget() == nullptr) return;
-  BodyMaskBase* body = Body(e);
+  BodyMaskBase* body = Body5032(e);
   const Vector3 at = body != nullptr ? body->EffectMask()->position() : e->position();
   const float f = e->eulerAngles().y;
   const int32_t r1 = GameLogic::Random(-15, 15);
@@ -182,7 +182,7 @@ void Weapon5206::StopStepping() {
 
 void Weapon5206::OnAttack(const std::vector<std::any>& /*args*/) {
   EntityBase* e = Owner();
-  if (e == nullptr || Body(e) == nullptr) return;
+  if (e == nullptr || Body5032(e) == nullptr) return;
   isStartBullet = true;
   HideMarkerOf(e);
   std::weak_ptr<bool> alive = Alive();

@@ -24,17 +24,17 @@ using Zek::Util::Updater;
 namespace Comps = AIProperties::Comps;
 
 namespace {
-constexpr int32_t kShotSound = 2001075;
+constexpr int32_t kShotSound5433 = 2001075;
 constexpr int32_t kHandFx = 6000040;
 constexpr int32_t kChargeFx = 6000018;
 constexpr float kLineLength = 20;
 constexpr float kLineTime = 1;
 
-float K(int32_t k) { return static_cast<float>(k); }
+float K5433(int32_t k) { return static_cast<float>(k); }
 
-void Sound(EntityBase* e) {
+void Sound5433(EntityBase* e) {
   if (e != nullptr && SoundManager::Instance != nullptr)
-    SoundManager::Instance->PlayBulletCreate(kShotSound, e->position());
+    SoundManager::Instance->PlayBulletCreate(kShotSound5433, e->position());
 }
 
 // The heading from the shooter to its hatred target, or its facing without one.
@@ -57,7 +57,7 @@ Vector3 Weapon5433_5514LeftBullet(EntityBase* e) {
   return e != nullptr ? e->position() : Vector3();
 }
 
-engine::Transform* BulletNode0(EntityBase* e) {
+engine::Transform* BulletNode5433(EntityBase* e) {
   BodyMaskBase* body = e != nullptr ? e->m_Body.Get() : nullptr;
   if (body == nullptr) return e != nullptr ? e->transform() : nullptr;
   if (!body->BulletList.empty() && body->BulletList[0] != nullptr) return body->BulletList[0];
@@ -127,7 +127,7 @@ void Weapon5433::OnAttack(const std::vector<std::any>& /*args*/) {
   const float r = GameLogic::Random(30.0f, 50.0f);
   EntityBase* target = e->m_HatredTarget();
   for (int32_t i = 0; i < 5; ++i) {
-    BulletBase* b = BulletPools::Bullet().CreateBullet(e, 5314, Weapon5433_5514LeftBullet(e), a - r + K(i) * r / 2);
+    BulletBase* b = BulletPools::Bullet().CreateBullet(e, 5314, Weapon5433_5514LeftBullet(e), a - r + K5433(i) * r / 2);
     if (b != nullptr && target != nullptr) b->SetTarget(target, 1);
   }
   isStop = true;
@@ -136,12 +136,12 @@ void Weapon5433::OnAttack(const std::vector<std::any>& /*args*/) {
 // ---- 5434, 5435 ------------------------------------------------------------------------------
 
 void Weapon5434::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner());
+  Sound5433(Owner());
   AimedWaves(*action, Owner(), 5, 1211);
 }
 
 void Weapon5435::OnAttack(const std::vector<std::any>& /*args*/) {
-  Sound(Owner());
+  Sound5433(Owner());
   if (auto* tuning = dynamic_cast<Comps::AIProperty5002*>(AIProperties::FindOn(Owner()))) {
     property5002 = tuning;
     attackCount = tuning->skill1WaveNum;
@@ -171,7 +171,7 @@ void Weapon5437::OnAttack(const std::vector<std::any>& /*args*/) {
 void Weapon5438::OnAttack(const std::vector<std::any>& /*args*/) {
   const float a = Face(Owner());
   for (int32_t i = 0; i < 3; ++i) {
-    action->AddActionDelegate([this, a, i] { FromLeft(Owner(), 5438, a + perAngle * K(i) - perAngle); });
+    action->AddActionDelegate([this, a, i] { FromLeft(Owner(), 5438, a + perAngle * K5433(i) - perAngle); });
     action->AddActionWait(0.2f);
   }
 }
@@ -191,7 +191,7 @@ void Weapon5467::OnInit() {
 void Weapon5467::OnInstall() {
   WeaponBase::OnInstall();
   EntityBase* e = Owner();
-  if (engine::Transform* node = BulletNode0(e))
+  if (engine::Transform* node = BulletNode5433(e))
     BulletHelper::CreateBulletFxWithRotation(e, kHandFx, node->position(), node->rotation(), node);
 }
 
@@ -199,7 +199,7 @@ void Weapon5467::OnAtk01() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
   const float a = Face(e);
-  engine::Transform* node = BulletNode0(e);
+  engine::Transform* node = BulletNode5433(e);
   const Vector3 from = node != nullptr ? node->position() : e->position();
   BulletPools::Bullet().CreateBulletsInSectorShape(e, from, 5467, 5, 10, Zek::Util::Utils::GetDirection(a), 0, nullptr,
                                                    false);
@@ -234,11 +234,11 @@ void Weapon5493::OnAttack(const std::vector<std::any>& /*args*/) {
     n = std::min(4, property3041->count);
     property3041->count = 1;
   }
-  engine::Transform* node = BulletNode0(e);
+  engine::Transform* node = BulletNode5433(e);
   const Vector3 from = node != nullptr ? node->position() : e->position();
   EntityBase* target = e->m_HatredTarget();
   for (int32_t i = 0; i < n; ++i) {
-    BulletBase* b = BulletPools::Bullet().CreateBullet(e, 5493, from, a + 10 * K(i));
+    BulletBase* b = BulletPools::Bullet().CreateBullet(e, 5493, from, a + 10 * K5433(i));
     if (b != nullptr && target != nullptr) b->SetTarget(target, 1);
   }
 }
@@ -248,17 +248,17 @@ void Weapon5493::OnAttack(const std::vector<std::any>& /*args*/) {
 void WeaponCrossBurst::Lines(float first) const {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  const float step = 360.0f / K(ways_);
+  const float step = 360.0f / K5433(ways_);
   for (int32_t i = 0; i < ways_; ++i)
-    BulletHelper::CreateTipRedLine(e, e->position(), kLineLength, step * K(i) + first, kLineTime);
+    BulletHelper::CreateTipRedLine(e, e->position(), kLineLength, step * K5433(i) + first, kLineTime);
 }
 
 void WeaponCrossBurst::Burst(float first) {
   EntityBase* e = Owner();
   if (e == nullptr) return;
-  const float step = 360.0f / K(ways_);
+  const float step = 360.0f / K5433(ways_);
   const Vector3 from = BodyPosition(e);
-  for (int32_t i = 0; i < ways_; ++i) CreateBulletWithAngle(from, step * K(i) + first - curAngle, false);
+  for (int32_t i = 0; i < ways_; ++i) CreateBulletWithAngle(from, step * K5433(i) + first - curAngle, false);
 }
 
 void WeaponCrossBurst::OnInstall() {
@@ -267,7 +267,7 @@ void WeaponCrossBurst::OnInstall() {
 }
 
 void WeaponCrossBurst::OnAttack(const std::vector<std::any>& /*args*/) {
-  const float half = 180.0f / K(ways_);
+  const float half = 180.0f / K5433(ways_);
   action->AddActionWait(0.2f);
   action->AddActionDelegate([this] { Burst(startAngle); });
   action->AddActionWait(middleWait_);
@@ -280,13 +280,13 @@ void Weapon5507::OnInstall() {
   EntityBase* e = Owner();
   if (e == nullptr) return;
   for (int32_t i = 0; i < 4; ++i)
-    BulletHelper::CreateTipRedLine(e, e->position(), kLineLength, 90 * K(i) + startAngle, kLineTime);
+    BulletHelper::CreateTipRedLine(e, e->position(), kLineLength, 90 * K5433(i) + startAngle, kLineTime);
 }
 
 void Weapon5507::OnAttack(const std::vector<std::any>& /*args*/) {
   action->AddActionWait(1);
   action->AddActionDelegate([this] {
-    for (int32_t i = 0; i < 4; ++i) CreateBulletOverride(90 * K(i) + startAngle);
+    for (int32_t i = 0; i < 4; ++i) CreateBulletOverride(90 * K5433(i) + startAngle);
   });
 }
 

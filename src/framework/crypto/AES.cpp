@@ -9,7 +9,7 @@ using crypto::Bytes;
 
 namespace {
 
-std::optional<Bytes> ReadAll(const std::filesystem::path& file) { return engine::FileIO::ReadBytes(file); }
+std::optional<Bytes> ReadKeyFile(const std::filesystem::path& file) { return engine::FileIO::ReadBytes(file); }
 
 // The file is rewritten in place: a write cut short keeps the old content.
 bool WriteAll(const std::filesystem::path& file, const Bytes& bytes) {
@@ -71,7 +71,7 @@ std::optional<Bytes> AES::AESFileByteDecrypt(const Bytes& data, std::string_view
 std::optional<Bytes> AES::AESFileByteDecrypt(const std::filesystem::path& file, std::string_view key) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  auto data = ReadAll(file);
+  auto data = ReadKeyFile(file);
   if (!data) {
     engine::Log::Error("加密异常cannot read " + file.string());
     return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<Bytes> AES::AESFileByteDecrypt(const std::filesystem::path& file, 
 }
 
 bool AES::AESFileEncrypt(const std::filesystem::path& file, std::string_view key) {
-  auto data = ReadAll(file);
+  auto data = ReadKeyFile(file);
   if (!data || HasHead(*data)) return false;
   auto body = AESEncrypt(*data, key);
   if (!body) return false;
@@ -90,14 +90,14 @@ bool AES::AESFileEncrypt(const std::filesystem::path& file, std::string_view key
 }
 
 bool AES::AESFileDecrypt(const std::filesystem::path& file, std::string_view key) {
-  auto data = ReadAll(file);
+  auto data = ReadKeyFile(file);
   if (!data) return false;
   auto plain = AESFileByteDecrypt(*data, key);
   return plain && WriteAll(file, *plain);
 }
 
 bool AES::EncryptFileByOffset(const std::filesystem::path& file, std::size_t n) {
-  auto data = ReadAll(file);
+  auto data = ReadKeyFile(file);
   if (!data) return false;
   Bytes out(n, 0x01);
   out.insert(out.end(), data->begin(), data->end());
@@ -105,7 +105,7 @@ bool AES::EncryptFileByOffset(const std::filesystem::path& file, std::size_t n) 
 }
 
 bool AES::DecryptFileByOffset(const std::filesystem::path& file, std::size_t n) {
-  auto data = ReadAll(file);
+  auto data = ReadKeyFile(file);
   if (!data || data->size() < n) return false;
   return WriteAll(file, Bytes(data->begin() + static_cast<long>(n), data->end()));
 }

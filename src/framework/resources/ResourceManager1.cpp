@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<crypto::Bytes> ReadAll(const fs::path& file) { return engine::FileIO::ReadBytes(file); }
+std::optional<crypto::Bytes> ReadResourceFile(const fs::path& file) { return engine::FileIO::ReadBytes(file); }
 
 // Percent-encoding of one URL path segment (RFC 3986 unreserved kept).
 std::string EscapeSegment(std::string_view s) {
@@ -178,7 +178,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
   }
   if (!noFolder) {
     if (auto xml = engine::ResourcePath::Find(root, path, ".xml", &error)) {
-      if (auto bytes = ReadAll(*xml)) {
+      if (auto bytes = ReadResourceFile(*xml)) {
         out.emplace(*bytes);
         out->text = DecodeText(*bytes);
         engine::Log::Info("TryLoaclServerLoad xml:" + xml->filename().string());
@@ -187,7 +187,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
       }
     }
     if (auto bin = engine::ResourcePath::Find(root, path, ".bytes", &error)) {
-      if (auto bytes = ReadAll(*bin)) {
+      if (auto bytes = ReadResourceFile(*bin)) {
         out.emplace(*bytes);
         return true;
       }
@@ -257,7 +257,7 @@ bool ResourceManager1::DownloadLocalZipFile(std::string_view userName) {
 
 std::optional<crypto::Bytes> ResourceManager1::readBytesFromFile(std::string_view path) {
   auto resolved = FileUtils::ResolveInData(path);
-  auto bytes = resolved ? ReadAll(*resolved) : std::nullopt;
+  auto bytes = resolved ? ReadResourceFile(*resolved) : std::nullopt;
   if (!bytes) engine::Log::Error("Error reading the file: " + std::string(path));
   return bytes;
 }

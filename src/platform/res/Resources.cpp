@@ -46,7 +46,7 @@ const std::string& Key(std::string_view type, std::string_view path) {
   return key;
 }
 
-void ReportOnce(const std::string& line) {
+void ReportResourceOnce(const std::string& line) {
   if (S().reported.insert(line).second) Log::Error(line);
 }
 
@@ -70,7 +70,7 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
   State& s = S();
   auto loader = AssetLoaders::Find(type);
   if (!loader) {
-    ReportOnce("Resources.Load: no loader for type \"" + std::string(type) + "\" (" + std::string(path) + ")");
+    ReportResourceOnce("Resources.Load: no loader for type \"" + std::string(type) + "\" (" + std::string(path) + ")");
     return nullptr;
   }
   if (auto it = s.cache.find(Key(type, path)); it != s.cache.end()) return AssetRef<Asset>(it->second);
@@ -87,14 +87,14 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
     }
     if (!found) continue;
     if (!read) {
-      ReportOnce("Resources.Load: cannot read " + origin);
+      ReportResourceOnce("Resources.Load: cannot read " + origin);
       return nullptr;
     }
 
     AssetSource source{std::string(path), std::move(origin), extension, std::move(bytes)};
     std::shared_ptr<Asset> asset = loader->Load(source, &error);
     if (!asset) {
-      ReportOnce("Resources.Load: cannot load " + source.origin + " as " + std::string(type) + ": " + error);
+      ReportResourceOnce("Resources.Load: cannot load " + source.origin + " as " + std::string(type) + ": " + error);
       return nullptr;
     }
     s.cache.emplace(Key(type, path), asset);

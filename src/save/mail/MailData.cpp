@@ -14,18 +14,18 @@
 
 namespace {
 const engine::ResetRegistry::Entry kMailDataReset("save.MailData", &MailData::Reset);
-std::unique_ptr<MailData>& Slot() {
+std::unique_ptr<MailData>& MailSlot() {
   static std::unique_ptr<MailData> slot;
   return slot;
 }
 }  // namespace
 
 MailData& MailData::Instance() {
-  if (!Slot()) Slot() = std::make_unique<MailData>();
-  return *Slot();
+  if (!MailSlot()) MailSlot() = std::make_unique<MailData>();
+  return *MailSlot();
 }
 
-void MailData::Reset() { Slot().reset(); }
+void MailData::Reset() { MailSlot().reset(); }
 
 GameProtocol::CMailInfo* MailData::Find(uint32_t id) {
   for (GameProtocol::CMailInfo& mail : mails_)

@@ -29,7 +29,7 @@ using hubparts::Part;
 constexpr const char* kTag = "BoxOpenSingleUICtrl";
 constexpr int32_t kShopSingleDiamond = 0;
 
-std::string Tid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+std::string BoxOpenTid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
 void PlayUI(int32_t id) {
   if (SoundManager* sound = SoundManager::Instance) sound->PlayUI(id);
 }
@@ -124,9 +124,9 @@ void BoxOpenSingleRetryCtrl::Init(int32_t type, int32_t now, int32_t old) {
 }
 
 void BoxOpenSingleRetryCtrl::OnLanguageChange() {
-  if (Text_RetryFree != nullptr) Text_RetryFree->SetText(Tid("商店_免费抽取"));
-  if (Text_RetryExtra != nullptr) Text_RetryExtra->SetText(Tid("shopui_buy_again"));
-  if (Text_RetryNotFree != nullptr) Text_RetryNotFree->SetText(Tid("shopui_buy_again"));
+  if (Text_RetryFree != nullptr) Text_RetryFree->SetText(BoxOpenTid("商店_免费抽取"));
+  if (Text_RetryExtra != nullptr) Text_RetryExtra->SetText(BoxOpenTid("shopui_buy_again"));
+  if (Text_RetryNotFree != nullptr) Text_RetryNotFree->SetText(BoxOpenTid("shopui_buy_again"));
 }
 
 void BoxOpenSingleRetryCtrl::Show(bool show) { Active(child, show); }

@@ -13,7 +13,7 @@
 #include "ui/window/WindowUI.h"
 
 namespace {
-constexpr const char* kTag = "ModeChest";
+constexpr const char* kModeChestTag = "ModeChest";
 const engine::ResetRegistry::Entry kModeChestReset("ModeChest", &ModeChest::Reset);
 
 // The offer the next rolled chest is for, and whether a chest waits.
@@ -58,7 +58,7 @@ bool ModeChest::Pay(const Offer& offer) {
   else if (save.GetDiamond() < offer.diamond)
     refusal = "not enough diamonds";
   if (!refusal.empty()) {
-    Zek::link::SdkManager::Bugly_Report(kTag, refusal);
+    Zek::link::SdkManager::Bugly_Report(kModeChestTag, refusal);
     return false;
   }
   if (offer.freeOpening && offer.boxtype != 0) save.Modify_TimeBoxCount(offer.boxtype, -1, false);
@@ -84,7 +84,7 @@ void ModeChest::Open(const DropList& list) {
   pending_ = Offer{};
   if (list.empty()) {
     // A chest row without lines: nothing is paid, nothing shown.
-    Zek::link::SdkManager::Bugly_Report(kTag, "the chest rolled no entries");
+    Zek::link::SdkManager::Bugly_Report(kModeChestTag, "the chest rolled no entries");
     CloseChestWindow();
     return;
   }

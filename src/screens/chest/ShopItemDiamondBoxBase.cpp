@@ -37,13 +37,13 @@ using hubparts::At;
 using hubparts::Part;
 constexpr const char* kShopItemDiamondBoxBaseTag = "ShopItemDiamondBox";
 
-std::string Tid(const std::string& id, const std::vector<std::string>& args = {}) {
+std::string DiamondBoxTid(const std::string& id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }
 void SetText(engine::Text* t, const std::string& s) {
   if (t != nullptr) t->SetText(s);
 }
-void Active(engine::GameObject* o, bool on) {
+void DiamondBoxActive(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
 void Hide(engine::Component* c, bool show) {
@@ -116,15 +116,15 @@ void ShopItemDiamondBoxBase::InitBox() {
 void ShopItemDiamondBoxBase::FreeShow(bool show) {
   if (!show) {
     const int32_t extra = LocalSave::Instance().GetDiamondExtraCount(mBoxType);
-    Active(extraparent, extra >= 1);
+    DiamondBoxActive(extraparent, extra >= 1);
     Hide(mGoldCtrl, extra < 1);
     Hide(Text_Content, extra < 1);
     if (extra >= 1) SetText(Text_Extra, std::to_string(extra) + "/1");
   }
   if (show == bFreeShow) return;
   bFreeShow = show;
-  Active(FreeParent, show);
-  Active(NotFreeParent, !show);
+  DiamondBoxActive(FreeParent, show);
+  DiamondBoxActive(NotFreeParent, !show);
 }
 
 void ShopItemDiamondBoxBase::CountDownShow(bool show) {
@@ -172,7 +172,7 @@ void ShopItemDiamondBoxBase::Update() {
   if (mCountDownCtrl != nullptr) {
     mCountDownCtrl->Refresh(static_cast<double>(last), 1.0f - static_cast<float>(last) / PerTime);
     if (mCountDownCtrl->Text_Time != nullptr)
-      mCountDownCtrl->Text_Time->SetText(Tid("diamondbox1_freetime", {mCountDownCtrl->GetTimeString()}));
+      mCountDownCtrl->Text_Time->SetText(DiamondBoxTid("diamondbox1_freetime", {mCountDownCtrl->GetTimeString()}));
   }
 }
 
@@ -298,10 +298,10 @@ ShopItemDiamondBoxBase::Row ShopItemDiamondBoxBase::RowForStage(Model* model) {
 }
 
 void ShopItemDiamondBoxBase::SetTexts(const std::string& size) {
-  SetText(Text_Title, Tid("shopui_diamondbox_title_" + size));
-  SetText(Text_BoxContent, Tid("shopui_diamondbox_content_" + size));
-  SetText(Text_Free, Tid("商店_免费抽取"));
-  SetText(Text_Content, Tid("商店_抽一次"));
+  SetText(Text_Title, DiamondBoxTid("shopui_diamondbox_title_" + size));
+  SetText(Text_BoxContent, DiamondBoxTid("shopui_diamondbox_content_" + size));
+  SetText(Text_Free, DiamondBoxTid("商店_免费抽取"));
+  SetText(Text_Content, DiamondBoxTid("商店_抽一次"));
 }
 
 void ShopItemDiamondBoxNormal::OnAwake() {
@@ -318,7 +318,7 @@ void ShopItemDiamondBoxNormal::OnInit() {
       save.mGuideData->CheckDiamondBox(rect->rect(), 1);
   InitBox();
   const bool adFree = LocalSave::Instance().IsAdFree();
-  Active(Image_Ad, !adFree);
+  DiamondBoxActive(Image_Ad, !adFree);
   if (Text_Free != nullptr)
     if (auto* rect = Text_Free->gameObject()->GetComponent<engine::RectTransform>())
       rect->SetAnchoredPosition({adFree ? 0.0f : Text_FreeX, rect->anchoredPosition().y});

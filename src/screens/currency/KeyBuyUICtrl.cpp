@@ -36,7 +36,7 @@ constexpr int32_t kOpenSound = 1000013;
 constexpr uint8_t kDiamondToKeys = 2;
 constexpr uint16_t kAdKeyPacket = 18;
 
-std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
+std::string KeyBuyTid(std::string_view key, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(key, args);
 }
 
@@ -112,12 +112,12 @@ void KeyBuyUICtrl::OnOpen() {
 void KeyBuyUICtrl::OnClose() { AdsRequestHelper::getRewardedAdapter().RemoveCallback(this); }
 
 void KeyBuyUICtrl::OnLanguageChange() {
-  if (Text_Title != nullptr) Text_Title->SetText(Tid("key_buy_title"));
+  if (Text_Title != nullptr) Text_Title->SetText(KeyBuyTid("key_buy_title"));
 }
 
 void KeyBuyUICtrl::InitUI() {
   needdiamond = GameConfig::GetKeyBuyDiamond();
-  if (Text_Content != nullptr) Text_Content->SetText(Tid("key_buy_content", {std::to_string(KeyCount)}));
+  if (Text_Content != nullptr) Text_Content->SetText(KeyBuyTid("key_buy_content", {std::to_string(KeyCount)}));
   for (engine::Text* t : {Text_DiamondCount, Text_NotFreeCount})
     if (t != nullptr) t->SetText("x" + std::to_string(KeyCount));
   if (Text_AdCount != nullptr) Text_AdCount->SetText("x" + std::to_string(adCount));
@@ -136,7 +136,7 @@ void KeyBuyUICtrl::update_ad_count() {
   if (!LocalSave::HasInstance()) return;
   LocalSave& save = LocalSave::Instance();
   if (Text_AdLast != nullptr)
-    Text_AdLast->SetText(Tid("key_ad_count") + ": " + std::to_string(save.UserInfo_GetAdKeyCount()));
+    Text_AdLast->SetText(KeyBuyTid("key_ad_count") + ": " + std::to_string(save.UserInfo_GetAdKeyCount()));
   if (save.IsAdFree()) {
     if (Image_Ad != nullptr)
       if (auto* image = Image_Ad->GetComponent<engine::Image>()) image->SetEnabled(false);
@@ -146,7 +146,7 @@ void KeyBuyUICtrl::update_ad_count() {
   } else {
     if (Image_Ad != nullptr)
       if (auto* image = Image_Ad->GetComponent<engine::Image>()) image->SetEnabled(true);
-    if (Text_AdGet != nullptr) Text_AdGet->SetText(Tid("key_ad_get"));
+    if (Text_AdGet != nullptr) Text_AdGet->SetText(KeyBuyTid("key_ad_get"));
   }
   const bool ads = GGManager::wudian >= 1;
   if (freeparent != nullptr) freeparent->SetActive(ads);

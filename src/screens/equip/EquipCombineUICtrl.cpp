@@ -36,7 +36,7 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-constexpr const char* kTag = "EquipCombineUICtrl";
+constexpr const char* kEquipCombineTag = "EquipCombineUICtrl";
 
 engine::GameObject* Make(const char* path, engine::GameObject* parent) {
   engine::AssetRef<engine::ObjectTemplate> source = ResourceManager1::Load<engine::ObjectTemplate>(path);
@@ -47,7 +47,7 @@ engine::GameObject* Make(const char* path, engine::GameObject* parent) {
   made->transform()->SetLocalScale({1, 1, 1});
   return made.Get();
 }
-void Active(engine::GameObject* o, bool on) {
+void EquipCombineActive(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
 }  // namespace
@@ -85,8 +85,8 @@ void EquipCombineOne::Init(int32_t index, const LocalSave::EquipOne& item) {
 
 void EquipCombineOne::SetChoose(EquipCombineChooseOne* slot) {
   mChoose = slot;
-  Active(mChoose_First, slot != nullptr && slot->mIndex == 0);
-  Active(mChoose_Second, slot != nullptr && slot->mIndex > 0);
+  EquipCombineActive(mChoose_First, slot != nullptr && slot->mIndex == 0);
+  EquipCombineActive(mChoose_Second, slot != nullptr && slot->mIndex > 0);
   if (slot != nullptr) PlayAni(false);
 }
 
@@ -110,7 +110,7 @@ void EquipCombineOne::PlayAni(bool play) {
 
 void EquipCombineOne::SetLock(bool lock) {
   locked = lock;
-  if (mEquip != nullptr) Active(mLock, lock);
+  if (mEquip != nullptr) EquipCombineActive(mLock, lock);
 }
 
 void EquipCombineOne::SetButtonEnable(bool enable) {
@@ -147,7 +147,7 @@ void EquipCombineChooseOne::Init(int32_t index, const LocalSave::EquipOne& item)
 void EquipCombineChooseOne::ShowMask(bool show) {
   if (show == bMask) return;
   bMask = show;
-  Active(mMask, show);
+  EquipCombineActive(mMask, show);
   if (mEquip != nullptr) mEquip->ShowLevel(!show);
 }
 
@@ -248,7 +248,7 @@ void EquipCombineUICtrl::InitUI() {
   // 1.
   if (mScrollRect != nullptr) mScrollRect->SetNormalizedPosition({0, 1});
   bLock = false;
-  Active(mMaskparent, false);
+  EquipCombineActive(mMaskparent, false);
   show_combine_button(false);
   miss_combine_parent();
   // 2.
@@ -308,7 +308,7 @@ void EquipCombineUICtrl::play_combine(int32_t slot, EquipCombineOne* cell, std::
     if (then) then();
     return;
   }
-  Active(mMaskparent, true);
+  EquipCombineActive(mMaskparent, true);
   mPlayOne->gameObject()->SetActive(true);
   mPlayOne->Init(-1, cell->mData);
   mPlayOne->SetButtonEnable(false);
@@ -323,7 +323,7 @@ void EquipCombineUICtrl::play_combine(int32_t slot, EquipCombineOne* cell, std::
   seq->AppendCallback([self, then] {
     EquipCombineUICtrl* c = self.Get();
     if (c == nullptr) return;
-    Active(c->mMaskparent, false);
+    EquipCombineActive(c->mMaskparent, false);
     if (then) then();
   });
 }
@@ -385,7 +385,7 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
       c->mCombineParent->Init(count, main);
       if (EquipCombineChooseOne* first = c->mCombineParent->GetChoose(0)) first->Set_Choose_Equip(main);
       c->mCombineParent->Show(true);
-      Active(c->combineParent, true);
+      EquipCombineActive(c->combineParent, true);
     });
     return;
   }
@@ -462,11 +462,11 @@ void EquipCombineUICtrl::OnClickCombine() {
     }
   }
   if (zeroRow) {
-    Zek::link::SdkManager::Bugly_Report(kTag, "rowid=0 : " + rows, "");
+    Zek::link::SdkManager::Bugly_Report(kEquipCombineTag, "rowid=0 : " + rows, "");
     SdkManager::send_event_equip_combine("end", 0, "fail", "rowid=0");
   }
   if (mismatch) {
-    Zek::link::SdkManager::Bugly_Report(kTag, "combinerror:" + rows, "");
+    Zek::link::SdkManager::Bugly_Report(kEquipCombineTag, "combinerror:" + rows, "");
     SdkManager::send_event_equip_combine("end", 0, "fail", "combineerror");
   }
   engine::Ref<EquipCombineUICtrl> self(this);

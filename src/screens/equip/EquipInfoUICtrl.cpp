@@ -23,7 +23,7 @@ namespace {
 using hubparts::At;
 using hubparts::Part;
 
-std::string Tid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
+std::string EquipInfoTid(const char* id) { return LanguageManager::Instance().GetLanguageByTID(id); }
 
 // The whole text as an integer; 0 when it is not one.
 long long Whole(std::string_view text) {
@@ -181,8 +181,8 @@ void EquipInfoUICtrl::InitUI() {
 
 void EquipInfoUICtrl::OnLanguageChange() {
   const bool worn = LocalSave::HasInstance() && LocalSave::Instance().mEquip->IsWorn(mTransfer.one);
-  if (Text_Wear != nullptr) Text_Wear->SetText(Tid(worn ? "EquipUI_Unwear" : "EquipUI_Wear"));
-  if (Text_Up != nullptr) Text_Up->SetText(Tid("EquipUI_LevelUp"));
+  if (Text_Wear != nullptr) Text_Wear->SetText(EquipInfoTid(worn ? "EquipUI_Unwear" : "EquipUI_Wear"));
+  if (Text_Up != nullptr) Text_Up->SetText(EquipInfoTid("EquipUI_LevelUp"));
   if (mNeedCtrl != nullptr) mNeedCtrl->OnLanguageChange();
 }
 

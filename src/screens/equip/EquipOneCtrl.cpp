@@ -26,7 +26,7 @@ namespace {
 using hubparts::At;
 using hubparts::Part;
 
-void Active(engine::GameObject* o, bool on) {
+void EquipOneActive(engine::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
 std::string PropTypeName(int32_t type) {
@@ -171,7 +171,7 @@ void EquipOneCtrl::SetUpShow(bool show) {
 }
 
 void EquipOneCtrl::UpdateWear() {
-  Active(wearparent, false);
+  EquipOneActive(wearparent, false);
   const bool worn = LocalSave::HasInstance() && LocalSave::Instance().mEquip != nullptr &&
                     LocalSave::Instance().mEquip->IsWorn(equipdata);
   if (!worn || wearparent == nullptr) return;
@@ -182,7 +182,7 @@ void EquipOneCtrl::UpdateWear() {
 void EquipOneCtrl::SetCountShow(bool show) {
   if (Text_Count != nullptr) Text_Count->gameObject()->SetActive(show);
 }
-void EquipOneCtrl::ShowLevel(bool show) { Active(levelparent, show); }
+void EquipOneCtrl::ShowLevel(bool show) { EquipOneActive(levelparent, show); }
 void EquipOneCtrl::SetBGShow(bool show) {
   if (Image_BG != nullptr) Image_BG->gameObject()->SetActive(show);
 }
@@ -203,10 +203,10 @@ void EquipOneCtrl::set_icon(int32_t id) {
 
 void EquipOneCtrl::type_show(int32_t index, bool show) {
   if (index >= 0 && index < static_cast<int32_t>(typeparent.size()))
-    Active(typeparent[static_cast<size_t>(index)], show);
+    EquipOneActive(typeparent[static_cast<size_t>(index)], show);
 }
 void EquipOneCtrl::miss_all_type() {
-  for (engine::GameObject* o : typeparent) Active(o, false);
+  for (engine::GameObject* o : typeparent) EquipOneActive(o, false);
 }
 
 void EquipWearCtrl::Awake() { Text_Wear = Part<engine::Text>(transform(), "Text_Wear"); }

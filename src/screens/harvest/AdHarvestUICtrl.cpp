@@ -31,7 +31,7 @@ using Zek::Net::NetResponse;
 using Zek::Net::SendType;
 using Zek::Util::Utils;
 
-std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
+std::string AdHarvestTid(std::string_view key, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(key, args);
 }
 
@@ -104,11 +104,11 @@ void AdHarvestUICtrl::OnClose() { mSeqPool.Clear(); }
 
 void AdHarvestUICtrl::OnLanguageChange() {
   const int32_t gold = LocalSave::HasInstance() ? LocalSave::Instance().Card_GetHarvestGold() : 0;
-  if (Text_Gold != nullptr) Text_Gold->SetText(fmt::format("+{0}/{1}", gold, Tid("adharvest_minute")));
-  if (Text_EquipExp != nullptr) Text_EquipExp->SetText(Tid("adharvest_equipexp_drop"));
-  if (mTitleCtrl != nullptr) mTitleCtrl->SetText(Tid("adharvest_title"));
-  adharvest_time = Tid("adharvest_time");
-  if (Text_reward2 != nullptr) Text_reward2->SetText(Tid("adharvest_reward2"));
+  if (Text_Gold != nullptr) Text_Gold->SetText(fmt::format("+{0}/{1}", gold, AdHarvestTid("adharvest_minute")));
+  if (Text_EquipExp != nullptr) Text_EquipExp->SetText(AdHarvestTid("adharvest_equipexp_drop"));
+  if (mTitleCtrl != nullptr) mTitleCtrl->SetText(AdHarvestTid("adharvest_title"));
+  adharvest_time = AdHarvestTid("adharvest_time");
+  if (Text_reward2 != nullptr) Text_reward2->SetText(AdHarvestTid("adharvest_reward2"));
 }
 
 PropOneEquip* AdHarvestUICtrl::Take(size_t index) {
@@ -170,17 +170,17 @@ void AdHarvestUICtrl::RefreshTime() {
     Button_Harvest->gameObject()->SetActive(true);
   }
   if (bCanReward) {
-    if (Text_reward1 != nullptr) Text_reward1->SetText(Tid("adharvest_button"));
+    if (Text_reward1 != nullptr) Text_reward1->SetText(AdHarvestTid("adharvest_button"));
     Place(Text_reward1, 4, 45);
     if (Text_reward2 != nullptr) Text_reward2->gameObject()->SetActive(false);
   } else {
     if (Text_reward2 != nullptr) {
       Text_reward2->gameObject()->SetActive(true);
-      Text_reward2->SetText(Tid("adharvest_reward2"));
+      Text_reward2->SetText(AdHarvestTid("adharvest_reward2"));
     }
     Place(Text_reward2, -16, 0);
     if (Text_reward1 != nullptr)
-      Text_reward1->SetText(Tid("adharvest_reward1", {Utils::GetSecond3String(waittime > 0 ? waittime : 0)}));
+      Text_reward1->SetText(AdHarvestTid("adharvest_reward1", {Utils::GetSecond3String(waittime > 0 ? waittime : 0)}));
     Place(Text_reward1, 24, 35);
   }
 }

@@ -33,13 +33,13 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-constexpr const char* kTag = "LayerBoxUICtrl";
+constexpr const char* kLayerBoxTag = "LayerBoxUICtrl";
 constexpr const char* kRewards = "LayerRewardOne";
 
-std::string Tid(const std::string& id, const std::vector<std::string>& args = {}) {
+std::string LayerBoxTid(const std::string& id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }
-void SetText(engine::Text* t, const std::string& s) {
+void LayerBoxSetText(engine::Text* t, const std::string& s) {
   if (t != nullptr) t->SetText(s);
 }
 template <class T>
@@ -65,8 +65,8 @@ void LayerBoxOneCtrl::Init(const TableTool::Box_ChapterBox* row) {
   int32_t chapter = 1;
   int32_t level = row->Chapter;
   LocalSaveParts::Stage::GetLayerBoxStageLayer(row->Chapter, chapter, level);
-  SetText(Text_Stage, Tid("ChapterIndex_x", {std::to_string(chapter)}));
-  SetText(Text_Count, std::to_string(level));
+  LayerBoxSetText(Text_Stage, LayerBoxTid("ChapterIndex_x", {std::to_string(chapter)}));
+  LayerBoxSetText(Text_Count, std::to_string(level));
 }
 
 void LayerRewardOneCtrl::Awake() {
@@ -77,11 +77,11 @@ void LayerRewardOneCtrl::Awake() {
 
 void LayerRewardOneCtrl::Init(int32_t currencyId, int32_t count) {
   id = currencyId;
-  SetText(Text_Content, "");
+  LayerBoxSetText(Text_Content, "");
   Show(Image_Icon, false);
-  SetText(Text_Count, "x" + std::to_string(count));
+  LayerBoxSetText(Text_Count, "x" + std::to_string(count));
   if (currencyId == static_cast<int32_t>(CurrencyType::Reborn)) {
-    SetText(Text_Content, Tid("currency_reborn"));
+    LayerBoxSetText(Text_Content, LayerBoxTid("currency_reborn"));
     return;
   }
   Show(Image_Icon, true);
@@ -186,8 +186,8 @@ void LayerBoxUICtrl::UpdateReward() {
   Show(Text_Rewards, true);
   currentid = save.Stage_GetNextID();
   const int32_t first = currentid;
-  SetText(Text_Condition,
-          Tid("Main_StageCount", {StageLayer(chests != nullptr ? chests->GetNextLevel(currentid) : INT32_MAX)}));
+  LayerBoxSetText(Text_Condition,
+          LayerBoxTid("Main_StageCount", {StageLayer(chests != nullptr ? chests->GetNextLevel(currentid) : INT32_MAX)}));
   Show(Text_Got, false);
   if (currentid > count) currentid = count;
   ClearRewards();
@@ -206,7 +206,7 @@ void LayerBoxUICtrl::UpdateReward() {
   }
   const int32_t reached = save.mStage ? save.mStage->MaxLevel : 0;
   const int32_t target = chests != nullptr ? chests->GetNextLevel(currentid) : INT32_MAX;
-  SetText(Text_Target, Tid("LayerBox_Target", {StageLayer(target)}));
+  LayerBoxSetText(Text_Target, LayerBoxTid("LayerBox_Target", {StageLayer(target)}));
   Show(Text_Target, reached < target);
   Show(Button_Get, reached >= target);
   if (mScrollInt != nullptr && currentid >= 1) mScrollInt->GotoInt(currentid - 1, !bFirst);
@@ -243,7 +243,7 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
     // The reply stands for the chest that was asked for: a chest taken
     // meanwhile (another window, a restored save) is not taken twice.
     if (id != LocalSave::Instance().Stage_GetNextID()) {
-      Zek::link::SdkManager::Bugly_Report(kTag, "reply for chest " + std::to_string(id) + " which is not the next");
+      Zek::link::SdkManager::Bugly_Report(kLayerBoxTag, "reply for chest " + std::to_string(id) + " which is not the next");
       return;
     }
     LocalSave& save = LocalSave::Instance();
@@ -297,10 +297,10 @@ void LayerBoxUICtrl::PlayRewards(const std::vector<DropData>& rewards) {
 }
 
 void LayerBoxUICtrl::OnLanguageChange() {
-  SetText(Text_Title, Tid("LayerBox_Title"));
-  SetText(Text_RewardsContent, Tid("LayerBox_Rewards"));
-  SetText(Text_Got, Tid("LayerBox_Got"));
-  SetText(Text_Get, Tid("LayerBox_Get"));
+  LayerBoxSetText(Text_Title, LayerBoxTid("LayerBox_Title"));
+  LayerBoxSetText(Text_RewardsContent, LayerBoxTid("LayerBox_Rewards"));
+  LayerBoxSetText(Text_Got, LayerBoxTid("LayerBox_Got"));
+  LayerBoxSetText(Text_Get, LayerBoxTid("LayerBox_Get"));
 }
 
 UI_REGISTER_MEDIATOR(LayerBoxMediator)

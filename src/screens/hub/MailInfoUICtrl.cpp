@@ -25,7 +25,7 @@
 namespace {
 using hubparts::Part;
 constexpr const char* kMailInfoUICtrlTag = "MailInfoUICtrl";
-std::string Tid(const char* id, const std::vector<std::string>& args = {}) {
+std::string MailInfoTid(const char* id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }
 template <class T>
@@ -100,7 +100,7 @@ void MailInfoUICtrl::InitUI() {
   const bool reward = mail.IsHaveReward();
   MailInfoUICtrlShow(Text_Rewards, reward);
   if (reward && Text_Rewards != nullptr)
-    Text_Rewards->SetText(Tid("mail_rewards", {std::to_string(mail.m_nCoins), std::to_string(mail.m_nDiamond)}));
+    Text_Rewards->SetText(MailInfoTid("mail_rewards", {std::to_string(mail.m_nCoins), std::to_string(mail.m_nDiamond)}));
   MailInfoUICtrlShow(Button_Get, mails.CanTake(mail.m_nMailID));
   MailInfoUICtrlShow(Text_Got, reward && mail.IsGot);
 }
@@ -137,8 +137,8 @@ void MailInfoUICtrl::OnClickGet() {
 }
 
 void MailInfoUICtrl::OnLanguageChange() {
-  if (Text_Get != nullptr) Text_Get->SetText(Tid("mail_get"));
-  if (Text_Got != nullptr) Text_Got->SetText(Tid("mail_got"));
+  if (Text_Get != nullptr) Text_Get->SetText(MailInfoTid("mail_get"));
+  if (Text_Got != nullptr) Text_Got->SetText(MailInfoTid("mail_got"));
   InitUI();
 }
 

@@ -43,7 +43,7 @@ struct Shared {
   std::vector<std::string> clips;
 };
 
-Shared& S() {
+Shared& MediatorShared() {
   static Shared shared;
   return shared;
 }
@@ -89,7 +89,7 @@ void LayoutTabs() {
   float total = 0;
   std::array<engine::RectTransform*, MainModuleMediator::kPages> rects{};
   for (size_t i = 0; i < rects.size(); ++i) {
-    auto* page = S().pages[i].get();
+    auto* page = MediatorShared().pages[i].get();
     rects[i] =
         page != nullptr && page->self ? page->self->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (rects[i] != nullptr) total += rects[i]->sizeDelta().x;
@@ -144,22 +144,22 @@ void MainModuleMediator::PageData::Out() {
   if (PageCtrl) PageCtrl->Close();
 }
 
-void MainModuleMediator::PageData::Play(const std::string& clip) { S().clips.push_back(clip); }
+void MainModuleMediator::PageData::Play(const std::string& clip) { MediatorShared().clips.push_back(clip); }
 
 // ---- Class-wide parts -------------------------------------------------------------------------
 
-ScrollRectBase* MainModuleMediator::mScrollRect() { return S().pager; }
-engine::RectTransform* MainModuleMediator::mButtonFront() { return S().marker; }
+ScrollRectBase* MainModuleMediator::mScrollRect() { return MediatorShared().pager; }
+engine::RectTransform* MainModuleMediator::mButtonFront() { return MediatorShared().marker; }
 std::array<std::unique_ptr<MainModuleMediator::PageData>, MainModuleMediator::kPages>&
 MainModuleMediator::mPageDatas() {
-  return S().pages;
+  return MediatorShared().pages;
 }
-MainDownCtrl* MainModuleMediator::mDownCtrl() { return S().bar; }
-ButtonCtrl* MainModuleMediator::Button_Start() { return S().start; }
-std::vector<std::string>& MainModuleMediator::ClipLog() { return S().clips; }
+MainDownCtrl* MainModuleMediator::mDownCtrl() { return MediatorShared().bar; }
+ButtonCtrl* MainModuleMediator::Button_Start() { return MediatorShared().start; }
+std::vector<std::string>& MainModuleMediator::ClipLog() { return MediatorShared().clips; }
 
 void MainModuleMediator::ResetShared() {
-  Shared& s = S();
+  Shared& s = MediatorShared();
   s.panel = {};
   s.pager = nullptr;
   s.marker = nullptr;
@@ -171,7 +171,7 @@ void MainModuleMediator::ResetShared() {
 
 void MainModuleMediator::BuildShared(engine::GameObject* panel) {
   ResetShared();
-  Shared& s = S();
+  Shared& s = MediatorShared();
   s.panel = engine::Ref<engine::GameObject>(panel);
   engine::Transform* root = panel->transform();
   s.pager = PartAt<ScrollRectBase>(root, "Pager");
@@ -239,7 +239,7 @@ void MainModuleMediator::OnRegisterEvery() {
   // The class-wide parts are built with the panel, before its first show's
   // steps (and again for a panel made anew).
   engine::GameObject* panel = Panel();
-  if (panel != nullptr && S().panel.Get() != panel) BuildShared(panel);
+  if (panel != nullptr && MediatorShared().panel.Get() != panel) BuildShared(panel);
   SdkManager::send_event_page_show(WindowID::WindowID_Main, "SHOW");
   ApplicationEvent::OnOnlyMain.Add(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
   GameLogic::ResetMaxResolution();
@@ -255,7 +255,7 @@ void MainModuleMediator::OnRegisterEvery() {
   GameLogic::SetInGame(false);
   LocalSave::GoldUpdateEvent().Add(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
   LocalSave::CardUpdateEvent().Add(engine::Callback<void()>(this, &MainModuleMediator::UpdateCardRedCount));
-  Shared& s = S();
+  Shared& s = MediatorShared();
   for (int i = 0; i < kPages; ++i) {
     PageData* page = s.pages[static_cast<size_t>(i)].get();
     if (page == nullptr) continue;
@@ -301,7 +301,7 @@ void MainModuleMediator::OnRemoveAfter() {
   ApplicationEvent::OnOnlyMain.Remove(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
   LocalSave::GoldUpdateEvent().Remove(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
   LocalSave::CardUpdateEvent().Remove(engine::Callback<void()>(this, &MainModuleMediator::UpdateCardRedCount));
-  Shared& s = S();
+  Shared& s = MediatorShared();
   // Handlers that point at this mediator go with it.
   if (s.pager != nullptr) {
     s.pager->ValueChanged = nullptr;
@@ -318,7 +318,7 @@ void MainModuleMediator::TouchPage(int next) {
   const int n = next;
   currentPage = n;
   if (n == o) return;
-  Shared& s = S();
+  Shared& s = MediatorShared();
   if (s.pager != nullptr) s.pager->SetPage(n, true);
   const std::string dir = n < o ? "Left" : "Right";
   const int step = n < o ? -1 : 1;
@@ -335,7 +335,7 @@ void MainModuleMediator::TouchPage(int next) {
 }
 
 void MainModuleMediator::OnValueChanged(float x, float /*y*/) {
-  engine::RectTransform* marker = S().marker;
+  engine::RectTransform* marker = MediatorShared().marker;
   if (marker == nullptr) return;
   engine::Vector2 p = marker->anchoredPosition();
   p.x = x * 480 - 240;
@@ -343,7 +343,7 @@ void MainModuleMediator::OnValueChanged(float x, float /*y*/) {
 }
 
 void MainModuleMediator::OnOnlyMain() {
-  PageData* shop = S().pages[0].get();
+  PageData* shop = MediatorShared().pages[0].get();
   if (shop == nullptr || shop->buttonrect == nullptr || !LocalSave::HasInstance() || !LocalSave::Instance().mGuideData)
     return;
   engine::Vector3 c[4];
@@ -352,14 +352,14 @@ void MainModuleMediator::OnOnlyMain() {
 }
 
 void MainModuleMediator::update_page() {
-  if (MainDownCtrl* bar = S().bar) bar->UpdateUI();
+  if (MainDownCtrl* bar = MediatorShared().bar) bar->UpdateUI();
   UpdateShopRedCount();
   UpdateEquipRedCount();
   UpdateCardRedCount();
 }
 
 void MainModuleMediator::UpdateShopRedCount() {
-  MainDownCtrl* bar = S().bar;
+  MainDownCtrl* bar = MediatorShared().bar;
   if (bar == nullptr || !LocalSave::HasInstance()) return;
   LocalSave& save = LocalSave::Instance();
   bar->SetRedNodeType(0, RedNodeType::eRedCount);
@@ -367,7 +367,7 @@ void MainModuleMediator::UpdateShopRedCount() {
 }
 
 void MainModuleMediator::UpdateEquipRedCount() {
-  MainDownCtrl* bar = S().bar;
+  MainDownCtrl* bar = MediatorShared().bar;
   if (bar == nullptr) return;
   bar->UpdateLock(1);
   if (!LocalSave::HasInstance() || GuideProcess(1) == 0) {
@@ -389,7 +389,7 @@ void MainModuleMediator::UpdateEquipRedCount() {
 }
 
 void MainModuleMediator::UpdateCardRedCount() {
-  MainDownCtrl* bar = S().bar;
+  MainDownCtrl* bar = MediatorShared().bar;
   if (bar == nullptr) return;
   bar->UpdateLock(3);
   bar->SetRedNodeType(3, RedNodeType::eGreenUp);
@@ -405,7 +405,7 @@ void MainModuleMediator::UpdateCardRedCount() {
 void MainModuleMediator::GoldUpdate(int64_t /*total*/, int64_t /*change*/) { UpdateCardRedCount(); }
 
 void MainModuleMediator::MiddleShow(bool show) {
-  if (ButtonCtrl* start = S().start) start->gameObject()->SetActive(show);
+  if (ButtonCtrl* start = MediatorShared().start) start->gameObject()->SetActive(show);
 }
 
 void MainModuleMediator::Guide() { WindowUI::ShowWindow(WindowID::WindowID_Battle); }
@@ -430,12 +430,12 @@ void MainModuleMediator::OnHandleNotification(const Notification& notification) 
       amount = *w;
     if (amount > 0) CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, amount, nullptr, nullptr, true);
   }
-  for (auto& page : S().pages)
+  for (auto& page : MediatorShared().pages)
     if (page && page->PageCtrl) page->PageCtrl->HandleNotification(notification);
 }
 
 std::any MainModuleMediator::GetEvent(const std::string& query) {
-  for (auto& page : S().pages) {
+  for (auto& page : MediatorShared().pages) {
     if (!page || !page->PageCtrl) continue;
     std::any answer = page->PageCtrl->OnGetEvent(query);
     if (answer.has_value()) return answer;
@@ -444,9 +444,9 @@ std::any MainModuleMediator::GetEvent(const std::string& query) {
 }
 
 void MainModuleMediator::OnLanguageChange() {
-  for (auto& page : S().pages)
+  for (auto& page : MediatorShared().pages)
     if (page && page->PageCtrl) page->PageCtrl->OnLanguageChange();
-  if (MainDownCtrl* bar = S().bar) bar->OnLanguageChange();
+  if (MainDownCtrl* bar = MediatorShared().bar) bar->OnLanguageChange();
 }
 
 UI_REGISTER_MEDIATOR(MainModuleMediator)

@@ -28,7 +28,7 @@
 
 namespace {
 using hubparts::Part;
-std::string Tid(const char* id, const std::vector<std::string>& args = {}) {
+std::string BattlePageTid(const char* id, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(id, args);
 }
 }  // namespace
@@ -113,13 +113,13 @@ void MainUIBattlePageCtrl::OnHandleNotification(const Notification& notification
 }
 
 void MainUIBattlePageCtrl::OnLanguageChange() {
-  if (Text_Start != nullptr) Text_Start->SetText(Tid("Main_Start"));
-  if (Text_Mail != nullptr) Text_Mail->SetText(Tid("Main_Mail"));
+  if (Text_Start != nullptr) Text_Start->SetText(BattlePageTid("Main_Start"));
+  if (Text_Mail != nullptr) Text_Mail->SetText(BattlePageTid("Main_Mail"));
   if (mLayerCtrl != nullptr) mLayerCtrl->OnLanguageChange();
   if (Text_LastRun != nullptr) {
     const HubRunReward::Note& last = HubRunReward::Last();
     const bool any = last.gold > 0 || last.exp > 0;
-    Text_LastRun->SetText(any ? Tid("Main_LastRun", {std::to_string(last.gold), std::to_string(last.exp)}) : "");
+    Text_LastRun->SetText(any ? BattlePageTid("Main_LastRun", {std::to_string(last.gold), std::to_string(last.exp)}) : "");
   }
   UpdateUI();
 }

@@ -19,7 +19,7 @@
 namespace {
 using hubparts::At;
 using hubparts::Part;
-constexpr int32_t kOpenSound = 1000013;
+constexpr int32_t kLanguageOpenSound = 1000013;
 void CloseLanguage() { WindowUI::CloseWindow(WindowID::WindowID_Language); }
 
 std::string OwnName(const std::string& code) {
@@ -58,7 +58,7 @@ void LanguageUICtrl::OnInit() {
 }
 
 void LanguageUICtrl::OnOpen() {
-  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kOpenSound);
+  if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(kLanguageOpenSound);
 }
 
 void LanguageUICtrl::OnLanguageChange() {

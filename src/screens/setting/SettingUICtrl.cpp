@@ -22,10 +22,10 @@ using hubparts::At;
 using hubparts::Part;
 constexpr int32_t kSettingUICtrlOpenSound = 1000013;
 
-std::string Tid(std::string_view key, const std::vector<std::string>& args = {}) {
+std::string SettingTid(std::string_view key, const std::vector<std::string>& args = {}) {
   return LanguageManager::Instance().GetLanguageByTID(key, args);
 }
-void SetText(engine::Text* text, const std::string& value) {
+void SettingSetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
 }
 void CloseSetting() { WindowUI::CloseWindow(WindowID::WindowID_Setting); }
@@ -47,7 +47,7 @@ void SettingMusicCtrl::Awake() {
 }
 
 void SettingMusicCtrl::Refresh() {
-  SetText(Text_Music, Tid("设置_音乐"));
+  SettingSetText(Text_Music, SettingTid("设置_音乐"));
   if (Button_Music != nullptr && SoundManager::Instance != nullptr)
     Button_Music->SetSwitch(SoundManager::Instance->GetMusic());
 }
@@ -66,7 +66,7 @@ void SettingSoundCtrl::Awake() {
 }
 
 void SettingSoundCtrl::Refresh() {
-  SetText(Text_Sound, Tid("设置_音效"));
+  SettingSetText(Text_Sound, SettingTid("设置_音效"));
   if (Button_Sound != nullptr && SoundManager::Instance != nullptr)
     Button_Sound->SetSwitch(SoundManager::Instance->GetSound());
 }
@@ -89,14 +89,14 @@ void SettingLanguageCtrl::Awake() {
 }
 
 void SettingLanguageCtrl::Refresh() {
-  SetText(Text_Language, Tid("设置_语言"));
+  SettingSetText(Text_Language, SettingTid("设置_语言"));
   const std::string code = LanguageManager::Instance().GetLanguageString();
   std::string name, english;
   for (const auto& [c, n] : LanguageManager::languagedic) {
     if (c == "EN") english = n;
     if (c == code) name = n;
   }
-  SetText(Text_LanguageContent, name.empty() ? english : name);
+  SettingSetText(Text_LanguageContent, name.empty() ? english : name);
 }
 
 const std::map<int32_t, std::string>& SettingQualityCtrl::QualityNames(bool flagship) {
@@ -130,10 +130,10 @@ void SettingQualityCtrl::OnClick() {
 }
 
 void SettingQualityCtrl::Refresh() {
-  SetText(Text_Quality, Tid("设置_画面质量"));
+  SettingSetText(Text_Quality, SettingTid("设置_画面质量"));
   const auto& names = QualityNames(bFlagship);
   auto row = names.find(GameLogic::QualityID());
-  SetText(Text_QualityContent, Tid(row != names.end() ? row->second : names.rbegin()->second));
+  SettingSetText(Text_QualityContent, SettingTid(row != names.end() ? row->second : names.rbegin()->second));
 }
 
 void SettingProducterCtrl::Awake() {
@@ -146,8 +146,8 @@ void SettingProducterCtrl::Awake() {
 }
 
 void SettingProducterCtrl::UpdateLanguage() {
-  SetText(Text_Producter, Tid("设置_制作人员"));
-  SetText(Text_Value, Tid("设置_查看"));
+  SettingSetText(Text_Producter, SettingTid("设置_制作人员"));
+  SettingSetText(Text_Value, SettingTid("设置_查看"));
 }
 
 // ---- SettingUICtrl ----------------------------------------------------------------------------
@@ -204,7 +204,7 @@ void SettingUICtrl::InitUI() {
                            : type == LocalSave::LoginType::eGP         ? "设置_登录GP"
                            : type == LocalSave::LoginType::eGameCenter ? "设置_登录GameCenter"
                                                                        : nullptr;
-    if (provider != nullptr) Text_Login->SetText(Tid("设置_已登录", {Tid(provider)}));
+    if (provider != nullptr) Text_Login->SetText(SettingTid("设置_已登录", {SettingTid(provider)}));
   }
   // The account section is not shown in this build; its parts stay filled.
   if (loginObj != nullptr) loginObj->SetActive(false);
@@ -213,16 +213,16 @@ void SettingUICtrl::InitUI() {
 
 void SettingUICtrl::OnLanguageChange() {
   const uint64_t id = LocalSave::HasInstance() ? LocalSave::Instance().GetServerUserID() : 0;
-  SetText(Text_UserID, id != 0 ? Tid("设置_玩家ID") + ":" + std::to_string(id) : std::string());
-  SetText(Text_Title, Tid("设置_标题"));
-  SetText(Text_Music, Tid("设置_音乐"));
-  SetText(Text_Sound, Tid("设置_音效"));
-  SetText(Text_Language, Tid("设置_语言"));
-  SetText(Text_Producter, Tid("设置_制作人员"));
-  SetText(Text_Logout, Tid("设置_退出登录"));
-  SetText(Text_ButtonLogin, Tid("设置_登录"));
-  SetText(Text_Quality, Tid("设置_画面质量"));
-  SetText(Text_Version, Tid("AppVersion") + ":" + PlatformHelper::GetAppVersionName());
+  SettingSetText(Text_UserID, id != 0 ? SettingTid("设置_玩家ID") + ":" + std::to_string(id) : std::string());
+  SettingSetText(Text_Title, SettingTid("设置_标题"));
+  SettingSetText(Text_Music, SettingTid("设置_音乐"));
+  SettingSetText(Text_Sound, SettingTid("设置_音效"));
+  SettingSetText(Text_Language, SettingTid("设置_语言"));
+  SettingSetText(Text_Producter, SettingTid("设置_制作人员"));
+  SettingSetText(Text_Logout, SettingTid("设置_退出登录"));
+  SettingSetText(Text_ButtonLogin, SettingTid("设置_登录"));
+  SettingSetText(Text_Quality, SettingTid("设置_画面质量"));
+  SettingSetText(Text_Version, SettingTid("AppVersion") + ":" + PlatformHelper::GetAppVersionName());
   if (mMusicCtrl != nullptr) mMusicCtrl->Refresh();
   if (mSoundCtrl != nullptr) mSoundCtrl->Refresh();
   if (mLanguageCtrl != nullptr) mLanguageCtrl->Refresh();

@@ -31,7 +31,6 @@
 
 namespace {
 using hubparts::Part;
-using shopformat::Tid;
 
 const TableTool::Shop_Shop* ShopRow(int32_t id) { return TableTool::QueryTables::Get().Shop_Shop()->GetBeanById(id); }
 
@@ -69,9 +68,9 @@ void ShopItemGold::Init(int32_t index) {
   if (Text_Title != nullptr && LocalSave::HasInstance()) {
     if (LocalSave::Instance().Card_GetHarvestLevel() != 0)
       Text_Title->SetText(
-          Tid("shopui_equipexp_reward", {std::to_string(LocalSaveParts::ShopLocal::get_gold_time(index))}));
+          shopformat::Tid("shopui_equipexp_reward", {std::to_string(LocalSaveParts::ShopLocal::get_gold_time(index))}));
     else
-      Text_Title->SetText(Tid("商店_金币" + std::to_string(shopdata != nullptr ? shopdata->ID : kFirstRow + index)));
+      Text_Title->SetText(shopformat::Tid("商店_金币" + std::to_string(shopdata != nullptr ? shopdata->ID : kFirstRow + index)));
   }
   if (Text_Count != nullptr) Text_Count->SetText(std::to_string(GetGold()));
   if (mGoldCtrl != nullptr) {
@@ -106,7 +105,7 @@ void ShopOneGold::OnInit() {
   for (auto& o : pool_)
     if (o) o->SetActive(false);
   mList.clear();
-  if (Text_Title != nullptr) Text_Title->SetText(Tid("商店_金币标题"));
+  if (Text_Title != nullptr) Text_Title->SetText(shopformat::Tid("商店_金币标题"));
   if (!template_) return;
   for (int32_t i = 0; i < 3; ++i) {
     if (pool_.size() <= static_cast<size_t>(i)) pool_.push_back(engine::Instantiate(source_, nullptr));

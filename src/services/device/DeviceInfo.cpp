@@ -24,7 +24,7 @@ std::unique_ptr<AndroidBridge>& PendingBridge() {
   static std::unique_ptr<AndroidBridge> bridge;
   return bridge;
 }
-std::unique_ptr<WebView>& View() {
+std::unique_ptr<WebView>& DeviceWebView() {
   static std::unique_ptr<WebView> view;
   return view;
 }
@@ -182,10 +182,10 @@ bool EssentialKit::ShowWebView(const std::string& url) {
     Zek::link::SdkManager::Bugly_Report("EssentialKit", "ShowWebView refused the address " + url);
     return false;
   }
-  if (!View()) View() = std::make_unique<SystemBrowserWebView>();
-  return View()->Show(address);
+  if (!DeviceWebView()) DeviceWebView() = std::make_unique<SystemBrowserWebView>();
+  return DeviceWebView()->Show(address);
 }
 
-void EssentialKit::SetWebView(std::unique_ptr<WebView> view) { View() = std::move(view); }
+void EssentialKit::SetWebView(std::unique_ptr<WebView> view) { DeviceWebView() = std::move(view); }
 
-void EssentialKit::Reset() { View().reset(); }
+void EssentialKit::Reset() { DeviceWebView().reset(); }

@@ -70,7 +70,7 @@ void AppleIdManage::Update() {
 namespace {
 
 // A script function as a sign-in callback (nil: none).
-std::function<void(int, std::string)> Answer(const engine::LuaRef& handler) {
+std::function<void(int, std::string)> AppleIdAnswer(const engine::LuaRef& handler) {
   if (!handler.isFunction()) return {};
   return [handler](int code, std::string json) {
     if (engine::LuaState* state = LuaClient::GetMainState()) state->Call<void>(handler, code, json);
@@ -86,24 +86,24 @@ const bool kAppleIdFace =
 const bool kSignInBindings = ScriptBindings::Add("SignIn", [] {
   engine::LuaBinding::Class<FBUtils>("FBUtils")
       .Static(
-          "InitFBSDK", +[](engine::LuaRef cb) { FBUtils::InitFBSDK(Answer(cb)); })
+          "InitFBSDK", +[](engine::LuaRef cb) { FBUtils::InitFBSDK(AppleIdAnswer(cb)); })
       .Static(
           "IsFBInitialized", +[] { return FBUtils::IsFBInitialized(); })
       .Static(
           "IsFBLoggedIn", +[] { return FBUtils::IsFBLoggedIn(); })
       .Static(
-          "FBLogin", +[](int mode, std::string json, engine::LuaRef cb) { FBUtils::FBLogin(mode, json, Answer(cb)); })
+          "FBLogin", +[](int mode, std::string json, engine::LuaRef cb) { FBUtils::FBLogin(mode, json, AppleIdAnswer(cb)); })
       .Static(
-          "FBLoginForPublish", +[](engine::LuaRef cb) { FBUtils::FBLoginForPublish(Answer(cb)); })
+          "FBLoginForPublish", +[](engine::LuaRef cb) { FBUtils::FBLoginForPublish(AppleIdAnswer(cb)); })
       .Static(
-          "RefreshFBCurrentAccessToken", +[](engine::LuaRef cb) { FBUtils::RefreshFBCurrentAccessToken(Answer(cb)); })
+          "RefreshFBCurrentAccessToken", +[](engine::LuaRef cb) { FBUtils::RefreshFBCurrentAccessToken(AppleIdAnswer(cb)); })
       .Static(
           "FBLogout", +[] { FBUtils::FBLogout(); })
       .Static(
           "SendFBEvent", +[](std::string name, std::string json) { FBUtils::SendFBEvent(name, json); });
   engine::LuaBinding::Class<AppleIdUtils>("AppleIdUtils")
       .Static(
-          "InitSDK", +[](engine::LuaRef cb) { AppleIdUtils::InitSDK(Answer(cb)); })
+          "InitSDK", +[](engine::LuaRef cb) { AppleIdUtils::InitSDK(AppleIdAnswer(cb)); })
       .Static(
           "IsAppleLoggedIn", +[] { return AppleIdUtils::IsAppleLoggedIn(); })
       .Static(
@@ -111,7 +111,7 @@ const bool kSignInBindings = ScriptBindings::Add("SignIn", [] {
       .Static(
           "AppleLogout", +[] { AppleIdUtils::AppleLogout(); })
       .Static(
-          "AppleLogin", +[](int mode, engine::LuaRef cb) { AppleIdUtils::AppleLogin(mode, Answer(cb)); });
+          "AppleLogin", +[](int mode, engine::LuaRef cb) { AppleIdUtils::AppleLogin(mode, AppleIdAnswer(cb)); });
 });
 
 }  // namespace

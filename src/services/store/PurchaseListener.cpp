@@ -35,7 +35,7 @@ const char* TypeName(int type) {
   }
 }
 
-nlohmann::ordered_json TextOrNull(const std::string& text) {
+nlohmann::ordered_json PurchaseTextOrNull(const std::string& text) {
   return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text);
 }
 
@@ -251,16 +251,16 @@ std::string PurchaseListener::FailureText(const std::string& reason) {
 
 std::string PurchaseListener::CvtProductToString(const StoreProduct& product) {
   nlohmann::ordered_json json;
-  json["pid"] = TextOrNull(product.id);
-  json["storePid"] = TextOrNull(product.storeId);
+  json["pid"] = PurchaseTextOrNull(product.id);
+  json["storePid"] = PurchaseTextOrNull(product.storeId);
   json["type"] = TypeName(product.type);
-  json["transactionID"] = TextOrNull(product.transactionId);
+  json["transactionID"] = PurchaseTextOrNull(product.transactionId);
   json["status"] = product.available ? "1" : "0";
-  json["currencyCode"] = TextOrNull(product.isoCurrencyCode);
+  json["currencyCode"] = PurchaseTextOrNull(product.isoCurrencyCode);
   json["localPrice"] = nlohmann::ordered_json(product.localizedPrice).dump();
-  json["desc"] = TextOrNull(product.description);
-  json["localPriceStr"] = TextOrNull(product.priceText);
-  json["title"] = TextOrNull(product.title);
+  json["desc"] = PurchaseTextOrNull(product.description);
+  json["localPriceStr"] = PurchaseTextOrNull(product.priceText);
+  json["title"] = PurchaseTextOrNull(product.title);
   if (product.receipt) {
     json["receiptPay"] = *product.receipt;
     const nlohmann::json parsed = nlohmann::json::parse(*product.receipt, nullptr, false);

@@ -33,7 +33,7 @@ struct ServiceWindowsScript {
 
 const bool kFace = ScriptBindings::Face("ServiceWindows", "ShowAdInsideUI ShowChangeAccount");
 
-const bool kBindings = ScriptBindings::Add("ServiceWindows", [] {
+const bool kServiceWindowBindings = ScriptBindings::Add("ServiceWindows", [] {
   engine::LuaBinding::Class<ServiceWindowsScript>("ServiceWindows")
       .Static("ShowAdInsideUI", &ServiceWindowsScript::ShowAdInsideUI)
       .Static("ShowChangeAccount", &ServiceWindowsScript::ShowChangeAccount);

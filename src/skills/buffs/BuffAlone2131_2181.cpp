@@ -38,15 +38,15 @@ constexpr float kSingleJumpReach = 5;
 constexpr float kJumpStep = 0.2f;
 constexpr const char* kThunderLine = "Effect/Attributes/ThunderLine";
 
-float TagPercent(EntityBase* e, const std::string& name) {
+float TagPercent2131(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
 
-int32_t TagValue(EntityBase* e, const std::string& name) {
+int32_t TagValue2131(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagValue(name) : 0;
 }
 
-float AttackBase(EntityBase* e) {
+float AttackBase2131(EntityBase* e) {
   return e != nullptr && e->m_EntityData ? static_cast<float>(e->m_EntityData->GetAttackBase()) : 0.0f;
 }
 
@@ -108,11 +108,11 @@ void BuffAlone2143::Excute_Thunder() {
   if (source == nullptr || m_Entity == nullptr || buff_data == nullptr) return;
   attackBase = ChainHit(args, attackBase);
   if (attackBase == 0) return;
-  if (TagValue(source, "ThunderSkill2InitRange") >= 1)
-    range = static_cast<float>(TagValue(source, "ThunderSkill2InitRange"));
-  thunder_range = range + static_cast<float>(TagValue(source, "ThunderSkill2Range"));
-  const int32_t jumps = targetInitNum + TagValue(source, "ThunderSkill2TargetNum");
-  if (TagValue(source, "ThunderSkill2Reduce") == 1) {
+  if (TagValue2131(source, "ThunderSkill2InitRange") >= 1)
+    range = static_cast<float>(TagValue2131(source, "ThunderSkill2InitRange"));
+  thunder_range = range + static_cast<float>(TagValue2131(source, "ThunderSkill2Range"));
+  const int32_t jumps = targetInitNum + TagValue2131(source, "ThunderSkill2TargetNum");
+  if (TagValue2131(source, "ThunderSkill2Reduce") == 1) {
     isHurtSame = true;
     otherHurts = {0.5f, 0.5f, 0.5f};
   }
@@ -153,9 +153,9 @@ void BuffAlone2181::Excute_Thunder() {
   if (source == nullptr || m_Entity == nullptr || buff_data == nullptr) return;
   attackBase = ChainHit(args, attackBase);
   if (attackBase == 0) return;
-  thunder_range = range + static_cast<float>(TagValue(source, "ThunderSkill2Range"));
-  targetNum += TagValue(source, "ThunderSkill2TargetNum");
-  if (TagValue(source, "ThunderSkill2Reduce") == 1) {
+  thunder_range = range + static_cast<float>(TagValue2131(source, "ThunderSkill2Range"));
+  targetNum += TagValue2131(source, "ThunderSkill2TargetNum");
+  if (TagValue2131(source, "ThunderSkill2Reduce") == 1) {
     isHurtSame = true;
     otherHurts = {0.5f, 0.5f, 0.5f};
   }
@@ -178,8 +178,8 @@ void BuffAlone2181::Excute_Thunder() {
 void BuffAlone2141::Excute_Thunder() {
   EntityBase* source = Source();
   if (source == nullptr) return;
-  attackPlus += TagPercent(source, "ThunderSkill1DamagePlus");
-  const float amount = -attackPlus * AttackBase(source);
+  attackPlus += TagPercent2131(source, "ThunderSkill1DamagePlus");
+  const float amount = -attackPlus * AttackBase2131(source);
   if (amount != 0) SendToHolder(m_Entity, amount);
 }
 
@@ -194,16 +194,16 @@ void BuffAlone2131::ExcuteFirstEffects() {
     return;
   }
   attackPlus =
-      std::fabs(GetGoodDataFirst(buff_data->FirstEffects[0]).value) + TagPercent(source, "FireSkill1DamagePlus");
-  const float amount = -attackPlus * AttackBase(source);
+      std::fabs(GetGoodDataFirst(buff_data->FirstEffects[0]).value) + TagPercent2131(source, "FireSkill1DamagePlus");
+  const float amount = -attackPlus * AttackBase2131(source);
   if (amount != 0) SendToHolder(m_Entity, amount);
 }
 
 void BuffAlone2151::ExcuteFirstEffects() {
   EntityBase* source = Source();
   if (source == nullptr) return;
-  attackPlus += TagPercent(source, "IceSkill1DamagePlus");
-  const float amount = -attackPlus * AttackBase(source);
+  attackPlus += TagPercent2131(source, "IceSkill1DamagePlus");
+  const float amount = -attackPlus * AttackBase2131(source);
   if (amount != 0) SendToHolder(m_Entity, amount);
 }
 
@@ -218,8 +218,8 @@ void BuffAlone2151::OnStart() {
 
 void BuffAlone2132::OnStart() {
   EntityBase* source = Source();
-  damageAdd += TagPercent(source, "FireSkill2DamagePlus");
-  addTime = static_cast<float>(TagValue(source, "FireSkill2Time"));
+  damageAdd += TagPercent2131(source, "FireSkill2DamagePlus");
+  addTime = static_cast<float>(TagValue2131(source, "FireSkill2Time"));
 }
 
 float BuffAlone2132::GetEndTimeAdd(float endtime) { return endtime + addTime; }

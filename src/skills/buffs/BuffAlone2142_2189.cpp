@@ -38,7 +38,7 @@ namespace {
 
 constexpr int32_t kThunderBall = 5485;
 
-EntityAction* Action(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
+EntityAction* Action2142(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
 void ClearTrails(engine::GameObject* o) {
   if (o == nullptr) return;
@@ -58,7 +58,7 @@ BuffAlone2175::~BuffAlone2175() {
 }
 
 void BuffAlone2175::Subscribe() {
-  if (EntityAction* a = Action(m_Entity)) {
+  if (EntityAction* a = Action2142(m_Entity)) {
     a->FireOnce.Add({this, &BuffAlone2175::OnAttack});
     subscribed_ = true;
   }
@@ -67,7 +67,7 @@ void BuffAlone2175::Subscribe() {
 
 void BuffAlone2175::Unsubscribe() {
   if (subscribed_) {
-    if (EntityAction* a = Action(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2175::OnAttack});
+    if (EntityAction* a = Action2142(m_Entity)) a->FireOnce.Remove({this, &BuffAlone2175::OnAttack});
     subscribed_ = false;
   }
   room_.Unsubscribe();

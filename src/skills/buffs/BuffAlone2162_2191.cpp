@@ -39,7 +39,7 @@ constexpr int32_t kAuraBuff = 2177;
 constexpr int32_t kSpeedWeapon = 1000247;
 constexpr int32_t kStrikeBuff = 6003;
 
-EntityBase* Hero() {
+EntityBase* Hero2162() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
@@ -55,7 +55,7 @@ int32_t BuffAlone2162_2191TagValue(EntityBase* e, const std::string& name) {
 }
 
 // An attribute text completed with a decimal number ("MoveSpeed% + 5").
-void ApplyText(EntityBase* e, const std::string& head, float value) {
+void ApplyText2162(EntityBase* e, const std::string& head, float value) {
   if (e == nullptr || !e->m_EntityData) return;
   std::string number = std::to_string(value);
   number.erase(number.find_last_not_of('0') + 1);
@@ -63,7 +63,7 @@ void ApplyText(EntityBase* e, const std::string& head, float value) {
   e->m_EntityData->ExcuteAttributes(head + number);
 }
 
-void ApplyValue(EntityBase* e, const char* name, double value) {
+void ApplyValue2162(EntityBase* e, const char* name, double value) {
   if (e != nullptr && e->m_EntityData) e->m_EntityData->ExcuteAttributes(name, static_cast<int64_t>(value));
 }
 
@@ -81,7 +81,7 @@ BuffAlone2163::~BuffAlone2163() { Unsubscribe(); }
 
 void BuffAlone2163::OnStart() {
   index = 0;
-  EntityBase* hero = Hero();
+  EntityBase* hero = Hero2162();
   damageAdd += BuffAlone2162_2191TagPercent(hero, "PoisonSkill2DamagePlus");
   if (hero != nullptr) {
     hero->Event_OnAttack.Add({this, &BuffAlone2163::OnAttack});
@@ -105,7 +105,7 @@ BuffAloneBase::BuffData BuffAlone2163::DealBuffData(const BuffData& data) {
 void BuffAlone2163::ExcuteBuff(const BuffData& data) {
   ++index;
   BuffAloneBase::ExcuteBuff(data);
-  EntityBase* hero = Hero();
+  EntityBase* hero = Hero2162();
   const int32_t every = BuffAlone2162_2191TagValue(hero, "Poison3Count") + 3;
   if (BuffAlone2162_2191TagValue(hero, "PoisonBombStatus") >= 1 && every != 0 && index % every == 0) {
     index = 0;
@@ -114,7 +114,7 @@ void BuffAlone2163::ExcuteBuff(const BuffData& data) {
 }
 
 void BuffAlone2163::OnAttack() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = Hero2162();
   if (hero == nullptr || hero->m_HatredTarget() != m_Entity) return;
   if (GameLogic::Random(0.0f, 1.0f) < BuffAlone2162_2191TagPercent(hero, "AttackPoisonBombPlus")) {
     index = 0;
@@ -127,7 +127,7 @@ void BuffAlone2163::OnAttack() {
 void BuffAlone2163::PoisonExplosion() {
   if (Zek::Util::Updater::bombBulletNum > kMostBombs || m_Entity == nullptr) return;
   ++Zek::Util::Updater::bombBulletNum;
-  EntityBase* hero = Hero();
+  EntityBase* hero = Hero2162();
   BodyMaskBase* body = m_Entity->m_Body.Get();
   engine::Transform* node = body != nullptr ? body->EffectMask() : nullptr;
   const engine::Vector3 at = node != nullptr ? node->position() : m_Entity->position();
@@ -228,8 +228,8 @@ HitStruct BuffAlone2178::OnMakeHitWithData(HitStruct hit, EntityBase*) {
   return hit;
 }
 
-void BuffAlone2178::AddEffect(float v) { ApplyText(m_Entity, "MoveSpeed% + ", v); }
-void BuffAlone2178::MinusEffect(float v) { ApplyText(m_Entity, "MoveSpeed% - ", v); }
+void BuffAlone2178::AddEffect(float v) { ApplyText2162(m_Entity, "MoveSpeed% + ", v); }
+void BuffAlone2178::MinusEffect(float v) { ApplyText2162(m_Entity, "MoveSpeed% - ", v); }
 
 void BuffAlone2178::ExcuteBuff(const BuffData&) {
   if (!isCounter) return;
@@ -266,27 +266,27 @@ void BuffAlone2187::ExcuteBuff(const BuffData&) {
   layerCount = std::clamp(layerCount + 1, 0, std::max(maxLayerCount, 0));
   if (layerCount == last) return;
   if (last != 0) {
-    ApplyValue(m_Entity, "AttackValue%", dmgMinus * static_cast<float>(last) * -100.0f);
-    ApplyValue(m_Entity, "MoveSpeed%", dmgMinus * static_cast<float>(last) * -100.0f);
+    ApplyValue2162(m_Entity, "AttackValue%", dmgMinus * static_cast<float>(last) * -100.0f);
+    ApplyValue2162(m_Entity, "MoveSpeed%", dmgMinus * static_cast<float>(last) * -100.0f);
   }
-  ApplyValue(m_Entity, "AttackValue%", dmgMinus * static_cast<float>(layerCount) * 100.0f);
-  ApplyValue(m_Entity, "MoveSpeed%", dmgMinus * static_cast<float>(layerCount) * 100.0f);
+  ApplyValue2162(m_Entity, "AttackValue%", dmgMinus * static_cast<float>(layerCount) * 100.0f);
+  ApplyValue2162(m_Entity, "MoveSpeed%", dmgMinus * static_cast<float>(layerCount) * 100.0f);
   last = layerCount;
 }
 
 void BuffAlone2187::OnHitted() {
   if (layerCount < 1) return;
-  ApplyValue(m_Entity, "AttackValue%", dmgMinus * static_cast<float>(layerCount) * -100.0f);
-  ApplyValue(m_Entity, "MoveSpeed%", dmgMinus * static_cast<float>(layerCount) * -100.0f);
+  ApplyValue2162(m_Entity, "AttackValue%", dmgMinus * static_cast<float>(layerCount) * -100.0f);
+  ApplyValue2162(m_Entity, "MoveSpeed%", dmgMinus * static_cast<float>(layerCount) * -100.0f);
   layerCount = last = 0;
 }
 
 // ---- A slow by the hero's tag --------------------------------------------------------------------
 
 void BuffAlone2191::OnStart() {
-  ApplyText(m_Entity, "AllSpeed% - ", BuffAlone2162_2191TagPercent(Hero(), "ReduceMoveSpeedPlus") * 100.0f);
+  ApplyText2162(m_Entity, "AllSpeed% - ", BuffAlone2162_2191TagPercent(Hero2162(), "ReduceMoveSpeedPlus") * 100.0f);
 }
 
 void BuffAlone2191::OnRemove() {
-  ApplyText(m_Entity, "AllSpeed% + ", BuffAlone2162_2191TagPercent(Hero(), "ReduceMoveSpeedPlus") * 100.0f);
+  ApplyText2162(m_Entity, "AllSpeed% + ", BuffAlone2162_2191TagPercent(Hero2162(), "ReduceMoveSpeedPlus") * 100.0f);
 }

@@ -42,8 +42,8 @@ namespace {
 
 constexpr const char* kLifeLine = "Effect/Attributes/LifeLine";
 
-size_t ArgCount(const BuffAloneBase& b) { return b.buff_data != nullptr ? b.buff_data->Args.size() : 0; }
-float Arg(const BuffAloneBase& b, size_t i) { return i < ArgCount(b) ? b.buff_data->Args[i] : 0.0f; }
+size_t ArgCount3031(const BuffAloneBase& b) { return b.buff_data != nullptr ? b.buff_data->Args.size() : 0; }
+float Arg3031(const BuffAloneBase& b, size_t i) { return i < ArgCount3031(b) ? b.buff_data->Args[i] : 0.0f; }
 
 EntityBase* BuffAlone3031_1016Hero() {
   engine::GameObject* self = GameLogic::Self();
@@ -55,9 +55,9 @@ EntityBase* BuffAlone3031_1016Hero() {
 // ---- Auras -----------------------------------------------------------------------------------
 
 void BuffAlone3031::OnStart() {
-  if (ArgCount(*this) < 2) return;
-  buffId = static_cast<int32_t>(Arg(*this, 0));
-  distance = static_cast<int32_t>(Arg(*this, 1));
+  if (ArgCount3031(*this) < 2) return;
+  buffId = static_cast<int32_t>(Arg3031(*this, 0));
+  distance = static_cast<int32_t>(Arg3031(*this, 1));
 }
 
 void BuffAlone3031::ExcuteBuff(const BuffData&) { AddValue(); }
@@ -105,9 +105,9 @@ engine::GameObject* BuffAlone3031::AddBuffEffect(EntityBase* e) {
 }
 
 void BuffAlone3038::OnStart() {
-  if (ArgCount(*this) > 1) {
-    buffId = static_cast<int32_t>(Arg(*this, 0));
-    distance = static_cast<int32_t>(Arg(*this, 1));
+  if (ArgCount3031(*this) > 1) {
+    buffId = static_cast<int32_t>(Arg3031(*this, 0));
+    distance = static_cast<int32_t>(Arg3031(*this, 1));
   }
   AddValue();
 }
@@ -117,7 +117,7 @@ void BuffAlone3038::AddValue() { AddBuffAndEffectToEntity(BuffAlone3031_1016Hero
 // ---- While the room is closed ----------------------------------------------------------------
 
 void BuffAlone3037::OnStart() {
-  if (ArgCount(*this) >= 1) buffId = static_cast<int32_t>(Arg(*this, 0));
+  if (ArgCount3031(*this) >= 1) buffId = static_cast<int32_t>(Arg3031(*this, 0));
   SendWhileClosed();
 }
 
@@ -137,9 +137,9 @@ BuffAlone1016::~BuffAlone1016() {
 }
 
 void BuffAlone1016::OnStart() {
-  range = Arg(*this, 0);
-  hprecoverratio = Arg(*this, 1) / 100.0f;
-  attackratio = Arg(*this, 2) / 100.0f;
+  range = Arg3031(*this, 0);
+  hprecoverratio = Arg3031(*this, 1) / 100.0f;
+  attackratio = Arg3031(*this, 2) / 100.0f;
   m_EntityBaby = dynamic_cast<EntityBabyBase*>(m_Entity);
 }
 

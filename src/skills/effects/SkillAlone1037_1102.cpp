@@ -103,9 +103,9 @@ void SkillAlone1037::OnUpdate(float dt) {
 
 namespace {
 
-size_t ArgCount(const AttributeCtrlBase& e) { return e.m_SkillData != nullptr ? e.m_SkillData->Args.size() : 0; }
+size_t ArgCount1037(const AttributeCtrlBase& e) { return e.m_SkillData != nullptr ? e.m_SkillData->Args.size() : 0; }
 
-bool TryFloat(const std::string* text, float& out) {
+bool TryFloat1037(const std::string* text, float& out) {
   if (text == nullptr) return false;
   const float v = SkillHelper::ArgFloat(*text, std::numeric_limits<float>::quiet_NaN());
   if (std::isnan(v)) return false;
@@ -113,7 +113,7 @@ bool TryFloat(const std::string* text, float& out) {
   return true;
 }
 
-bool TryInt(const std::string* text, int32_t& out) {
+bool TryInt1037(const std::string* text, int32_t& out) {
   constexpr int32_t kBad = std::numeric_limits<int32_t>::min();
   if (text == nullptr) return false;
   const int32_t v = SkillHelper::ArgInt(*text, kBad);
@@ -129,12 +129,12 @@ SkillAlone1065::~SkillAlone1065() {
 }
 
 void SkillAlone1065::OnInstall() {
-  if (ArgCount(*this) < 3) {
+  if (ArgCount1037(*this) < 3) {
     SkillHelper::ReportBug("SkillAlone1065",
-                           fmt::format("SkillAlone1065 m_SkillData.Args.Length = {}", ArgCount(*this)));
+                           fmt::format("SkillAlone1065 m_SkillData.Args.Length = {}", ArgCount1037(*this)));
     return;
   }
-  if (!TryFloat(SkillArg(0), delaytime) || !TryFloat(SkillArg(1), range) || !TryInt(SkillArg(2), debuffid)) return;
+  if (!TryFloat1037(SkillArg(0), delaytime) || !TryFloat1037(SkillArg(1), range) || !TryInt1037(SkillArg(2), debuffid)) return;
   if (m_Entity == nullptr || delaytime <= 0) return;
   mTime = TimeRegister::Register(
       "SkillAlone1065", delaytime, [this] { Strike(); }, false, 0);
@@ -158,12 +158,12 @@ SkillAlone1067::~SkillAlone1067() {
 }
 
 void SkillAlone1067::OnInstall() {
-  if (ArgCount(*this) < 2) {
+  if (ArgCount1037(*this) < 2) {
     SkillHelper::ReportBug("SkillAlone1067",
-                           fmt::format("SkillAlone1067 m_SkillData.Args.Length = {}", ArgCount(*this)));
+                           fmt::format("SkillAlone1067 m_SkillData.Args.Length = {}", ArgCount1037(*this)));
     return;
   }
-  if (!TryFloat(SkillArg(0), range) || !TryInt(SkillArg(1), debuffid) || m_Entity == nullptr) return;
+  if (!TryFloat1037(SkillArg(0), range) || !TryInt1037(SkillArg(1), debuffid) || m_Entity == nullptr) return;
   hooked_ = true;
   Updater::AddUpdate("SkillAlone1067", Updater::UpdateCallback(this, &SkillAlone1067::OnUpdate));
 }

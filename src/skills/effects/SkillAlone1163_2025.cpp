@@ -35,7 +35,7 @@ constexpr int32_t kStrikeLook = 6310000;
 constexpr int32_t kSkillAlone1163_2025StrikeSound = 5000022;
 constexpr int32_t kBlastLook = 6310004;
 
-float TagPercent(EntityBase* e, const std::string& name) {
+float TagPercent1163(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
 
@@ -210,10 +210,10 @@ void SkillAlone1214::OnUninstall() {
 }
 
 void SkillAlone1214::OnAttack() {
-  if (GameLogic::RandomFloat(0, 1) >= TagPercent(m_Entity, "ThunderChainPlus")) return;
+  if (GameLogic::RandomFloat(0, 1) >= TagPercent1163(m_Entity, "ThunderChainPlus")) return;
   EntityBase* target = m_Entity->m_HatredTarget();
   if (target == nullptr) return;
-  const float ratio = 1 + TagPercent(m_Entity, "ThunderSkill2DamagePlus");
+  const float ratio = 1 + TagPercent1163(m_Entity, "ThunderSkill2DamagePlus");
   GameLogic::SendBuff(target, m_Entity, 2143, {-ratio * static_cast<float>(BaseAttack(m_Entity))});
 }
 
@@ -255,8 +255,8 @@ void SkillAlone1210::Step(float delta) {
   const float dx = p.x - entityPos.x, dy = p.y - entityPos.y, dz = p.z - entityPos.z;
   if (dx * dx + dy * dy + dz * dz <= 0.01f) return;
   entityPos = p;
-  if (!GameLogic::RandomPercent(TagPercent(m_Entity, "MoveSpeedAddThunder"))) return;
+  if (!GameLogic::RandomPercent(TagPercent1163(m_Entity, "MoveSpeedAddThunder"))) return;
   StrikeRandom(m_Entity, 6003);
   fallThunder = false;
-  pauseLeft_ = TagPercent(m_Entity, "MoveSpeedThunderTime");
+  pauseLeft_ = TagPercent1163(m_Entity, "MoveSpeedThunderTime");
 }

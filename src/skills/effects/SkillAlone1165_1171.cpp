@@ -36,13 +36,13 @@ using Zek::Util::TimeClock;
 
 namespace {
 
-EntityAction* Chains(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
+EntityAction* Chains1165(EntityBase* e) { return e != nullptr ? e->m_EntityAction.get() : nullptr; }
 
-float TagPercent(EntityBase* e, const char* name) {
+float TagPercent1165(EntityBase* e, const char* name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
 
-int32_t TagValue(EntityBase* e, const char* name) {
+int32_t TagValue1165(EntityBase* e, const char* name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagValue(name) : 0;
 }
 
@@ -65,7 +65,7 @@ void SkillAlone1165::OnInstall() {
     attack_cd = FloatArg(m_SkillData, 1, attack_cd);
   }
   clockindex = TimeClock::Register("SkillAlone1165", updateTime, [this] { Tick(); });
-  if (EntityAction* a = Chains(m_Entity)) {
+  if (EntityAction* a = Chains1165(m_Entity)) {
     a->OnMakeCritHurt.Add({this, &SkillAlone1165::OnCrit});
     hooked_ = true;
   }
@@ -75,7 +75,7 @@ void SkillAlone1165::OnUninstall() {
   if (clockindex != 0) TimeClock::Unregister(clockindex);
   clockindex = 0;
   if (hooked_) {
-    if (EntityAction* a = Chains(m_Entity)) a->OnMakeCritHurt.Remove({this, &SkillAlone1165::OnCrit});
+    if (EntityAction* a = Chains1165(m_Entity)) a->OnMakeCritHurt.Remove({this, &SkillAlone1165::OnCrit});
     hooked_ = false;
   }
   StopQueues();
@@ -116,8 +116,8 @@ void SkillAlone1165::OnCrit(EntityBase* /*hit*/, const HitStruct& /*data*/) {
   if (isInCD) return;
   isInCD = true;
   curTime = 0;
-  if (const int32_t cd = TagValue(m_Entity, "FireStoneColdTime"); cd > 0) attack_cd = static_cast<float>(cd);
-  const int32_t n = TagValue(m_Entity, "FireBallAddStone") + 1;
+  if (const int32_t cd = TagValue1165(m_Entity, "FireStoneColdTime"); cd > 0) attack_cd = static_cast<float>(cd);
+  const int32_t n = TagValue1165(m_Entity, "FireBallAddStone") + 1;
   const std::vector<EntityBase*> targets = Targets(n);
   if (targets.empty()) return;
   // Finished queues of earlier triggers go first.
@@ -154,8 +154,8 @@ void SkillAlone1165::Stone(Vector3 pos) {
   BulletBase* stone = BulletPools::Bullet().CreateBullet(m_Entity, 1165, pos, 0);
   if (stone == nullptr) return;
   BulletTransmit& t = stone->mBulletTransmit;
-  t.SetFireStatusPlus(TagPercent(m_Entity, "StoneFireStatusPlus"));
-  t.SetEntityAttackRatio(hitratio + TagPercent(m_Entity, "FireStoneDamagePlus"));
+  t.SetFireStatusPlus(TagPercent1165(m_Entity, "StoneFireStatusPlus"));
+  t.SetEntityAttackRatio(hitratio + TagPercent1165(m_Entity, "FireStoneDamagePlus"));
   t.CalculateAttackWithEntityAttackRatio();
   t.SetHitStructElement(EElementType::eFire);
 }
@@ -169,7 +169,7 @@ SkillAloneMineBase::~SkillAloneMineBase() {
 void SkillAloneMineBase::OnInstall() {
   hitratio = FloatArg(m_SkillData, 0, hitratio);
   clockindex = TimeClock::Register(ClockName(), updateTime, [this] { isInCD = false; });
-  if (EntityAction* a = Chains(m_Entity)) {
+  if (EntityAction* a = Chains1165(m_Entity)) {
     a->OnMakeCritHurt.Add({this, &SkillAloneMineBase::OnCrit});
     a->OnSurvivorWaveCompleted.Add({this, &SkillAloneMineBase::Sweep});
     hooked_ = true;
@@ -181,7 +181,7 @@ void SkillAloneMineBase::OnUninstall() {
   if (clockindex != 0) TimeClock::Unregister(clockindex);
   clockindex = 0;
   if (hooked_) {
-    if (EntityAction* a = Chains(m_Entity)) {
+    if (EntityAction* a = Chains1165(m_Entity)) {
       a->OnMakeCritHurt.Remove({this, &SkillAloneMineBase::OnCrit});
       a->OnSurvivorWaveCompleted.Remove({this, &SkillAloneMineBase::Sweep});
     }
@@ -217,7 +217,7 @@ void SkillAloneMineBase::OnCrit(EntityBase* hit, const HitStruct& data) {
   if (mine == nullptr) return;
   const float base = static_cast<float>(m_Entity->m_EntityData->GetAttackBase());
   mine->mBulletTransmit.SetAttack(
-      static_cast<int64_t>(std::ceil((hitratio + TagPercent(m_Entity, "LandmineDamage")) * base)));
+      static_cast<int64_t>(std::ceil((hitratio + TagPercent1165(m_Entity, "LandmineDamage")) * base)));
   Prepare(mine);
   if (auto* capsule = mine->gameObject()->GetComponent<engine::CapsuleCollider>()) capsule->SetRadius(mineRadius);
   BulletList.emplace_back(mine);

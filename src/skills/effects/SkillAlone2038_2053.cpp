@@ -59,7 +59,7 @@ constexpr int32_t kThunderSplitBullet = 5486;
 constexpr int32_t kEncircleBallWeapon = 1000249;
 constexpr int32_t kIceMark = 1047;
 constexpr int32_t kFireMark = 2132;
-constexpr int32_t kExplosionSound = 2001136;
+constexpr int32_t kExplosionSound2038 = 2001136;
 constexpr const char* kExplosionLook = "Game/SkillPrefab/SkillAlone1023";
 
 // A damage hit of the owner: its own, and losing HP.
@@ -383,7 +383,7 @@ void SkillAlone2048::Explode(engine::Vector3 at) {
   if (HeroTag("BombFireRangePlus") > 0) radius += HeroTag("UpBombFireRangePlus");
   const float factor = dmgMult + HeroTag("FireSkill3DamagePlus");
   BulletBase* bullet =
-      BulletPools::Bullet().CreateBoomBullet2(SkillHelper::Hero(), at, factor, radius, kExplosionSound, 1, true);
+      BulletPools::Bullet().CreateBoomBullet2(SkillHelper::Hero(), at, factor, radius, kExplosionSound2038, 1, true);
   if (bullet == nullptr) return;
   if (engine::GameObject* look = GameLogic::EffectGet(kExplosionLook)) {
     const float s = initRadius != 0 ? radius / initRadius : 1.0f;

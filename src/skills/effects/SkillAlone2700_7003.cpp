@@ -58,11 +58,11 @@ int32_t SkillAlone2700_7003WeaponOf(const HitStruct& hit) {
 
 int64_t Scaled(int64_t value, float factor) { return static_cast<int64_t>(static_cast<float>(value) * factor); }
 
-float TagPercent(EntityBase* e, const std::string& name) {
+float TagPercent2700(EntityBase* e, const std::string& name) {
   return e != nullptr && e->m_EntityData ? e->m_EntityData->GetTagPercent(name) : 0.0f;
 }
 
-EntityBase* Hero() {
+EntityBase* Hero2700() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
@@ -82,7 +82,7 @@ void Unhook(EntityBase* owner, T* effect, HitStruct (T::*method)(HitStruct, Enti
 // ---- Poison burst ---------------------------------------------------------------------------------
 
 void SkillAlone2700::OnInstall() {
-  attackRate = 1.0f + TagPercent(m_Entity, "PoisonSkill3DamagePlus");
+  attackRate = 1.0f + TagPercent2700(m_Entity, "PoisonSkill3DamagePlus");
   if (m_Entity == nullptr) return;
   m_Entity->OnMonsterDeadAction.Add(engine::Callback<void(EntityBase*)>(this, &SkillAlone2700::OnMonsterDead));
   hooked_ = true;
@@ -137,7 +137,7 @@ HitStruct SkillAlone2702::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
     return hit;
   isInCD = true;
   curTime = 0;
-  const float damage = (1.0f + TagPercent(m_Entity, "ThunderSkill2DamagePlus")) *
+  const float damage = (1.0f + TagPercent2700(m_Entity, "ThunderSkill2DamagePlus")) *
                        static_cast<float>(m_Entity->m_EntityData->GetAttackBase());
   GameLogic::SendBuff(target, m_Entity, kThunderStrike, {-damage});
   return hit;
@@ -170,7 +170,7 @@ HitStruct SkillAlone2720::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   if (target == nullptr || !SkillAlone2700_7003OwnDamage(hit, m_Entity) || hit.type != HitType::Crit ||
       !target->getBuffType(kSkillAlone2700_7003FireMark))
     return hit;
-  auto* hero = dynamic_cast<EntityHero*>(Hero());
+  auto* hero = dynamic_cast<EntityHero*>(Hero2700());
   const bool boosted = hero != nullptr && hero->GetCurHeroSkill(kFireCritHeroSkill);
   hit.real_hit = Scaled(hit.real_hit, boosted ? 1.7f : 1.5f);
   return hit;
@@ -182,7 +182,7 @@ void SkillAlone2723::OnUninstall() { Unhook(m_Entity, this, &SkillAlone2723::OnM
 HitStruct SkillAlone2723::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
   if (target == nullptr || !target->m_EntityData || !SkillAlone2700_7003OwnDamage(hit, m_Entity)) return hit;
   if (target->m_EntityData->attribute->MoveSpeed.ValuePercent() >= 0) return hit;
-  hit.real_hit = Scaled(hit.real_hit, 1.0f + TagPercent(Hero(), "ReduceMoveSpeedDamagePlus"));
+  hit.real_hit = Scaled(hit.real_hit, 1.0f + TagPercent2700(Hero2700(), "ReduceMoveSpeedDamagePlus"));
   return hit;
 }
 
@@ -195,7 +195,7 @@ HitStruct SkillAlone2724::OnMakeHitWithData(HitStruct hit, EntityBase* target) {
     return hit;
   if (-hit.real_hit <= target->m_EntityData->CurrentHP) return hit;
   const char* tag = GameLogic::BattleData().isEnterSurvivor() ? "KillFireEnemyRecover2" : "KillFireEnemyRecover1";
-  const float p = TagPercent(m_Entity, tag);
+  const float p = TagPercent2700(m_Entity, tag);
   m_Entity->m_EntityData->ExcuteAttributes(std::string_view(fmt::format("HPRecover% + {}", p * 100.0f)));
   engine::Log::Info("OnMakeHitWithData 2132");
   return hit;

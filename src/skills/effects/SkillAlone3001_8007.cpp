@@ -25,7 +25,7 @@ SKILLS_REGISTER_CLASS(SkillAlone7002);
 
 namespace {
 
-EntityData* Data(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
+EntityData* Data3001(EntityBase* e) { return e != nullptr ? e->m_EntityData.get() : nullptr; }
 
 // The nearest whole number, halves to the even one.
 int64_t RoundHalfEven(float x) {
@@ -39,13 +39,13 @@ int64_t RoundHalfEven(float x) {
 }
 
 void Apply(EntityBase* e, const std::string& text) {
-  if (EntityData* d = Data(e)) d->ExcuteAttributes(std::string_view(text));
+  if (EntityData* d = Data3001(e)) d->ExcuteAttributes(std::string_view(text));
 }
 
 // The pets of the owner whose character row is `charId`.
 template <class F>
 void ForPets(EntityBase* owner, int32_t charId, F&& f) {
-  EntityData* d = Data(owner);
+  EntityData* d = Data3001(owner);
   if (d == nullptr) return;
   const auto pets = d->mBabies;  // a handler may change the list
   for (const auto& pet : pets)
@@ -89,7 +89,7 @@ void SkillAlone8007::OnUninstall() {
 
 int32_t SkillAlone8007::OnWaveCompleted(int32_t wave) {
   curWave = wave;
-  EntityData* d = Data(m_Entity);
+  EntityData* d = Data3001(m_Entity);
   if (wave >= 1 && d != nullptr) {
     const int64_t n = RoundHalfEven(d->GetTagPercent("WaveCompleteHPRecover") * 100.0f);
     const std::string attr = "HPRecover% + " + std::to_string(n);
@@ -103,7 +103,7 @@ int32_t SkillAlone8007::OnWaveCompleted(int32_t wave) {
 // ---- Growth ----------------------------------------------------------------------------------------
 
 void SkillAlone8001::OnInstall() {
-  if (EntityData* d = Data(m_Entity)) radio = d->GetTagPercent("SkillLearnAttackSpeedBoost");
+  if (EntityData* d = Data3001(m_Entity)) radio = d->GetTagPercent("SkillLearnAttackSpeedBoost");
   if (m_Entity != nullptr && m_Entity->m_EntityAction)
     m_Entity->m_EntityAction->OnDoLearnSkill.Add(engine::Callback<void()>(this, &SkillAlone8001::OnDoLearnSkill));
 }
@@ -136,7 +136,7 @@ void SkillAlone8002::OnUninstall() {
 }
 
 void SkillAlone8002::CheckBulletCountChange() {
-  EntityData* d = Data(m_Entity);
+  EntityData* d = Data3001(m_Entity);
   if (d == nullptr) return;
   radio = d->GetTagPercent("BulletNumAttackBoost");
   const EntityAttributeBase& a = *d->attribute;
@@ -160,7 +160,7 @@ void SkillAlone7001::OnInstall() {
     if (SkillHelper::ReadArg(ClassName(), SkillArg(1), 1, whole)) percent = static_cast<float>(whole);
   }
   EntityBase* hero = SkillHelper::Hero();
-  EntityData* heroData = Data(hero);
+  EntityData* heroData = Data3001(hero);
   const float attack = heroData != nullptr ? static_cast<float>(heroData->GetAttackBase(0)) : 0.0f;
   const auto value = static_cast<int64_t>(percent * 0.01f * attack);
   ForPets(m_Entity, mBabyID, [value](EntityBase* pet) { pet->m_EntityData->attribute->Excute("Attack", value); });

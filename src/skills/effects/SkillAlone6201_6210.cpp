@@ -34,14 +34,14 @@ namespace {
 constexpr int32_t kSlashEffect = 2100015;
 constexpr int32_t kAuraEffect = 2100016;
 constexpr int32_t kAuraPlusEffect = 2100017;
-constexpr int32_t kAuraBuff = 7107;
+constexpr int32_t kAuraBuff6201 = 7107;
 constexpr int32_t kSmallRingEffect = 2100022;
 constexpr int32_t kLargeRingEffect = 2100027;
 constexpr int32_t kRingSelfBuff = 7203;
 constexpr int32_t kWeakBuff = 2095;
 constexpr int32_t kRainBullet = 5539;
 constexpr float kRainPeriod = 5;
-constexpr int32_t kHpBarNode = 7;
+constexpr int32_t kHpBarNode6201 = 7;
 
 float HeroBaseAttack() {
   EntityBase* hero = SkillAloneCardBase::BattleHero();
@@ -150,7 +150,7 @@ void SkillAlone6202::CreateCircleEffect() {
   engine::Transform* t = made->transform();
   t->SetParent(hero->transform(), false);
   t->SetLocalPosition(engine::Vector3(0, 0, 0));
-  if (fx->Node == kHpBarNode) {
+  if (fx->Node == kHpBarNode6201) {
     if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
   }
   t->SetLocalRotation(engine::Quaternion::Identity());
@@ -181,7 +181,7 @@ void SkillAlone6202::SingleAttack() {
   const auto damage = static_cast<int64_t>(std::ceil(damageRatio * HeroBaseAttack()));
   for (EntityBase* e : Around(hero, radius)) {
     GameLogic::SendHit_Skill(e, -damage);
-    if (!e->getBuffType(kAuraBuff)) GameLogic::SendBuff(e, kAuraBuff, {});
+    if (!e->getBuffType(kAuraBuff6201)) GameLogic::SendBuff(e, kAuraBuff6201, {});
   }
 }
 

@@ -31,7 +31,7 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
   return parts;
 }
 
-std::string FloatText(float value) {
+std::string GoodsFloatText(float value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
   return std::string(buffer, result.ptr);
@@ -104,7 +104,7 @@ GoodsData::GoodShowData GoodsData::GetGoodShowData(const GoodData& data) {
   show.goodType = TableLinks::GetLanguageByTID(show.iconname);
   show.symbol = data.value < 1 ? "-" : "+";
   if (data.percent) {
-    show.value = FloatText(static_cast<float>(std::llabs(data.value)) / 100.0f) + "%";
+    show.value = GoodsFloatText(static_cast<float>(std::llabs(data.value)) / 100.0f) + "%";
   } else {
     show.value = std::to_string(data.value);
   }
@@ -113,7 +113,7 @@ GoodsData::GoodShowData GoodsData::GetGoodShowData(const GoodData& data) {
 
 std::string GoodsData::GoodDataToString(const GoodData& data) {
   return data.goodType + " " + (data.value < 1 ? "-" : "+") + " " +
-         FloatText(static_cast<float>(std::llabs(data.value)));
+         GoodsFloatText(static_cast<float>(std::llabs(data.value)));
 }
 
 size_t GoodsData::CacheSize() { return Cache().size(); }

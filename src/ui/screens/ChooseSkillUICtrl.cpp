@@ -30,7 +30,7 @@
 namespace {
 using Type = ChooseSkillProxy::ChooseSkillType;
 
-EntityHero* Hero() {
+EntityHero* ChooseSkillHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityHero>() : nullptr;
 }
@@ -120,7 +120,7 @@ std::vector<int32_t> ChooseSkillUICtrl::FillNine(std::vector<int32_t> drawn) {
 }
 
 void ChooseSkillUICtrl::InitUI() {
-  EntityHero* hero = Hero();
+  EntityHero* hero = ChooseSkillHero();
   if (hero == nullptr) {
     // Nobody to choose for: the window closes at once instead of holding the
     // game paused over empty reels; its close gives the pause back.
@@ -161,7 +161,7 @@ void ChooseSkillUICtrl::InitUI() {
       one->onPicked = [this](ChooseSkillOneCtrl& picked) { Pick(picked.skillid); };
     }
     columns[i]->Init(kBaseSteps + kStepsPerReel * i, [name] {
-      EntityHero* h = Hero();
+      EntityHero* h = ChooseSkillHero();
       if (h != nullptr) PanelParts::SetText(name, LanguageManager::Instance().GetSkillContent(h->GetRandomSkill()));
     });
   }
@@ -170,7 +170,7 @@ void ChooseSkillUICtrl::InitUI() {
 }
 
 void ChooseSkillUICtrl::Pick(int32_t skillId) {
-  EntityHero* hero = Hero();
+  EntityHero* hero = ChooseSkillHero();
   if (hero == nullptr) return;
   if (hero->m_EntityData && (hero->m_EntityData->Level == 5 || hero->m_EntityData->Level == 10)) GGManager::showAD(2);
   hero->LearnSkill(skillId);
@@ -184,7 +184,7 @@ void ChooseSkillUICtrl::OnHandleNotification(const Notification& n) {
   } else if (n.Name == "BATTLE_CHOOSESKILL_SKILL_CHOOSE") {
     LocalSave::Instance().BattleIn_UpdateLevelUpSkills(0, std::nullopt);
     if (const auto* id = std::any_cast<int32_t>(&n.Body)) {
-      if (EntityHero* hero = Hero()) hero->AddSkill(*id);
+      if (EntityHero* hero = ChooseSkillHero()) hero->AddSkill(*id);
       TipsManager::Instance().ShowSkill(*id);
     }
     WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
@@ -197,7 +197,7 @@ void ChooseSkillUICtrl::OnLanguageChange() {
     PanelParts::SetText(Text_Level, Lang("LevelUpSkill_初始"));
     PanelParts::SetText(Text_Content, "");
   } else if (mTransfer->type == Type::eLevel) {
-    EntityHero* hero = Hero();
+    EntityHero* hero = ChooseSkillHero();
     const bool top = hero != nullptr && hero->m_EntityData && hero->m_EntityData->IsMaxLevel();
     PanelParts::SetText(Text_Level,
                         top ? Lang("LevelUpSkill_MaxLevel") : Lang("LevelUpSkill_升到了", {std::to_string(level)}));
@@ -212,7 +212,7 @@ void ChooseSkillUICtrl::OnClose() {
   if (GameManager* game = GameLogic::Game()) game->JoyEnable(true);
   Facade::Instance()->SendNotification("BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE");
   if (mTransfer->type == Type::eLevel) {
-    if (EntityHero* hero = Hero()) hero->OnLevelUpEvent(level);
+    if (EntityHero* hero = ChooseSkillHero()) hero->OnLevelUpEvent(level);
     if (ReleaseManager* release = GameLogic::Release()) {
       if (RoomGenerateBase* rooms = release->Mode().RoomGenerate()) {
         RoomGenerateBase::EventCloseTransfer close;

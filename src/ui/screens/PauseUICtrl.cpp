@@ -38,9 +38,9 @@
 namespace {
 using Zek::Util::Utils;
 
-std::string Lang(const char* key) { return LanguageManager::Instance().GetLanguageByTID(key); }
+std::string PauseLang(const char* key) { return LanguageManager::Instance().GetLanguageByTID(key); }
 
-EntityBase* Hero() {
+EntityBase* PauseHero() {
   engine::GameObject* self = GameLogic::Self();
   return self != nullptr ? self->GetComponent<EntityBase>() : nullptr;
 }
@@ -133,7 +133,7 @@ void PauseUICtrl::OnInit() {
     Guarded("Continue Button error", [] { WindowUI::CloseWindow(WindowID::WindowID_Pause); });
   });
   PanelParts::OnClick(Button_Home, [this] {
-    WindowUI::ShowPopWindowUI(Lang("popwindow_returnhome_title"), Lang("popwindow_returnhome_content"),
+    WindowUI::ShowPopWindowUI(PauseLang("popwindow_returnhome_title"), PauseLang("popwindow_returnhome_content"),
                               [this] { GoHome(); });
   });
 }
@@ -153,8 +153,8 @@ void PauseUICtrl::OnClose() {
 }
 
 void PauseUICtrl::OnLanguageChange() {
-  if (mLineCtrl != nullptr) mLineCtrl->SetText(Lang("暂停_技能学习"));
-  PanelParts::SetText(Text_Title, Lang("暂停_标题"));
+  if (mLineCtrl != nullptr) mLineCtrl->SetText(PauseLang("暂停_技能学习"));
+  PanelParts::SetText(Text_Title, PauseLang("暂停_标题"));
 }
 
 void PauseUICtrl::UpdateSound() {
@@ -188,7 +188,7 @@ void PauseUICtrl::LayoutRow(engine::ScrollRect* rect, engine::RectTransform* con
 }
 
 void PauseUICtrl::UpdateSkills() {
-  EntityBase* hero = Hero();
+  EntityBase* hero = PauseHero();
   if (hero == nullptr) return;
   if (seq) seq->Kill();
   if (seq1) seq1->Kill();

@@ -18,12 +18,12 @@
 namespace {
 constexpr const char* kTag = "RewardShowUICtrl";
 
-void PlayUI(int id) {
+void RewardPlayUI(int id) {
   if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayUI(id);
 }
 
 template <class T>
-T* PartAt(engine::Component* root, const char* path) {
+T* RewardPartAt(engine::Component* root, const char* path) {
   engine::GameObject* o = PanelParts::ObjectAt(root, path);
   return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
@@ -35,9 +35,9 @@ std::vector<std::string> RewardShowMediator::RequiredNodes() const {
 }
 
 void RewardShowUICtrl::OnInit() {
-  mGetCtrl = PartAt<BoxOpenGetCtrl>(this, "GetCtrl");
+  mGetCtrl = RewardPartAt<BoxOpenGetCtrl>(this, "GetCtrl");
   mButtonClose = PanelParts::ButtonAt(this, "CloseGroup/Button_Close");
-  mTapCloseCtrl = PartAt<TapToCloseCtrl>(this, "TapToClose");
+  mTapCloseCtrl = RewardPartAt<TapToCloseCtrl>(this, "TapToClose");
   Button_Shadow = PanelParts::ButtonAt(this, "Button_Shadow");
   copyitems = PanelParts::ObjectAt(this, "copyitems");
   if (copyitems != nullptr) copyitems->SetActive(false);
@@ -93,13 +93,13 @@ void RewardShowUICtrl::StartShow() {
     entry.onClose = [self] {
       if (RewardShowUICtrl* c = self.Get()) c->Advance();
     };
-  PlayUI(kOpenSound);
+  RewardPlayUI(kOpenSound);
   if (seq_) seq_->Kill();
   seq_ = engine::Tweens::NewSequence();
   seq_->AppendInterval(kFirstDelay);
   seq_->AppendCallback([self] {
     if (RewardShowUICtrl* c = self.Get()) {
-      PlayUI(kFirstSound);
+      RewardPlayUI(kFirstSound);
       c->ShowCurrent();
     }
   });
@@ -122,7 +122,7 @@ void RewardShowUICtrl::Update() {
 
 void RewardShowUICtrl::OpenCurrent() {
   if (currentIndex >= static_cast<int32_t>(mEquipTransfer.size())) return;
-  PlayUI(kItemSound);
+  RewardPlayUI(kItemSound);
   Facade::Instance()->RegisterProxy(
       std::make_shared<BoxOpenOneProxy>(BoxOpenOneProxy::Transfer{mEquipTransfer[static_cast<size_t>(currentIndex)]}));
   WindowUI::ShowWindow(WindowID::WindowID_BoxOpenOne);

@@ -12,7 +12,7 @@
 
 namespace {
 template <class T>
-T* Part(engine::Component* root, const char* path) {
+T* CountDownPart(engine::Component* root, const char* path) {
   engine::Transform* t = root->transform()->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -20,9 +20,9 @@ T* Part(engine::Component* root, const char* path) {
 
 void CountDownCtrl::Awake() {
   if (engine::Transform* t = transform()->Find("child")) child = t->gameObject();
-  Image_Fill = Part<engine::Image>(this, "child/Image_Fill");
-  Text_Time = Part<engine::Text>(this, "child/Text_Time");
-  Image_Arrow = Part<engine::Image>(this, "child/Image_Arrow");
+  Image_Fill = CountDownPart<engine::Image>(this, "child/Image_Fill");
+  Text_Time = CountDownPart<engine::Text>(this, "child/Text_Time");
+  Image_Arrow = CountDownPart<engine::Image>(this, "child/Image_Arrow");
 }
 
 void CountDownCtrl::Show(bool show) {

@@ -8,7 +8,7 @@
 
 namespace {
 template <class T>
-T* PartAt(engine::Component* root, const char* path) {
+T* PropPartAt(engine::Component* root, const char* path) {
   engine::Transform* t = root->transform()->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -16,13 +16,13 @@ T* PartAt(engine::Component* root, const char* path) {
 
 void PropOneBase::Awake() {
   mButton = gameObject()->GetComponent<engine::Button>();
-  if (mButton == nullptr) mButton = PartAt<engine::Button>(this, "Button");
-  Image_BG = PartAt<engine::Image>(this, "Image_BG");
-  Image_Icon = PartAt<engine::Image>(this, "Image_Icon");
-  Image_Type = PartAt<engine::Image>(this, "Image_Type");
-  Image_QualityGold = PartAt<engine::Image>(this, "Image_QualityGold");
-  Text_Value = PartAt<engine::Text>(this, "Text_Value");
-  Text_Content = PartAt<engine::Text>(this, "Text_Content");
+  if (mButton == nullptr) mButton = PropPartAt<engine::Button>(this, "Button");
+  Image_BG = PropPartAt<engine::Image>(this, "Image_BG");
+  Image_Icon = PropPartAt<engine::Image>(this, "Image_Icon");
+  Image_Type = PropPartAt<engine::Image>(this, "Image_Type");
+  Image_QualityGold = PropPartAt<engine::Image>(this, "Image_QualityGold");
+  Text_Value = PropPartAt<engine::Text>(this, "Text_Value");
+  Text_Content = PropPartAt<engine::Text>(this, "Text_Content");
   if (mButton != nullptr) {
     mButton->onClick().RemoveAllListeners();
     mButton->onClick().AddListener([this] { Click(); });

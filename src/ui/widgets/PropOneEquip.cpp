@@ -22,7 +22,7 @@ void SetSize(engine::Image* image, engine::Vector2 size) {
 void Show(engine::Image* image, bool show) {
   if (image != nullptr) image->gameObject()->SetActive(show);
 }
-void SetText(engine::Text* text, const std::string& value) {
+void PropEquipSetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
 }
 }  // namespace
@@ -49,7 +49,7 @@ void PropOneEquip::OnInit() {
     Text_Value->SetResizeTextMinSize(size / 2);
     Text_Value->SetResizeTextMaxSize(size);
   }
-  SetText(Text_Content, "");
+  PropEquipSetText(Text_Content, "");
   if (Image_Icon != nullptr) Image_Icon->SetEnabled(true);
   if (Image_BG != nullptr) Image_BG->SetEnabled(true);
 
@@ -74,7 +74,7 @@ void PropOneEquip::DrawEquip(const EquipData& equip) {
   LocalSaveParts::EquipOne item;
   item.EquipID = equip.id;
   item.Count = equip.count;
-  SetText(Text_Value, equip.count != 0 && item.Overlying() ? Utils::FormatString("x{0}", equip.count) : "");
+  PropEquipSetText(Text_Value, equip.count != 0 && item.Overlying() ? Utils::FormatString("x{0}", equip.count) : "");
   if (Image_BG != nullptr)
     Image_BG->SetSprite(SpriteManager::GetCharUI("CharUI_Quality" + std::to_string(item.Quality())));
   if (Image_Icon != nullptr) {
@@ -93,12 +93,12 @@ void PropOneEquip::DrawCurrency(const CurrencyData& currency) {
   Show(Image_Type, false);
   Show(Image_QualityGold, false);
   gold = currency.count;
-  SetText(Text_Value, Utils::FormatString("x{0}", currency.count));
+  PropEquipSetText(Text_Value, Utils::FormatString("x{0}", currency.count));
   if (Image_BG != nullptr) Image_BG->SetSprite(SpriteManager::GetCharUI("CharUI_Quality0"));
   if (Image_Icon != nullptr) Image_Icon->SetEnabled(false);
-  SetText(Text_Content, "");
+  PropEquipSetText(Text_Content, "");
   if (currency.id == kReviveCurrency) {
-    SetText(Text_Content, LanguageManager::Instance().GetLanguageByTID("currency_reborn"));
+    PropEquipSetText(Text_Content, LanguageManager::Instance().GetLanguageByTID("currency_reborn"));
     return;
   }
   if (Image_Icon != nullptr) {

@@ -12,7 +12,7 @@
 
 namespace {
 template <class T>
-T* Part(engine::Component* root, const char* path) {
+T* RedNodePart(engine::Component* root, const char* path) {
   engine::Transform* t = root->transform()->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -43,11 +43,11 @@ constexpr Look kLooks[] = {
 }  // namespace
 
 void RedNodeOneCtrl::Awake() {
-  child = Part<engine::RectTransform>(this, "child");
-  image = Part<engine::Image>(this, "child/Image");
-  image_icon = Part<engine::Image>(this, "child/Image_Icon");
-  text_count = Part<engine::Text>(this, "child/Text_Count");
-  ani = Part<engine::LegacyAnimation>(this, "child");
+  child = RedNodePart<engine::RectTransform>(this, "child");
+  image = RedNodePart<engine::Image>(this, "child/Image");
+  image_icon = RedNodePart<engine::Image>(this, "child/Image_Icon");
+  text_count = RedNodePart<engine::Text>(this, "child/Text_Count");
+  ani = RedNodePart<engine::LegacyAnimation>(this, "child");
 }
 
 void RedNodeOneCtrl::SetValue(int32_t value) {

@@ -10,7 +10,7 @@
 
 namespace {
 template <class T>
-T* Part(engine::Component* root, const char* path) {
+T* UILinePart(engine::Component* root, const char* path) {
   engine::Transform* t = root->transform()->Find(path);
   return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -19,9 +19,9 @@ T* Part(engine::Component* root, const char* path) {
 void UILineCtrlOne::Awake() {
   rectTransform = gameObject()->GetComponent<engine::RectTransform>();
   if (mParent == nullptr) mParent = rectTransform;
-  text = Part<engine::Text>(this, "Text");
-  Image_Left = Part<engine::RectTransform>(this, "Image_Left");
-  Image_Right = Part<engine::RectTransform>(this, "Image_Right");
+  text = UILinePart<engine::Text>(this, "Text");
+  Image_Left = UILinePart<engine::RectTransform>(this, "Image_Left");
+  Image_Right = UILinePart<engine::RectTransform>(this, "Image_Right");
   if (text != nullptr) mValue = text->text();
 }
 
