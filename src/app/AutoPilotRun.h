@@ -52,9 +52,9 @@ class AutoPilotRun {
   // cannot get further), then leaves the hero to its auto-pilot, standing
   // and shooting, for at least kKiteRestFrames frames.
   enum class Style { Close, Kite };
-  static constexpr float kKiteNear = 4.0f;
-  static constexpr float kKiteFar = 6.0f;
-  static constexpr int32_t kKiteFrames = 45;
+  static constexpr float kKiteNear = 5.0f;
+  static constexpr float kKiteFar = 10.0f;
+  static constexpr int32_t kKiteFrames = 90;
   static constexpr int32_t kKiteRestFrames = 60;
   // The style of a seeded run, from its seed alone, so that a seed always
   // plays the same run: seeds 0 to 2 close, 3 to 5 kite, 6 to 8 close, and
