@@ -3,20 +3,26 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
+#include "battle/ReleaseManager.h"
 #include "battle/RunFigures.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
+#include "entities/EntityManager.h"
+#include "entity_view/MoveControl.h"
+#include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "side_modes/EventChest1UICtrl.h"
 #include "side_modes/SurvivorChapter.h"
 #include "tables/Skill_slotinModel.h"
 #include "tables/generated/LocalModels.h"
+#include "ui/ScrollCircle.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 #include "ui/screens/ChooseSkillOneCtrl.h"
@@ -48,6 +54,55 @@ EntityHero* Hero() {
 // Frames a skill choice may stay open without its reels landing before the
 // runner takes an offer anyway.
 constexpr int32_t kChoiceWaitFrames = 600;
+// While kiting, every this many frames the hero must have got this far from
+// where it stood at the last check, or a wall holds it and the stick is let go.
+constexpr int32_t kKiteCheckFrames = 10;
+constexpr float kKiteStuck = 0.1f;
+
+// The ground distance from a to b.
+float Flat(engine::Vector3 a, engine::Vector3 b) {
+  const float dx = b.x - a.x, dz = b.z - a.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+// The living enemy of the room nearest to `from` (the first of a tie, in
+// the room's own order), or null.
+EntityBase* NearestEnemy(engine::Vector3 from, float* distance) {
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr || !release->HasEntity()) return nullptr;
+  EntityBase* nearest = nullptr;
+  for (const auto& ref : release->Entity().GetEntities()) {
+    EntityBase* e = ref.Get();
+    if (e == nullptr || e->GetIsDead() || e->m_EntityData == nullptr || e->m_EntityData->CurrentHP <= 0) continue;
+    const float d = Flat(from, e->position());
+    if (nearest == nullptr || d < *distance) {
+      nearest = e;
+      *distance = d;
+    }
+  }
+  return nearest;
+}
+
+// The stick pushed full from `enemy` through `hero`, as the keyboard's axes
+// push it.
+JoyData StickAway(engine::Vector3 hero, engine::Vector3 enemy) {
+  JoyData stick;
+  stick.name = "MoveJoy";
+  stick.action = "Run";
+  float x = hero.x - enemy.x, z = hero.z - enemy.z;
+  const float length = std::sqrt(x * x + z * z);
+  if (length > 0) {
+    x /= length;
+    z /= length;
+  } else {
+    x = 1;
+    z = 0;
+  }
+  stick.direction = engine::Vector3(x, 0, z);
+  stick.angle = Zek::Util::Utils::getAngle(x, z);
+  stick.length = 1;
+  return stick;
+}
 
 }  // namespace
 
@@ -63,7 +118,7 @@ std::string RunRecord::ToJson() const {
 }
 
 AutoPilotRun::AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed)
-    : autopilot_(autopilot), answerEventWindows_(answerEventWindows), seed_(seed) {}
+    : autopilot_(autopilot), answerEventWindows_(answerEventWindows), seed_(seed), style_(StyleFor(seed)) {}
 
 AutoPilotRun::~AutoPilotRun() {
   if (watching_ && Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->RemoveMediator("AutoPilotRunWatcher");
@@ -131,9 +186,11 @@ void AutoPilotRun::Steer() {
   // The pilot walks once the hero has landed and the room is played.
   GameManager* game = GameLogic::Game();
   const bool running = game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
-  if (running && hero->m_AIBase == nullptr && !hero->GetIsDead()) hero->setAutoPass(true);
+  const bool choosing = WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill);
+  if (style_ == Style::Kite) Kite(running && !choosing && !hero->GetIsDead());
+  if (running && !kiting_ && hero->m_AIBase == nullptr && !hero->GetIsDead()) hero->setAutoPass(true);
 
-  if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
+  if (choosing) {
     ++choiceWait_;
     ChooseSkillUICtrl* choice = engine::FindObjectOfType<ChooseSkillUICtrl>();
     if (choice != nullptr && (choiceLanded_ || choiceWait_ > kChoiceWaitFrames)) {
@@ -156,6 +213,54 @@ void AutoPilotRun::Steer() {
     WindowUI::CloseWindow(WindowID::WindowID_BattleReborn);
     hero->Reborn_DeadEnd();
   }
+}
+
+void AutoPilotRun::Kite(bool running) {
+  EntityHero* hero = Hero();
+  auto* move = hero != nullptr ? dynamic_cast<MoveControl*>(hero->m_MoveCtrl.get()) : nullptr;
+  // The stick reaches the hero only while its move controller listens to it.
+  if (!running || move == nullptr || !move->bRegister) {
+    ReleaseStick();
+    return;
+  }
+  const engine::Vector3 at = hero->position();
+  float distance = 0;
+  EntityBase* enemy = NearestEnemy(at, &distance);
+  if (kiting_) {
+    ++kiteFrames_;
+    bool stuck = false;
+    if (kiteFrames_ % kKiteCheckFrames == 0) {
+      stuck = Flat(kiteCheckFrom_, at) < kKiteStuck;
+      kiteCheckFrom_ = at;
+    }
+    if (enemy == nullptr || distance >= kKiteFar || kiteFrames_ >= kKiteFrames || stuck) {
+      ReleaseStick();
+      return;
+    }
+    stick_ = StickAway(at, enemy->position());
+    ScrollCircle::On_JoyTouching().Invoke(stick_);
+    return;
+  }
+  if (kiteRest_ > 0) {
+    --kiteRest_;
+    return;
+  }
+  if (enemy == nullptr || distance >= kKiteNear) return;
+  // The player's thumb takes the stick: the hero's auto-pilot lets go first.
+  hero->setAutoPass(false);
+  kiting_ = true;
+  kiteFrames_ = 0;
+  kiteCheckFrom_ = at;
+  stick_ = StickAway(at, enemy->position());
+  ScrollCircle::On_JoyTouchStart().Invoke(stick_);
+  ScrollCircle::On_JoyTouching().Invoke(stick_);
+}
+
+void AutoPilotRun::ReleaseStick() {
+  if (!kiting_) return;
+  kiting_ = false;
+  kiteRest_ = kKiteRestFrames;
+  ScrollCircle::On_JoyTouchEnd().Invoke(stick_);
 }
 
 int32_t AutoPilotRun::OfferToTake(const std::array<int32_t, 3>& offers, const std::array<int32_t, 3>& families,

@@ -3,7 +3,9 @@
 // a skill of each skill choice once its reels have landed (OfferToTake), spins a
 // chest room's wheel, answers the rooms' event windows (EventWindowPilot),
 // declines the revive prompt, and keeps the run record that the runner
-// prints last.
+// prints last. In the kiting style (StyleFor) it also takes the stick from
+// the hero's auto-pilot whenever an enemy comes near and walks the hero away
+// from it, as a player who fights from afar would.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "app/EventWindowPilot.h"
+#include "entity_view/JoyData.h"
 
 namespace app {
 
@@ -42,6 +45,23 @@ struct RunRecord {
 
 class AutoPilotRun {
  public:
+  // How the pilot plays a run. Close: the hero's own auto-pilot walks it in
+  // on the enemies and it shoots from where it stands. Kite: whenever an
+  // enemy is nearer than kKiteNear, the pilot holds the stick away from it
+  // until it is kKiteFar away (at most kKiteFrames frames, or until the hero
+  // cannot get further), then leaves the hero to its auto-pilot, standing
+  // and shooting, for at least kKiteRestFrames frames.
+  enum class Style { Close, Kite };
+  static constexpr float kKiteNear = 5.0f;
+  static constexpr float kKiteFar = 10.0f;
+  static constexpr int32_t kKiteFrames = 90;
+  static constexpr int32_t kKiteRestFrames = 60;
+  // The style of a seeded run, from its seed alone, so that a seed always
+  // plays the same run: seeds 0 to 2 close, 3 to 5 kite, 6 to 8 close, and
+  // so on (the skill pick turns with seed mod 3, so both styles meet every
+  // pick order).
+  static Style StyleFor(uint64_t seed) { return (seed / 3) % 2 == 0 ? Style::Close : Style::Kite; }
+
   // answerEventWindows: the pilot answers the rooms' event windows. seed: the
   // run's seed, which varies the pilot's skill choices between runs.
   AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed = 0);
@@ -73,6 +93,9 @@ class AutoPilotRun {
  private:
   void Watch();
   void Steer();
+  // The kiting style's stick, each frame while the room is played.
+  void Kite(bool running);
+  void ReleaseStick();
   // Takes a skill of the open skill choice.
   void TakeSkillOffer();
   void Sample();
@@ -86,6 +109,15 @@ class AutoPilotRun {
   int32_t choiceWait_ = 0;
   uint64_t seed_ = 0;
   int32_t choicesTaken_ = 0;
+  Style style_ = Style::Close;
+  // The kiting style's stick: held now, the frames it has been held, the
+  // frames left before it may be taken again, and where the hero stood at
+  // the last check that it still gets away.
+  bool kiting_ = false;
+  int32_t kiteFrames_ = 0;
+  int32_t kiteRest_ = 0;
+  JoyData stick_;
+  engine::Vector3 kiteCheckFrom_;
   EventWindowPilot eventWindows_;
   RunRecord record_;
   std::shared_ptr<void> watcher_;

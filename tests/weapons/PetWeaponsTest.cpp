@@ -114,6 +114,31 @@ TEST_F(PetWeaponsTest, Pet9002FiresPairsFromBothNodes) {
   EXPECT_LE(shots[2].time - shots[0].time, 0.3f + 3.5f / 60);
 }
 
+// The enemy a burst was aimed at dies and is freed before its shots leave:
+// the burst still fires all of them, and the weapon lets go of the freed
+// enemy instead of aiming the shots at it.
+TEST_F(PetWeaponsTest, ABurstWhoseTargetIsFreedFiresOnWithoutIt) {
+  struct Case {
+    int32_t id;
+    size_t shots;
+  };
+  const Case cases[] = {{9001, 2}, {9002, 4}, {9003, 1}, {9004, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    pet->m_BabyAddData.BulletNum = 2;
+    WeaponBase* w = Arm(c.id);
+    EntityBase* enemy = Monster({0, 0, 5});
+    w->SetTarget(enemy);
+    w->Attack();
+    entities->Remove(enemy);
+    engine::DestroyImmediate(enemy->gameObject());
+    EXPECT_EQ(Watch(90).size(), c.shots);
+    EXPECT_EQ(w->Target, nullptr);
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) b->BulletCache();
+    pet->UnInstallWeapon();
+  }
+}
+
 TEST_F(PetWeaponsTest, RemovingTheWeaponDropsTheQueuedBurst) {
   pet->m_BabyAddData.BulletNum = 3;
   WeaponBase* w = Arm(9001);
