@@ -1,6 +1,8 @@
 // Start-up cost of the design tables and the cost of a keyed lookup.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +47,10 @@ enum class Route { Content, EmptyOverride, Resources, ResourcesEmptyOverride };
 void LoadVsPlainRead(benchmark::State& state, Route route) {
   UseContent();
   const bool throughResources = route == Route::Resources || route == Route::ResourcesEmptyOverride;
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "roomfall_bench_tables_data";
+  // A data folder of this process's own: benchmarks run at once must not
+  // share (and delete) each other's override folder.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("roomfall_bench_tables_data_" + std::to_string(::getpid()));
   FileUtils::SetDataFolder(data);
   // An override folder that is there but holds no table: every table is
   // looked for twice in it first.
@@ -103,7 +108,7 @@ void LoadVsPlainRead(benchmark::State& state, Route route) {
   }
   TableTool::TableSource::Get().Load = &TableTool::TableSource::LoadFromFolders;
   TableTool::TableSource::SetOverrideFolder("");
-  if (route == Route::ResourcesEmptyOverride) std::filesystem::remove_all(ResourceManager1::LocalServerLoadPath());
+  std::filesystem::remove_all(data);
   benchmark::DoNotOptimize(bytes);
   const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(files.size());
