@@ -299,9 +299,10 @@ void FindPath::generatePath(const Node* startNode, const Node* endNode, std::vec
 
 // ---------------------------------------------------------------- island
 
-std::vector<Node*> FindPath::FindingPathForAutoIsland(Vector3 s) {
+const std::vector<Node*>& FindPath::FindingPathForAutoIsland(Vector3 s) {
   grid_.ClearStrays();
-  std::vector<Node*> result;
+  std::vector<Node*>& result = island_;
+  result.clear();
   Node* start = GetItemByReverseXY(s, true);
   NextStamp();
   std::vector<Node*>* open = &open_;

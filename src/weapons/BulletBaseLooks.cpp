@@ -20,6 +20,7 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "tables/Weapon_weapon.h"
+#include "tables/queries/CurveQueries.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletCreateEffect.h"
@@ -78,6 +79,10 @@ engine::Transform* BulletBase::NewModel(const std::string& name, const TableTool
 }
 
 void BulletBase::AttachModel(const TableTool::Weapon_weapon& row) {
+  // What the first start would otherwise make: the trail controller (it
+  // takes its trail then) and room for the bullet's own parabola.
+  if (!mTrailCtrl) mTrailCtrl = std::make_unique<TrailCtrl>(nullptr);
+  if (row.Ballistic == 2) Parabola_Curve = TableTool::CurveQueries::GetCurve(100002);
   if (row.ModelID.empty()) return;
   for (size_t i = 0; i < mTransform->childCount(); ++i) {
     engine::Transform* c = mTransform->GetChild(i);

@@ -240,6 +240,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderShape& shape, const Collid
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
     briefs_.emplace_back();
+    grid_.ReserveSlots(records_.capacity());
   }
   Record& r = records_[slot];
   r = Record();
