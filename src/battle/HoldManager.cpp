@@ -11,6 +11,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "framework/actions/ActionBasic.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
@@ -18,6 +19,7 @@
 #include "maps/DropManager.h"
 #include "maps/GoodsCreateManager.h"
 #include "maps/MapCreator.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
@@ -145,18 +147,26 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   // Shots of one shooter in flight at once, per bullet of its row: its
   // volleys overlap while the slow ones are still on their way.
   constexpr int32_t kInFlightPerShot = 4;
-  // Objects of each sound and element look per shooter.
-  constexpr int32_t kSoundsPerShooter = 4;
+  // Objects of each sound per monster and of each element look per shooter.
+  constexpr int32_t kSoundsPerMonster = 8;
   constexpr int32_t kLooksPerShooter = 4;
   const TableTool::Character_Char* row =
       TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(shooter.ClassID);
   if (row == nullptr) return;
-  int32_t shooters = 0;
+  // Sounds are shared by the classes, so a weapon sound is set aside for
+  // every monster of the room whatever its class; the rest per shooter of
+  // this class.
+  int32_t shooters = 0, monsters = 0;
   if (EntityManager* registry = EntityManager::Current()) {
-    for (const auto& ref : registry->GetEntities())
-      if (const EntityBase* e = ref.Get(); e != nullptr && e->ClassID == shooter.ClassID && !e->GetIsDead()) ++shooters;
+    for (const auto& ref : registry->GetEntities()) {
+      const EntityBase* e = ref.Get();
+      if (e == nullptr || e->IsSelf() || e->GetIsDead()) continue;
+      ++monsters;
+      if (e->ClassID == shooter.ClassID) ++shooters;
+    }
   }
   shooters = std::max(shooters, 1);
+  monsters = std::max(monsters, shooters);
   SoundManager* sound = SoundManager::Instance;
   std::vector<engine::GameObject*> taken;
   for (const auto& [bulletId, count] : row->BulletIdDict()) {
@@ -177,7 +187,19 @@ void HoldManager::WarmPools(EntityBase& shooter) {
     }
     if (sound == nullptr) continue;
     for (int32_t id : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
-      if (id != 0) sound->ReserveRow(id, true, kSoundsPerShooter * shooters);
+      if (id != 0) sound->ReserveRow(id, true, kSoundsPerMonster * monsters);
+  }
+  // Blocks for the timed steps a volley queues on its weapon (a wait and a
+  // call per shot): that many for every shooter of the class at once. The
+  // weapon's queue keeps its own room (made when the weapon is installed).
+  constexpr int32_t kQueuedPerShooter = 8;
+  {
+    std::vector<std::shared_ptr<ActionBasic::ActionBase>> held;
+    held.reserve(static_cast<size_t>(2 * kQueuedPerShooter * shooters));
+    for (int32_t i = 0; i < kQueuedPerShooter * shooters; ++i) {
+      held.push_back(engine::MakePooledShared<ActionBasic::ActionWait>(0.0f));
+      held.push_back(engine::MakePooledShared<ActionBasic::ActionDelegate>());
+    }
   }
   // The element looks its shots carry, from the effect pool.
   if (shooter.m_EntityData == nullptr) return;
