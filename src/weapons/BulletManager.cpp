@@ -242,6 +242,8 @@ void BulletManager::Reserve(int32_t bulletID, int32_t count) {
   for (const auto& [id, queue] : mBulletList)
     for (const auto& ref : queue)
       if (engine::GameObject* o = ref.Get()) idle.push_back(o);
+  // Each bullet in flight also runs its step queue on the time-scaled updates.
+  Zek::Util::Updater::ReserveUpdates(idle.size());
   if (idle.size() <= spareUses_.size()) return;
   for (engine::GameObject* o : idle) Use(o);
   for (engine::GameObject* o : idle) Unuse(o);

@@ -67,6 +67,12 @@ void Updater::RemoveUpdate(std::string_view, const UpdateCallback& cb) {
   }
 }
 
+void Updater::ReserveUpdates(size_t more) {
+  Updater* u = GetUpdater();
+  u->onUpdateSet.Reserve(more);
+  u->onUpdateList.reserve(u->onUpdateSet.Count() + more);
+}
+
 void Updater::AddUpdateUI(const UpdateCallback& cb, bool ignoreTimeScale) {
   Updater* u = GetUpdater();
   (ignoreTimeScale ? u->onUpdateUIIgnoreTimeSet : u->onUpdateUISet).Add(cb);
