@@ -83,6 +83,8 @@ void AIMove1312::StagesStart(bool parkour) {
   sprinted_ = false;
   if (run_) *run_ = false;
   run_ = engine::MakePooledShared<bool>(true);
+  ++runSerial_;
+  runLive_ = true;
   if (EntityBase* e = Entity(); e != nullptr && e->m_EntityData && !bonusOn_) {
     e->m_EntityData->Modify_AllSpeed(speedRate);
     bonusOn_ = true;
@@ -142,13 +144,12 @@ void AIMove1312::SprintTween(Vector3 end, float seconds, std::function<void()> d
   EntityBase* e = Entity();
   if (e == nullptr) return;
   sprinted_ = true;
-  std::weak_ptr<bool> run = run_;
+  sprintDone_ = std::move(done);
   moveTween = engine::Tweens::Move(e->transform(), end, seconds);
-  moveTween->OnComplete([this, run, done = std::move(done)] {
-    auto live = run.lock();
-    if (!live || !*live) return;
+  moveTween->OnComplete([this, serial = runSerial_] {
+    if (serial != runSerial_ || !runLive_) return;
     isTimer01Start = true;
-    if (done) done();
+    if (sprintDone_) sprintDone_();
   });
 }
 
@@ -203,6 +204,7 @@ void AIMove1312::OnEnd() {
   if (moveTween) moveTween->Kill();
   moveTween.reset();
   if (run_) *run_ = false;
+  runLive_ = false;
   if (CtrlMoving()) StopCtrl();
   SprintStop();
 }

@@ -189,14 +189,14 @@ void HoldManager::WarmPools(EntityBase& shooter) {
     for (int32_t id : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
       if (id != 0) sound->ReserveRow(id, true, kSoundsPerMonster * monsters);
   }
-  // Blocks for the timed steps a volley queues on its weapon (a wait and a
-  // call per shot): that many for every shooter of the class at once. The
-  // weapon's queue keeps its own room (made when the weapon is installed).
-  constexpr int32_t kQueuedPerShooter = 8;
+  // Blocks for the timed steps queued on weapons and animation states (a
+  // wait and a call each, a volley of them at once): that many for every
+  // monster of the room at once.
+  constexpr int32_t kQueuedPerMonster = 8;
   {
     std::vector<std::shared_ptr<ActionBasic::ActionBase>> held;
-    held.reserve(static_cast<size_t>(2 * kQueuedPerShooter * shooters));
-    for (int32_t i = 0; i < kQueuedPerShooter * shooters; ++i) {
+    held.reserve(static_cast<size_t>(2 * kQueuedPerMonster * monsters));
+    for (int32_t i = 0; i < kQueuedPerMonster * monsters; ++i) {
       held.push_back(engine::MakePooledShared<ActionBasic::ActionWait>(0.0f));
       held.push_back(engine::MakePooledShared<ActionBasic::ActionDelegate>());
     }

@@ -69,6 +69,11 @@ void FindPath::OnGotoNextRoom(const RoomGenerateBase::Room&) { InitData(); }
 
 void FindPath::Init(const RoomGrid<int>& rects) {
   grid_.Init(rects);
+  // The flood's lists: it closes at most one cell past its size, and every
+  // closed cell opens at most its eight neighbours.
+  island_.reserve(kIslandSize + 1);
+  closed_.reserve(kIslandSize + 1);
+  open_.reserve(8 * (kIslandSize + 1));
   openMark_.assign(grid_.grid.size(), 0);
   closedMark_.assign(grid_.grid.size(), 0);
   stamp_ = 0;
