@@ -113,6 +113,8 @@ std::string FxPath(int32_t fxId) {
   return row != nullptr ? row->Path : std::string();
 }
 
+void HoldManagerNoAttack() {}
+
 }  // namespace
 
 void HoldManager::PreLoadResources(int32_t entityId) {
@@ -169,8 +171,10 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   monsters = std::max(monsters, shooters);
   SoundManager* sound = SoundManager::Instance;
   std::vector<engine::GameObject*> taken;
+  int32_t ownInFlight = 0;
   for (const auto& [bulletId, count] : row->BulletIdDict()) {
     if (bulletId == 0) continue;
+    ownInFlight += kInFlightPerShot * std::max(count, 1);
     const int32_t inFlight = kInFlightPerShot * std::max(count, 1) * shooters;
     BulletPools::Bullet().Reserve(bulletId, inFlight);
     const TableTool::Weapon_weapon* weapon =
@@ -200,6 +204,14 @@ void HoldManager::WarmPools(EntityBase& shooter) {
       held.push_back(engine::MakePooledShared<ActionBasic::ActionWait>(0.0f));
       held.push_back(engine::MakePooledShared<ActionBasic::ActionDelegate>());
     }
+  }
+  // A shot that waits for its shooter's next attack listens to it while it
+  // flies: room for as many listeners as the shooter's shots in flight (added
+  // and taken off again, which leaves the listeners as they were).
+  {
+    const engine::Event<>::Handler none(&HoldManagerNoAttack);
+    for (int32_t i = 0; i < ownInFlight; ++i) shooter.Event_OnAttack.Add(none);
+    for (int32_t i = 0; i < ownInFlight; ++i) shooter.Event_OnAttack.Remove(none);
   }
   // The element looks its shots carry, from the effect pool.
   if (shooter.m_EntityData == nullptr) return;
