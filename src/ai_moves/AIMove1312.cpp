@@ -11,6 +11,7 @@
 #include "entity_view/BodyMask.h"
 #include "framework/util/Utils.h"
 #include "maps/RayCastManager.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
@@ -62,6 +63,11 @@ void AIMove1312::Bind(const char* event, void (AIMove1312::*op)()) {
   EntityBase* e = Entity();
   auto* body = e != nullptr ? dynamic_cast<BodyMask*>(e->m_Body.Get()) : nullptr;
   if (body == nullptr) return;
+  // A body without the event only reports it: nothing to bind.
+  if (!body->HasAnimatorEvent(event)) {
+    body->AddAnimatorEvents(event, {});
+    return;
+  }
   std::weak_ptr<bool> run = run_;
   body->AddAnimatorEvents(event, [this, run, op] {
     if (auto live = run.lock(); live && *live) (this->*op)();
@@ -76,7 +82,9 @@ void AIMove1312::StagesStart(bool parkour) {
   timer01 = 0;
   sprinted_ = false;
   if (run_) *run_ = false;
-  run_ = std::make_shared<bool>(true);
+  run_ = engine::MakePooledShared<bool>(true);
+  ++runSerial_;
+  runLive_ = true;
   if (EntityBase* e = Entity(); e != nullptr && e->m_EntityData && !bonusOn_) {
     e->m_EntityData->Modify_AllSpeed(speedRate);
     bonusOn_ = true;
@@ -136,13 +144,12 @@ void AIMove1312::SprintTween(Vector3 end, float seconds, std::function<void()> d
   EntityBase* e = Entity();
   if (e == nullptr) return;
   sprinted_ = true;
-  std::weak_ptr<bool> run = run_;
+  sprintDone_ = std::move(done);
   moveTween = engine::Tweens::Move(e->transform(), end, seconds);
-  moveTween->OnComplete([this, run, done = std::move(done)] {
-    auto live = run.lock();
-    if (!live || !*live) return;
+  moveTween->OnComplete([this, serial = runSerial_] {
+    if (serial != runSerial_ || !runLive_) return;
     isTimer01Start = true;
-    if (done) done();
+    if (sprintDone_) sprintDone_();
   });
 }
 
@@ -197,6 +204,7 @@ void AIMove1312::OnEnd() {
   if (moveTween) moveTween->Kill();
   moveTween.reset();
   if (run_) *run_ = false;
+  runLive_ = false;
   if (CtrlMoving()) StopCtrl();
   SprintStop();
 }

@@ -66,6 +66,13 @@ class AIMove1312 : public AIMove1086 {
   bool bonusOn_ = false;
   bool sprinted_ = false;
   std::shared_ptr<bool> run_;
+  // The sprint tween's end tells the run it belongs to by number: the tween
+  // never outlives this move (the move kills it at every run's start and
+  // end and when it goes), so the end handler holds only that number and
+  // `this`, which the function wrapper keeps without the heap.
+  uint32_t runSerial_ = 0;
+  bool runLive_ = false;
+  std::function<void()> sprintDone_;
 };
 
 class AIMove1313 : public AIMove1312 {

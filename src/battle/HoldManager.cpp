@@ -11,6 +11,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
+#include "framework/actions/ActionBasic.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
@@ -18,6 +19,7 @@
 #include "maps/DropManager.h"
 #include "maps/GoodsCreateManager.h"
 #include "maps/MapCreator.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tables/Character_Char.h"
@@ -111,6 +113,8 @@ std::string FxPath(int32_t fxId) {
   return row != nullptr ? row->Path : std::string();
 }
 
+void HoldManagerNoAttack() {}
+
 }  // namespace
 
 void HoldManager::PreLoadResources(int32_t entityId) {
@@ -145,22 +149,32 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   // Shots of one shooter in flight at once, per bullet of its row: its
   // volleys overlap while the slow ones are still on their way.
   constexpr int32_t kInFlightPerShot = 4;
-  // Objects of each sound and element look per shooter.
-  constexpr int32_t kSoundsPerShooter = 4;
+  // Objects of each sound per monster and of each element look per shooter.
+  constexpr int32_t kSoundsPerMonster = 8;
   constexpr int32_t kLooksPerShooter = 4;
   const TableTool::Character_Char* row =
       TableTool::LocalModelManager::Instance().Character_Char()->GetBeanById(shooter.ClassID);
   if (row == nullptr) return;
-  int32_t shooters = 0;
+  // Sounds are shared by the classes, so a weapon sound is set aside for
+  // every monster of the room whatever its class; the rest per shooter of
+  // this class.
+  int32_t shooters = 0, monsters = 0;
   if (EntityManager* registry = EntityManager::Current()) {
-    for (const auto& ref : registry->GetEntities())
-      if (const EntityBase* e = ref.Get(); e != nullptr && e->ClassID == shooter.ClassID && !e->GetIsDead()) ++shooters;
+    for (const auto& ref : registry->GetEntities()) {
+      const EntityBase* e = ref.Get();
+      if (e == nullptr || e->IsSelf() || e->GetIsDead()) continue;
+      ++monsters;
+      if (e->ClassID == shooter.ClassID) ++shooters;
+    }
   }
   shooters = std::max(shooters, 1);
+  monsters = std::max(monsters, shooters);
   SoundManager* sound = SoundManager::Instance;
   std::vector<engine::GameObject*> taken;
+  int32_t ownInFlight = 0;
   for (const auto& [bulletId, count] : row->BulletIdDict()) {
     if (bulletId == 0) continue;
+    ownInFlight += kInFlightPerShot * std::max(count, 1);
     const int32_t inFlight = kInFlightPerShot * std::max(count, 1) * shooters;
     BulletPools::Bullet().Reserve(bulletId, inFlight);
     const TableTool::Weapon_weapon* weapon =
@@ -177,7 +191,27 @@ void HoldManager::WarmPools(EntityBase& shooter) {
     }
     if (sound == nullptr) continue;
     for (int32_t id : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
-      if (id != 0) sound->ReserveRow(id, true, kSoundsPerShooter * shooters);
+      if (id != 0) sound->ReserveRow(id, true, kSoundsPerMonster * monsters);
+  }
+  // Blocks for the timed steps queued on weapons and animation states (a
+  // wait and a call each, a volley of them at once): that many for every
+  // monster of the room at once.
+  constexpr int32_t kQueuedPerMonster = 8;
+  {
+    std::vector<std::shared_ptr<ActionBasic::ActionBase>> held;
+    held.reserve(static_cast<size_t>(2 * kQueuedPerMonster * monsters));
+    for (int32_t i = 0; i < kQueuedPerMonster * monsters; ++i) {
+      held.push_back(engine::MakePooledShared<ActionBasic::ActionWait>(0.0f));
+      held.push_back(engine::MakePooledShared<ActionBasic::ActionDelegate>());
+    }
+  }
+  // A shot that waits for its shooter's next attack listens to it while it
+  // flies: room for as many listeners as the shooter's shots in flight (added
+  // and taken off again, which leaves the listeners as they were).
+  {
+    const engine::Event<>::Handler none(&HoldManagerNoAttack);
+    for (int32_t i = 0; i < ownInFlight; ++i) shooter.Event_OnAttack.Add(none);
+    for (int32_t i = 0; i < ownInFlight; ++i) shooter.Event_OnAttack.Remove(none);
   }
   // The element looks its shots carry, from the effect pool.
   if (shooter.m_EntityData == nullptr) return;

@@ -108,7 +108,13 @@ void MapEffectManager::UseSet(std::string_view key, engine::GameObject* o) {
   auto it = mUseList.find(key);
   if (it == mUseList.end())
     it = mUseList.emplace(std::string(key), std::vector<engine::Ref<engine::GameObject>>{}).first;
-  it->second.emplace_back(o);
+  // A timed effect goes back to the run's pool without leaving this list, and
+  // may be handed out here again: it stays listed once, so the list holds the
+  // room's distinct effects instead of growing with every hit.
+  auto& list = it->second;
+  if (std::any_of(list.begin(), list.end(), [o](const engine::Ref<engine::GameObject>& r) { return r.Get() == o; }))
+    return;
+  list.emplace_back(o);
 }
 
 void MapEffectManager::UseRemove(engine::GameObject* o) {

@@ -106,6 +106,12 @@ void AnimationCtrlBase::OnStart() {
     auto& queue = mActionList[name];
     if (!queue) queue = std::make_unique<ActionBasic>();
     queue->Init();
+    // Room for a few queued steps (a state's wait and its follow-up), so
+    // queueing on a state later asks nothing of the heap.
+    if (queue->GetActionCount() == 0) {
+      for (int i = 0; i < 4; ++i) queue->AddActionDelegate({});
+      queue->ActionClear();
+    }
   }
 }
 

@@ -484,7 +484,11 @@ bool BodyMask::HasAnimatorEvent(const std::string& eventName) const {
 void BodyMask::AddAnimatorEvents(const std::string& eventName, std::function<void()> callback) {
   if (animatorEvent == nullptr && ani == nullptr) return;
   if (!HasAnimatorEvent(eventName)) {
-    engine::Log::Info("传入的事件名称" + eventName + "有误,面板中找不到对应的事件");
+    // Moves bind their events each time they start, so a body without the
+    // event reports it again and again: the line is built in kept storage.
+    static std::string report;
+    report.assign("传入的事件名称").append(eventName).append("有误,面板中找不到对应的事件");
+    engine::Log::Info(report);
     return;
   }
   auto fire = [cb = std::move(callback)](const engine::AnimationEvent&) {

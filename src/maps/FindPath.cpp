@@ -69,6 +69,11 @@ void FindPath::OnGotoNextRoom(const RoomGenerateBase::Room&) { InitData(); }
 
 void FindPath::Init(const RoomGrid<int>& rects) {
   grid_.Init(rects);
+  // The flood's lists: it closes at most one cell past its size, and every
+  // closed cell opens at most its eight neighbours.
+  island_.reserve(kIslandSize + 1);
+  closed_.reserve(kIslandSize + 1);
+  open_.reserve(8 * (kIslandSize + 1));
   openMark_.assign(grid_.grid.size(), 0);
   closedMark_.assign(grid_.grid.size(), 0);
   stamp_ = 0;
@@ -299,9 +304,10 @@ void FindPath::generatePath(const Node* startNode, const Node* endNode, std::vec
 
 // ---------------------------------------------------------------- island
 
-std::vector<Node*> FindPath::FindingPathForAutoIsland(Vector3 s) {
+const std::vector<Node*>& FindPath::FindingPathForAutoIsland(Vector3 s) {
   grid_.ClearStrays();
-  std::vector<Node*> result;
+  std::vector<Node*>& result = island_;
+  result.clear();
   Node* start = GetItemByReverseXY(s, true);
   NextStamp();
   std::vector<Node*>* open = &open_;

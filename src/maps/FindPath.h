@@ -42,8 +42,9 @@ class FindPath {
   std::vector<Node> FindingPathForAuto(engine::Vector3 s, engine::Vector3 e);
   void FindingPathForAuto(engine::Vector3 s, engine::Vector3 e, std::vector<Node>& out);
   // The open cells among the 37 or more nearest to s (the grid's own nodes,
-  // not exchanged); empty when fewer than 37 cells can be reached.
-  std::vector<Node*> FindingPathForAutoIsland(engine::Vector3 s);
+  // not exchanged); empty when fewer than 37 cells can be reached. The list
+  // is kept here and refilled by the next call.
+  const std::vector<Node*>& FindingPathForAutoIsland(engine::Vector3 s);
   // A straight walk toward a random cell about stepLen cells away.
   std::vector<Node> FindRandomLinePath(engine::Vector3 startPos, int stepLen, bool onlyTarget);
   // A straight walk toward a target; its last cell reached only.
@@ -142,4 +143,5 @@ class FindPath {
   OpenList routeOpen_;
   std::vector<Node*> closed_;
   std::vector<Node*> walk_;
+  std::vector<Node*> island_;
 };

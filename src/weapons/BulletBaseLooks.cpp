@@ -20,6 +20,7 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "tables/Weapon_weapon.h"
+#include "tables/queries/CurveQueries.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletCreateEffect.h"
@@ -78,13 +79,27 @@ engine::Transform* BulletBase::NewModel(const std::string& name, const TableTool
 }
 
 void BulletBase::AttachModel(const TableTool::Weapon_weapon& row) {
-  if (row.ModelID.empty()) return;
-  for (size_t i = 0; i < mTransform->childCount(); ++i) {
+  // What the first start would otherwise make: the trail controller (it
+  // takes its trail then) and room for the bullet's own parabola.
+  if (!mTrailCtrl) mTrailCtrl = std::make_unique<TrailCtrl>(nullptr);
+  if (row.Ballistic == 2) Parabola_Curve = TableTool::CurveQueries::GetCurve(100002);
+  bool hasModel = row.ModelID.empty();
+  for (size_t i = 0; !hasModel && i < mTransform->childCount(); ++i) {
     engine::Transform* c = mTransform->GetChild(i);
-    if (c != nullptr && c->gameObject()->name() == row.ModelID) return;
+    hasModel = c != nullptr && c->gameObject()->name() == row.ModelID;
   }
-  if (engine::Transform* model = NewModel(row.ModelID, row)) model->gameObject()->SetActive(false);
-  mBulletModel = nullptr;
+  if (!hasModel) {
+    if (engine::Transform* model = NewModel(row.ModelID, row)) model->gameObject()->SetActive(false);
+    mBulletModel = nullptr;
+  }
+  // Each start hangs the creation look under the bullet for a moment, next
+  // to its model: one look hung now leaves room for it in the child list.
+  if (!row.CreatePath.empty()) {
+    if (engine::GameObject* look = GameLogic::EffectGet(BulletCreateEffect(row.CreatePath))) {
+      look->transform()->SetParent(mTransform, false);
+      GameLogic::EffectCache(look);
+    }
+  }
 }
 
 void BulletBase::Init_ModelScale(float scale) {

@@ -28,6 +28,8 @@
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletCallBase.h"
+#include "weapons/BulletDivideBase.h"
+#include "weapons/BulletDivideRangeBase.h"
 #include "weapons/BulletHelper.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletSlopeBase.h"
@@ -212,6 +214,27 @@ void BulletManager::Reserve(int32_t bulletID, int32_t count) {
     if (BulletBase* bullet = o->GetComponent<BulletBase>()) bullet->AttachModel(*row);
     Cache(bulletID, o);
   }
+  // A bullet that bursts makes its pieces mid-flight: those are set aside
+  // too, as many per bullet as it bursts into. Chains of bursts are followed
+  // a few steps only.
+  static int32_t burstDepth = 0;
+  if (auto it = mBulletList.find(bulletID); burstDepth < 3 && it != mBulletList.end() && !it->second.empty()) {
+    int32_t pieceId = 0, pieces = 0;
+    if (engine::GameObject* o = it->second.front().Get()) {
+      if (auto* burst = o->GetComponent<BulletDivideBase>()) {
+        pieceId = burst->DivideID;
+        pieces = burst->DivideCount;
+      } else if (auto* spread = o->GetComponent<BulletDivideRangeBase>()) {
+        pieceId = spread->DivideID;
+        pieces = spread->DivideCount;
+      }
+    }
+    if (pieceId != 0 && pieces > 0) {
+      ++burstDepth;
+      Reserve(pieceId, std::min(want * pieces, kMaxIdle));
+      --burstDepth;
+    }
+  }
   // Room in the in-use lists for every bullet that waits, of every id: all
   // are marked in use at once and put back, which leaves a spare node for
   // each, so as many can fly at once as wait now without asking the heap.
@@ -219,6 +242,8 @@ void BulletManager::Reserve(int32_t bulletID, int32_t count) {
   for (const auto& [id, queue] : mBulletList)
     for (const auto& ref : queue)
       if (engine::GameObject* o = ref.Get()) idle.push_back(o);
+  // Each bullet in flight also runs its step queue on the time-scaled updates.
+  Zek::Util::Updater::ReserveUpdates(idle.size());
   if (idle.size() <= spareUses_.size()) return;
   for (engine::GameObject* o : idle) Use(o);
   for (engine::GameObject* o : idle) Unuse(o);

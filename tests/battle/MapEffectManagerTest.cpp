@@ -92,8 +92,16 @@ TEST_F(MapEffectManagerTest, ATimedEffectBackInTheRunsPoolIsReused) {
   EXPECT_EQ(a->transform()->localScale().x, 1);
   EXPECT_EQ(a->transform()->parent()->gameObject(), GameNode::m_PoolMapParent());
   EXPECT_TRUE(effects.mEffectList["Game/Effect/Spark"].empty());
+  // Handed out a second time, it is still listed once among those in use, so
+  // the list does not grow with every hit of the room.
+  EXPECT_EQ(pool().mUseList["Game/Effect/Spark"].size(), 1u);
+  Steps(10);  // its timer runs again from its new start
+  ASSERT_FALSE(a->activeSelf());
+  EXPECT_EQ(pool().Get("Game/Effect/Spark"), a);
+  EXPECT_EQ(pool().mUseList["Game/Effect/Spark"].size(), 1u);
   pool().Clear();  // in use, so the room change returns it to the map pool
   EXPECT_EQ(Idle("Game/Effect/Spark"), 1u);
+  EXPECT_TRUE(pool().mUseList["Game/Effect/Spark"].empty());
 }
 
 TEST_F(MapEffectManagerTest, ARoomChangeReturnsWhatIsInUseOnce) {

@@ -53,6 +53,26 @@ TEST_F(UpdaterTest, LowQualityRunsEverySecondFrameWithTheFramesDelta) {
   EXPECT_EQ(every.deltas.size(), 3u);
 }
 
+TEST_F(UpdaterTest, RoomMadeFromInsideAPassLeavesThePassWhole) {
+  // A pool filled mid-pass (a monster made by an update) makes room for many
+  // more updates; the pass still calls each of its callbacks once, in order.
+  std::vector<int> order;
+  struct Reserver {
+    std::vector<int>* order;
+    int id;
+    void Step(float) {
+      order->push_back(id);
+      if (id == 0) Updater::ReserveUpdates(4096);
+    }
+  };
+  std::vector<Reserver> steps;
+  for (int i = 0; i < 6; ++i) steps.push_back({&order, i});
+  for (Reserver& r : steps) Updater::AddUpdate("Reserver", {&r, &Reserver::Step});
+  Steps(2);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}));
+  for (Reserver& r : steps) Updater::RemoveUpdate("Reserver", {&r, &Reserver::Step});
+}
+
 TEST_F(UpdaterTest, PassesRunInOrderUnscaledScaledUi) {
   std::vector<std::string> order;
   struct Named {

@@ -188,6 +188,13 @@ TEST_F(FindPathTest, IslandListsTheNearestOpenCells) {
       if (std::abs(x - 3) + std::abs(y - 3) <= 4 && run->findpathRect.At(x, y) == 0) want.insert({x, y});
   EXPECT_EQ(nodes.size(), 35u);
   EXPECT_EQ(got, want);
+  // The list is kept and refilled: another search from elsewhere answers its
+  // own cells only, and the first search again gives the first answer.
+  const auto corner = fp.FindingPathForAutoIsland(Pos(0, 0));
+  EXPECT_FALSE(corner.empty());
+  EXPECT_LT(corner.size(), 49u);
+  for (const Node* n : corner) EXPECT_FALSE(n->isWall);
+  EXPECT_EQ(fp.FindingPathForAutoIsland(Pos(3, 3)), nodes);
   // Fewer than 37 cells in the grid: nothing.
   FindPath& small = Make({"......", "......", "......", "......", "......", "......"});
   EXPECT_TRUE(small.FindingPathForAutoIsland(Pos(2, 2)).empty());

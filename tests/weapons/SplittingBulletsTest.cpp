@@ -108,6 +108,26 @@ TEST_F(SplittingTest, AWallStopBurstsOnceAtTheWall) {
   for (BulletBase* s : Live(9001)) EXPECT_LT(Origin(s).z, 3.2f);
 }
 
+TEST_F(SplittingTest, SettingABurstingBulletAsideSetsAsideItsPieces) {
+  BulletManager& pool = BulletPools::Bullet();
+  // Three pieces per range burst, four per circle burst, for each bullet set
+  // aside; a plain bullet sets aside nothing more.
+  pool.Reserve(9231, 2);
+  EXPECT_EQ(pool.IdleCount(9231), 2u);
+  EXPECT_EQ(pool.IdleCount(9001), 6u);
+  pool.Reserve(9230, 3);
+  EXPECT_EQ(pool.IdleCount(9230), 3u);
+  EXPECT_EQ(pool.IdleCount(9001), 12u);
+  pool.Reserve(9001, 1);
+  EXPECT_EQ(pool.IdleCount(9001), 12u);
+  // A burst then takes its pieces from those.
+  auto* b = Make<BulletDivideBase>(9230);
+  ASSERT_NE(b, nullptr);
+  Steps(35);
+  EXPECT_EQ(Yaws(9001), (std::multiset<int>{45, 135, 225, 315}));
+  EXPECT_EQ(pool.IdleCount(9001), 8u);
+}
+
 TEST_F(SplittingTest, BulletsTakenBackAtARoomChangeDoNotBurst) {
   std::vector<BulletBase*> made{Make<BulletBase>(9230), Make<BulletBase>(9231),
                                 BulletPools::Bullet().CreateSlopeBullet(nullptr, 9233, {0, 2, 0}, {0, 0, 3})};

@@ -66,6 +66,12 @@ void Weapon1008::OnAttack(const std::vector<std::any>& /*args*/) {
 }
 
 void Weapon1009::OnInstall() {
+  // Room in the weapon's queue for the wait and the call queued below.
+  if (action && action->GetActionCount() == 0) {
+    action->AddActionDelegate({});
+    action->AddActionDelegate({});
+    action->ActionClear();
+  }
   OnAttackStartEndAction = [this] {
     if (EntityBase* e = Owner()) e->WeaponHandShow(false);
     action->AddActionWait(0.5f);

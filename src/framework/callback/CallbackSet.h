@@ -66,6 +66,22 @@ class CallbackSet {
     return true;
   }
 
+  // Room for `more` registrations beyond the live ones: slots, index nodes
+  // and buckets made now, so that adding that many later asks nothing of the
+  // heap. Changes no order: the slots are only reserved, not freed.
+  void Reserve(size_t more) {
+    const size_t want = count_ + more;
+    slots_.reserve(want);
+    free_.reserve(want);
+    spare_.reserve(want);
+    index_.reserve(want);
+    while (index_.size() + spare_.size() < want) {
+      auto [it, added] = index_.emplace(engine::CallbackId{}, 0u);
+      if (!added) break;
+      spare_.push_back(index_.extract(it));
+    }
+  }
+
   bool Contains(const CallbackType& cb) const { return index_.count(cb.id()) != 0; }
   size_t Count() const { return count_; }
 

@@ -67,6 +67,20 @@ void Updater::RemoveUpdate(std::string_view, const UpdateCallback& cb) {
   }
 }
 
+namespace {
+// Passes under way: a pass walks its list, so the list is not grown then.
+int passDepth = 0;
+}  // namespace
+
+void Updater::ReserveUpdates(size_t more) {
+  Updater* u = GetUpdater();
+  u->onUpdateSet.Reserve(more);
+  // Pools are often filled from inside an update (a monster made mid-pass):
+  // the pass's own list then keeps its storage, and grows at the next pass
+  // if it must.
+  if (passDepth == 0) u->onUpdateList.reserve(u->onUpdateSet.Count() + more);
+}
+
 void Updater::AddUpdateUI(const UpdateCallback& cb, bool ignoreTimeScale) {
   Updater* u = GetUpdater();
   (ignoreTimeScale ? u->onUpdateUIIgnoreTimeSet : u->onUpdateUISet).Add(cb);
@@ -110,6 +124,10 @@ bool Updater::TakeBombBullet() {
 
 void Updater::RunPass(const UpdateSet& set, std::vector<UpdateSet::Entry>& list, float dt) {
   set.CopyTo(list);
+  ++passDepth;
+  struct Leave {
+    ~Leave() { --passDepth; }
+  } leave;
   for (const UpdateSet::Entry& e : list) {
     // A callback removed earlier in this pass is not called: its owner may
     // already be gone. Additions wait for the next pass.

@@ -35,6 +35,9 @@ class Updater : public engine::Component {
   // ---- Registration (identity = owner and method; the key is a label) -------
   static void AddUpdate(std::string_view key, const UpdateCallback& cb, bool ignoreTimeScale = false);
   static void RemoveUpdate(std::string_view key, const UpdateCallback& cb);
+  // Room for `more` time-scaled updates beyond the live ones (objects set
+  // aside in a pool that each add one while in use).
+  static void ReserveUpdates(size_t more);
   static void AddUpdateUI(const UpdateCallback& cb, bool ignoreTimeScale = false);
   static void RemoveUpdateUI(const UpdateCallback& cb);
   static void AddLateUpdate(const PlainCallback& cb);

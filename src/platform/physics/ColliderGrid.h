@@ -31,6 +31,9 @@ class ColliderGrid {
   void Remove(uint32_t slot);
   void Clear();
   bool empty() const { return count_ == 0; }
+  // Room for slots below `slots`, so that filing one of them asks nothing of
+  // the heap (the world keeps this in step with its own slot list).
+  void ReserveSlots(size_t slots) { entries_.reserve(slots); }
 
   // Visits once each filed collider whose bounds the ray from `start` along
   // unit `dir` meets within `length`, cell by cell, near to far. `visit(slot)`
@@ -72,7 +75,8 @@ class ColliderGrid {
   static constexpr int32_t kMaxQueryCells = 36;
   // Room made in every cell up front: filing a moving collider into a cell it
   // never met before then asks nothing of the heap. A cell only ever grows.
-  static constexpr size_t kCellReserve = 4;
+  // A room's shots crowd a few cells near their target, a dozen deep.
+  static constexpr size_t kCellReserve = 16;
 
   static int32_t CellOf(float v) { return static_cast<int32_t>(std::floor(v / kCell)); }
   static size_t Index(int32_t x, int32_t y) {

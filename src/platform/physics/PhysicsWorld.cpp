@@ -202,7 +202,17 @@ void PhysicsWorld::Candidates(const b2AABB& box, Visit&& visit) const {
   looseTree_.Query(&loose, box);
 }
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+  // The working lists of the queries keep their room between calls; made
+  // here for the crowds of a busy room, so the first such crowd in a steady
+  // frame asks nothing of the heap.
+  constexpr size_t kQueryRoom = 64;
+  castCandidates_.reserve(kQueryRoom);
+  scratchHits_.reserve(kQueryRoom);
+  slideHits_.reserve(kQueryRoom);
+  slideSkip_.reserve(kQueryRoom);
+  slideStart_.reserve(kQueryRoom);
+}
 
 void PhysicsWorld::Clear() {
   for (Record& r : records_) {
@@ -240,6 +250,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderShape& shape, const Collid
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
     briefs_.emplace_back();
+    grid_.ReserveSlots(records_.capacity());
+    castSeen_.reserve(records_.capacity());
   }
   Record& r = records_[slot];
   r = Record();

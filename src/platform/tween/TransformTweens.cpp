@@ -33,27 +33,49 @@ void SetPos(const Ref<Transform>& ref, Space3 s, const Vector3& v) {
   }
 }
 
-std::shared_ptr<ValueTween<Vector3>> MoveTween(Transform* transform, Space3 space, Vector3 end, float duration) {
+// The getters and setters hold the transform's handle only (the space and
+// axis are part of their type), which the function wrapper keeps without the
+// heap.
+template <Space3 S>
+std::shared_ptr<ValueTween<Vector3>> MoveTweenIn(Transform* transform, Vector3 end, float duration) {
   Ref<Transform> ref(transform);
-  return Bind(Tweens::To([ref, space] { return GetPos(ref, space); },
-                         [ref, space](const Vector3& v) { SetPos(ref, space, v); }, end, duration),
+  return Bind(Tweens::To([ref] { return GetPos(ref, S); }, [ref](const Vector3& v) { SetPos(ref, S, v); }, end,
+                         duration),
               transform);
+}
+
+std::shared_ptr<ValueTween<Vector3>> MoveTween(Transform* transform, Space3 space, Vector3 end, float duration) {
+  return space == Space3::World ? MoveTweenIn<Space3::World>(transform, end, duration)
+                                : MoveTweenIn<Space3::Local>(transform, end, duration);
 }
 
 // One axis only: the other two are read afresh each frame, so other motion
 // of the transform is kept.
-std::shared_ptr<ValueTween<float>> AxisTween(Transform* transform, Space3 space, int axis, float end, float duration) {
+template <Space3 S, int Axis>
+std::shared_ptr<ValueTween<float>> AxisTweenIn(Transform* transform, float end, float duration) {
   Ref<Transform> ref(transform);
-  auto get = [ref, space, axis] {
-    Vector3 p = GetPos(ref, space);
-    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+  auto get = [ref] {
+    Vector3 p = GetPos(ref, S);
+    return Axis == 0 ? p.x : Axis == 1 ? p.y : p.z;
   };
-  auto set = [ref, space, axis](const float& value) {
-    Vector3 p = GetPos(ref, space);
-    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
-    SetPos(ref, space, p);
+  auto set = [ref](const float& value) {
+    Vector3 p = GetPos(ref, S);
+    (Axis == 0 ? p.x : Axis == 1 ? p.y : p.z) = value;
+    SetPos(ref, S, p);
   };
   return Bind(Tweens::To(get, set, end, duration), transform);
+}
+
+template <Space3 S>
+std::shared_ptr<ValueTween<float>> AxisTweenIn(Transform* transform, int axis, float end, float duration) {
+  if (axis == 0) return AxisTweenIn<S, 0>(transform, end, duration);
+  if (axis == 1) return AxisTweenIn<S, 1>(transform, end, duration);
+  return AxisTweenIn<S, 2>(transform, end, duration);
+}
+
+std::shared_ptr<ValueTween<float>> AxisTween(Transform* transform, Space3 space, int axis, float end, float duration) {
+  return space == Space3::World ? AxisTweenIn<Space3::World>(transform, axis, end, duration)
+                                : AxisTweenIn<Space3::Local>(transform, axis, end, duration);
 }
 
 float ShortestDelta(float from, float to) {

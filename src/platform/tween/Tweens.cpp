@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -67,7 +68,8 @@ TweenRunner& Runner() {
 
 template <class T>
 std::shared_ptr<ValueTween<T>> Make(std::function<T()> get, std::function<void(const T&)> set, T end, float duration) {
-  auto tween = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end,
+  // From the block pools: tweens are made and dropped every few frames.
+  auto tween = MakePooledShared<ValueTween<T>>(std::move(get), std::move(set), end,
                                                std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f);
   Runner().Add(tween);
   return tween;
