@@ -245,7 +245,7 @@ TEST(CrowdSimulator, StepsKeepTheRecordedPositions) {
   };
   const Case cases[] = {
       {"300 on a ring", 300, 60.0f, false, 5006820322926467071ull},
-      {"1000 on a ring", 1000, 160.0f, false, 5006820322926467071ull},
+      {"1000 on a ring", 1000, 160.0f, false, 5141023644644492277ull},
       {"200 with shared spots", 200, 40.0f, true, 7315381620565729866ull},
   };
   for (const Case& c : cases) {
