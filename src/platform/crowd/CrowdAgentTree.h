@@ -18,12 +18,10 @@ class CrowdAgentTree {
   // are built on the worker jobs; the tree comes out the same either way.
   template <typename PositionOf>
   void Build(int count, PositionOf&& positionOf, bool parallel) {
-    points_.resize(static_cast<size_t>(std::max(0, count)));
-    order_.resize(points_.size());
-    for (int i = 0; i < count; ++i) {
-      points_[static_cast<size_t>(i)] = positionOf(i);
-      order_[static_cast<size_t>(i)] = i;
-    }
+    const size_t size = static_cast<size_t>(std::max(0, count));
+    entries_.resize(size);
+    scratch_.resize(size);
+    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
     BuildTree(parallel);
   }
   void Clear();
@@ -81,18 +79,27 @@ class CrowdAgentTree {
   static constexpr int kQueryStack = 48;
   struct Node {
     float minX, maxX, minY, maxY;
-    int begin, end;   // range of order_
+    int begin, end;   // range of entries_
     int left, right;  // child nodes; -1 for a leaf
+  };
+  // An agent's index and position, kept together in tree order.
+  struct Entry {
+    CrowdVector point;
+    int index;
   };
 
   // Nodes of at least this many agents build their halves on two jobs.
   static constexpr int kParallelBuildSize = 128;
 
   void BuildTree(bool parallel);
-  // Builds the subtree over order_[begin, end) at nodes_[slot]: its left
+  // Builds the subtree over entries_[begin, end) at nodes_[slot]: its left
   // child at slot + 1, its right child past the 2 * (left size) - 1 slots the
   // left subtree can take, so the two halves never write the same slot.
   void BuildNode(int slot, int begin, int end, bool parallel);
+  // Splits entries_[begin, end) at `split` on x (vertical) or y: those below
+  // it to the front. Answers where the back part starts.
+  template <bool Vertical>
+  int Partition(int begin, int end, float split);
 
   static float BoxDistSq(const Node& n, CrowdVector p) {
     const float dx = std::max(0.0f, n.minX - p.x) + std::max(0.0f, p.x - n.maxX);
@@ -102,11 +109,10 @@ class CrowdAgentTree {
 
   template <typename Visit>
   void VisitLeaf(const Node& leaf, CrowdVector p, float& rangeSq, Visit& visit) const {
-    const CrowdVector* points = points_.data();
-    const int* order = order_.data();
+    const Entry* entries = entries_.data();
     for (int i = leaf.begin; i < leaf.end; ++i) {
-      const float distSq = AbsSq(points[i] - p);
-      if (distSq < rangeSq) visit(order[i], distSq, rangeSq);
+      const float distSq = AbsSq(entries[i].point - p);
+      if (distSq < rangeSq) visit(entries[i].index, distSq, rangeSq);
     }
   }
 
@@ -133,8 +139,10 @@ class CrowdAgentTree {
   }
 
   std::vector<Node> nodes_;          // root first; 2 * count - 1 slots, not all used
-  std::vector<int> order_;           // agent indices in tree order
-  std::vector<CrowdVector> points_;  // their positions in the same order
+  std::vector<Entry> entries_;  // the agents in tree order
+  // The partition's lists of entry places, one slot per entry: a node's
+  // range there is its own while it is being split.
+  std::vector<int> scratch_;
 };
 
 }  // namespace engine
