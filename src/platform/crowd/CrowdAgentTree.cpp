@@ -1,29 +1,109 @@
 #include "platform/crowd/CrowdAgentTree.h"
 
+#include <thread>
+
 #include "platform/jobs/Jobs.h"
 
 namespace engine {
 
+namespace {
+
+// Waits a moment on the processor, then gives it up, so that a thread
+// waiting on another does not crowd it off a busy machine.
+void Backoff(int& spins) {
+  if (++spins < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  } else {
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace
+
 void CrowdAgentTree::Clear() {
   nodes_.clear();
   entries_.clear();
-  scratch_.clear();
+  shared_->pending.clear();
+  shared_->waiting.store(0);
+  shared_->placed.store(0);
 }
 
 void CrowdAgentTree::Dispose() {
+  Clear();
   std::vector<Node>().swap(nodes_);
   std::vector<Entry>().swap(entries_);
-  std::vector<int>().swap(scratch_);
+  std::vector<Pending>().swap(shared_->pending);
 }
 
-void CrowdAgentTree::BuildTree(bool parallel) {
+void CrowdAgentTree::BeginShare() {
   const int count = static_cast<int>(entries_.size());
   // Every node holds at least one agent, so a subtree over n agents takes at
   // most 2n - 1 nodes: each half gets a fixed block of slots, and the halves
   // can be built at once without counting each other's nodes. The slots a
   // smaller tree leaves unused are never reached from the root.
   nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
-  if (count > 0) BuildNode(0, 0, count, parallel);
+  // Every pending subtree is the right half of a node of at least
+  // kShareSize agents, and those nodes are disjoint per tree level: room for
+  // all of them is taken here, so the build itself never allocates.
+  Shared& shared = *shared_;
+  shared.pending.clear();
+  shared.pending.reserve(static_cast<size_t>(2 * (count / kShareSize) + 2));
+  if (count > 0) shared.pending.push_back({0, 0, count});
+  shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
+  shared.placed.store(0, std::memory_order_relaxed);
+}
+
+void CrowdAgentTree::BuildTree(bool parallel) {
+  if (!parallel) {
+    ShareBuild();
+    return;
+  }
+  Jobs::ParallelFor(Jobs::WorkerCount(), [this](int) { ShareBuild(); });
+}
+
+void CrowdAgentTree::ShareBuild() {
+  Shared& shared = *shared_;
+  const int total = static_cast<int>(entries_.size());
+  for (int spins = 0; shared.placed.load(std::memory_order_acquire) != total;) {
+    if (shared.waiting.load(std::memory_order_relaxed) == 0) {
+      Backoff(spins);
+      continue;
+    }
+    Pending job{};
+    bool taken = false;
+    {
+      std::lock_guard<std::mutex> lock(shared.mutex);
+      if (!shared.pending.empty()) {
+        job = shared.pending.back();
+        shared.pending.pop_back();
+        shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
+        taken = true;
+      }
+    }
+    if (taken) {
+      BuildShared(job);
+      spins = 0;
+    }
+  }
+}
+
+void CrowdAgentTree::BuildShared(Pending job) {
+  Shared& shared = *shared_;
+  while (job.end - job.begin >= kShareSize) {
+    const int middle = SplitNode(job.slot, job.begin, job.end);
+    const int slot = job.slot;
+    {
+      std::lock_guard<std::mutex> lock(shared.mutex);
+      shared.pending.push_back({slot + 2 * (middle - job.begin), middle, job.end});
+      shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
+    }
+    job = {slot + 1, job.begin, middle};
+  }
+  BuildNode(job.slot, job.begin, job.end);
+  // Release: whoever sees every agent placed sees every node written.
+  shared.placed.fetch_add(job.end - job.begin, std::memory_order_release);
 }
 
 template <bool Vertical>
@@ -44,7 +124,7 @@ int CrowdAgentTree::Partition(int begin, int end, float split) {
   return left;
 }
 
-void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
+int CrowdAgentTree::SplitNode(int slot, int begin, int end) {
   Node node{};
   node.begin = begin;
   node.end = end;
@@ -84,7 +164,7 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
   node.maxY = high[1];
   if (end - begin <= kLeafSize) {
     nodes_[static_cast<size_t>(slot)] = node;
-    return;
+    return -1;
   }
 
   // Split the longer side at its middle; a split that leaves one side
@@ -97,20 +177,14 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, bool parallel) {
   node.left = slot + 1;
   node.right = slot + 2 * (middle - begin);
   nodes_[static_cast<size_t>(slot)] = node;
+  return middle;
+}
 
-  if (parallel && end - begin >= kParallelBuildSize) {
-    // The tasks capture two pointers only, which std::function keeps without
-    // a heap allocation.
-    struct Half {
-      int slot, begin, end;
-    };
-    const Half halves[2] = {{node.left, begin, middle}, {node.right, middle, end}};
-    Jobs::Invoke([this, &halves] { BuildNode(halves[0].slot, halves[0].begin, halves[0].end, true); },
-                 [this, &halves] { BuildNode(halves[1].slot, halves[1].begin, halves[1].end, true); });
-  } else {
-    BuildNode(node.left, begin, middle, parallel);
-    BuildNode(node.right, middle, end, parallel);
-  }
+void CrowdAgentTree::BuildNode(int slot, int begin, int end) {
+  const int middle = SplitNode(slot, begin, end);
+  if (middle < 0) return;
+  BuildNode(slot + 1, begin, middle);
+  BuildNode(slot + 2 * (middle - begin), middle, end);
 }
 
 }  // namespace engine

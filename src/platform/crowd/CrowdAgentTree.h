@@ -4,7 +4,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/crowd/CrowdVector.h"
@@ -14,16 +17,27 @@ namespace engine {
 class CrowdAgentTree {
  public:
   // Rebuilds the tree over `count` agents, agent i at positionOf(i); the
-  // queries answer these indices. With `parallel` the halves of large nodes
-  // are built on the worker jobs; the tree comes out the same either way.
+  // queries answer these indices. With `parallel` the build is shared by
+  // the worker jobs; the tree comes out the same either way.
   template <typename PositionOf>
   void Build(int count, PositionOf&& positionOf, bool parallel) {
-    const size_t size = static_cast<size_t>(std::max(0, count));
-    entries_.resize(size);
-    scratch_.resize(size);
-    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+    BeginBuild(count, positionOf);
     BuildTree(parallel);
   }
+  // The build in two halves, for threads that are about to query it: the
+  // positions are taken in here, on one thread; then any number of threads
+  // call ShareBuild at once, each taking part until the whole tree stands.
+  template <typename PositionOf>
+  void BeginBuild(int count, PositionOf&& positionOf) {
+    const size_t size = static_cast<size_t>(std::max(0, count));
+    entries_.resize(size);
+    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+    BeginShare();
+  }
+  // Returns once the tree begun by the last BeginBuild stands (at once when
+  // it does already). Safe on any number of threads at the same time; it
+  // never waits on the worker jobs, only on the threads building.
+  void ShareBuild();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -88,14 +102,36 @@ class CrowdAgentTree {
     int index;
   };
 
-  // Nodes of at least this many agents build their halves on two jobs.
-  static constexpr int kParallelBuildSize = 128;
+  // In a shared build, a node of at least this many agents leaves its right
+  // half to whichever thread is free; smaller subtrees are built whole.
+  static constexpr int kShareSize = 64;
 
+  // A subtree a shared build has yet to start.
+  struct Pending {
+    int slot, begin, end;
+  };
+  // What the threads of a shared build share; kept apart so that the tree
+  // stays movable.
+  struct Shared {
+    std::mutex mutex;
+    std::vector<Pending> pending;  // under the mutex
+    std::atomic<int> waiting{0};   // pending.size(), for a look without the lock
+    std::atomic<int> placed{0};    // agents in finished subtrees
+  };
+
+  void BeginShare();
   void BuildTree(bool parallel);
-  // Builds the subtree over entries_[begin, end) at nodes_[slot]: its left
-  // child at slot + 1, its right child past the 2 * (left size) - 1 slots the
-  // left subtree can take, so the two halves never write the same slot.
-  void BuildNode(int slot, int begin, int end, bool parallel);
+  // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
+  // agents; answers where the right half starts, or -1 for a leaf. The left
+  // child goes at slot + 1, the right one past the 2 * (left size) - 1 slots
+  // the left subtree can take, so the two halves never write the same slot.
+  int SplitNode(int slot, int begin, int end);
+  // Builds the subtree over entries_[begin, end) at nodes_[slot], all on
+  // this thread.
+  void BuildNode(int slot, int begin, int end);
+  // Builds a pending subtree, leaving the right halves of large nodes to the
+  // other threads, and counts its agents once they are placed.
+  void BuildShared(Pending job);
   // Splits entries_[begin, end) at `split` on x (vertical) or y: those below
   // it to the front. Answers where the back part starts.
   template <bool Vertical>
@@ -138,11 +174,9 @@ class CrowdAgentTree {
     }
   }
 
-  std::vector<Node> nodes_;          // root first; 2 * count - 1 slots, not all used
+  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
   std::vector<Entry> entries_;  // the agents in tree order
-  // The partition's lists of entry places, one slot per entry: a node's
-  // range there is its own while it is being split.
-  std::vector<int> scratch_;
+  std::unique_ptr<Shared> shared_ = std::make_unique<Shared>();
 };
 
 }  // namespace engine
