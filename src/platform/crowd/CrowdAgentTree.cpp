@@ -1,23 +1,16 @@
 #include "platform/crowd/CrowdAgentTree.h"
 
-#include <thread>
-
 #include "platform/jobs/Jobs.h"
 
 namespace engine {
 
 namespace {
 
-// Waits a moment on the processor, then gives it up, so that a thread
-// waiting on another does not crowd it off a busy machine.
-void Backoff(int& spins) {
-  if (++spins < 64) {
+// Waits a moment on the processor.
+void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+  __builtin_ia32_pause();
 #endif
-  } else {
-    std::this_thread::yield();
-  }
 }
 
 }  // namespace
@@ -64,16 +57,19 @@ void CrowdAgentTree::BuildTree(bool parallel) {
 }
 
 void CrowdAgentTree::ShareBuild() {
+  // A thread with nothing to take waits on the processor for a while (a
+  // whole build takes some microseconds), then sleeps until the next
+  // subtree is handed out or placed, so that on a busy machine the waiting
+  // threads do not take the processors the building ones need.
+  constexpr int kSpins = 4096;
   Shared& shared = *shared_;
   const int total = static_cast<int>(entries_.size());
-  for (int spins = 0; shared.placed.load(std::memory_order_acquire) != total;) {
-    if (shared.waiting.load(std::memory_order_relaxed) == 0) {
-      Backoff(spins);
-      continue;
-    }
+  for (int spins = 0;;) {
+    if (shared.placed.load(std::memory_order_acquire) == total) return;
+    const int seen = shared.progress.load(std::memory_order_acquire);
     Pending job{};
     bool taken = false;
-    {
+    if (shared.waiting.load(std::memory_order_relaxed) > 0) {
       std::lock_guard<std::mutex> lock(shared.mutex);
       if (!shared.pending.empty()) {
         job = shared.pending.back();
@@ -85,6 +81,15 @@ void CrowdAgentTree::ShareBuild() {
     if (taken) {
       BuildShared(job);
       spins = 0;
+      continue;
+    }
+    if (shared.placed.load(std::memory_order_acquire) == total) return;
+    if (++spins < kSpins) {
+      Pause();
+    } else {
+      // Every hand-out and placement moves `progress` on, so one that came
+      // after `seen` was read ends this wait at once.
+      shared.progress.wait(seen, std::memory_order_acquire);
     }
   }
 }
@@ -99,11 +104,15 @@ void CrowdAgentTree::BuildShared(Pending job) {
       shared.pending.push_back({slot + 2 * (middle - job.begin), middle, job.end});
       shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
     }
+    shared.progress.fetch_add(1, std::memory_order_release);
+    shared.progress.notify_all();
     job = {slot + 1, job.begin, middle};
   }
   BuildNode(job.slot, job.begin, job.end);
   // Release: whoever sees every agent placed sees every node written.
   shared.placed.fetch_add(job.end - job.begin, std::memory_order_release);
+  shared.progress.fetch_add(1, std::memory_order_release);
+  shared.progress.notify_all();
 }
 
 template <bool Vertical>

@@ -117,6 +117,7 @@ class CrowdAgentTree {
     std::vector<Pending> pending;  // under the mutex
     std::atomic<int> waiting{0};   // pending.size(), for a look without the lock
     std::atomic<int> placed{0};    // agents in finished subtrees
+    std::atomic<int> progress{0};  // moves on at every hand-out and placement
   };
 
   void BeginShare();

@@ -140,7 +140,7 @@ class CrowdSimulator {
   // move: a standing agent is only placed in the tree, and below this the
   // workers' start costs more than the work they share (a room's crowd is
   // mostly standing posts and a few monsters).
-  static constexpr int kParallelMovers = 64;
+  static constexpr int kParallelMovers = 33;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
