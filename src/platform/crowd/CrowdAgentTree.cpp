@@ -1,118 +1,24 @@
 #include "platform/crowd/CrowdAgentTree.h"
 
-#include "platform/jobs/Jobs.h"
-
 namespace engine {
-
-namespace {
-
-// Waits a moment on the processor.
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
-}  // namespace
 
 void CrowdAgentTree::Clear() {
   nodes_.clear();
   entries_.clear();
-  shared_->pending.clear();
-  shared_->waiting.store(0);
-  shared_->placed.store(0);
 }
 
 void CrowdAgentTree::Dispose() {
-  Clear();
   std::vector<Node>().swap(nodes_);
   std::vector<Entry>().swap(entries_);
-  std::vector<Pending>().swap(shared_->pending);
 }
 
-void CrowdAgentTree::BeginShare() {
+void CrowdAgentTree::BuildTree() {
   const int count = static_cast<int>(entries_.size());
   // Every node holds at least one agent, so a subtree over n agents takes at
-  // most 2n - 1 nodes: each half gets a fixed block of slots, and the halves
-  // can be built at once without counting each other's nodes. The slots a
+  // most 2n - 1 nodes; each half gets a fixed block of slots. The slots a
   // smaller tree leaves unused are never reached from the root.
   nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
-  // Every pending subtree is the right half of a node of at least
-  // kShareSize agents, and those nodes are disjoint per tree level: room for
-  // all of them is taken here, so the build itself never allocates.
-  Shared& shared = *shared_;
-  shared.pending.clear();
-  shared.pending.reserve(static_cast<size_t>(2 * (count / kShareSize) + 2));
-  if (count > 0) shared.pending.push_back({0, 0, count});
-  shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
-  shared.placed.store(0, std::memory_order_relaxed);
-}
-
-void CrowdAgentTree::BuildTree(bool parallel) {
-  if (!parallel) {
-    ShareBuild();
-    return;
-  }
-  Jobs::ParallelFor(Jobs::WorkerCount(), [this](int) { ShareBuild(); });
-}
-
-void CrowdAgentTree::ShareBuild() {
-  // A thread with nothing to take waits on the processor for a while (a
-  // whole build takes some microseconds), then sleeps until the next
-  // subtree is handed out or placed, so that on a busy machine the waiting
-  // threads do not take the processors the building ones need.
-  constexpr int kSpins = 4096;
-  Shared& shared = *shared_;
-  const int total = static_cast<int>(entries_.size());
-  for (int spins = 0;;) {
-    if (shared.placed.load(std::memory_order_acquire) == total) return;
-    const int seen = shared.progress.load(std::memory_order_acquire);
-    Pending job{};
-    bool taken = false;
-    if (shared.waiting.load(std::memory_order_relaxed) > 0) {
-      std::lock_guard<std::mutex> lock(shared.mutex);
-      if (!shared.pending.empty()) {
-        job = shared.pending.back();
-        shared.pending.pop_back();
-        shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
-        taken = true;
-      }
-    }
-    if (taken) {
-      BuildShared(job);
-      spins = 0;
-      continue;
-    }
-    if (shared.placed.load(std::memory_order_acquire) == total) return;
-    if (++spins < kSpins) {
-      Pause();
-    } else {
-      // Every hand-out and placement moves `progress` on, so one that came
-      // after `seen` was read ends this wait at once.
-      shared.progress.wait(seen, std::memory_order_acquire);
-    }
-  }
-}
-
-void CrowdAgentTree::BuildShared(Pending job) {
-  Shared& shared = *shared_;
-  while (job.end - job.begin >= kShareSize) {
-    const int middle = SplitNode(job.slot, job.begin, job.end);
-    const int slot = job.slot;
-    {
-      std::lock_guard<std::mutex> lock(shared.mutex);
-      shared.pending.push_back({slot + 2 * (middle - job.begin), middle, job.end});
-      shared.waiting.store(static_cast<int>(shared.pending.size()), std::memory_order_relaxed);
-    }
-    shared.progress.fetch_add(1, std::memory_order_release);
-    shared.progress.notify_all();
-    job = {slot + 1, job.begin, middle};
-  }
-  BuildNode(job.slot, job.begin, job.end);
-  // Release: whoever sees every agent placed sees every node written.
-  shared.placed.fetch_add(job.end - job.begin, std::memory_order_release);
-  shared.progress.fetch_add(1, std::memory_order_release);
-  shared.progress.notify_all();
+  if (count > 0) BuildNode(0, 0, count);
 }
 
 template <bool Vertical>

@@ -4,10 +4,7 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/crowd/CrowdVector.h"
@@ -17,27 +14,14 @@ namespace engine {
 class CrowdAgentTree {
  public:
   // Rebuilds the tree over `count` agents, agent i at positionOf(i); the
-  // queries answer these indices. With `parallel` the build is shared by
-  // the worker jobs; the tree comes out the same either way.
+  // queries answer these indices.
   template <typename PositionOf>
-  void Build(int count, PositionOf&& positionOf, bool parallel) {
-    BeginBuild(count, positionOf);
-    BuildTree(parallel);
-  }
-  // The build in two halves, for threads that are about to query it: the
-  // positions are taken in here, on one thread; then any number of threads
-  // call ShareBuild at once, each taking part until the whole tree stands.
-  template <typename PositionOf>
-  void BeginBuild(int count, PositionOf&& positionOf) {
+  void Build(int count, PositionOf&& positionOf) {
     const size_t size = static_cast<size_t>(std::max(0, count));
     entries_.resize(size);
     for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
-    BeginShare();
+    BuildTree();
   }
-  // Returns once the tree begun by the last BeginBuild stands (at once when
-  // it does already). Safe on any number of threads at the same time; it
-  // never waits on the worker jobs, only on the threads building.
-  void ShareBuild();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -102,26 +86,7 @@ class CrowdAgentTree {
     int index;
   };
 
-  // In a shared build, a node of at least this many agents leaves its right
-  // half to whichever thread is free; smaller subtrees are built whole.
-  static constexpr int kShareSize = 64;
-
-  // A subtree a shared build has yet to start.
-  struct Pending {
-    int slot, begin, end;
-  };
-  // What the threads of a shared build share; kept apart so that the tree
-  // stays movable.
-  struct Shared {
-    std::mutex mutex;
-    std::vector<Pending> pending;  // under the mutex
-    std::atomic<int> waiting{0};   // pending.size(), for a look without the lock
-    std::atomic<int> placed{0};    // agents in finished subtrees
-    std::atomic<int> progress{0};  // moves on at every hand-out and placement
-  };
-
-  void BeginShare();
-  void BuildTree(bool parallel);
+  void BuildTree();
   // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
   // agents; answers where the right half starts, or -1 for a leaf. The left
   // child goes at slot + 1, the right one past the 2 * (left size) - 1 slots
@@ -130,9 +95,6 @@ class CrowdAgentTree {
   // Builds the subtree over entries_[begin, end) at nodes_[slot], all on
   // this thread.
   void BuildNode(int slot, int begin, int end);
-  // Builds a pending subtree, leaving the right halves of large nodes to the
-  // other threads, and counts its agents once they are placed.
-  void BuildShared(Pending job);
   // Splits entries_[begin, end) at `split` on x (vertical) or y: those below
   // it to the front. Answers where the back part starts.
   template <bool Vertical>
@@ -177,7 +139,6 @@ class CrowdAgentTree {
 
   std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
   std::vector<Entry> entries_;  // the agents in tree order
-  std::unique_ptr<Shared> shared_ = std::make_unique<Shared>();
 };
 
 }  // namespace engine

@@ -176,17 +176,16 @@ void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& 
 void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
+  // The tree is built on this thread: at these sizes a shared build costs
+  // more in handing work out and waiting than it saves.
+  tree_.Build(count, [this](int i) { return motion_[static_cast<size_t>(i)].position; });
   nextMotion_.resize(motion_.size());
-  tree_.BeginBuild(count, [this](int i) { return motion_[static_cast<size_t>(i)].position; });
 
   // Every new velocity reads only the previous positions and velocities, so
-  // the agents can be computed in any order and on any thread, once the
-  // tree over those positions stands. On the worker jobs the threads that
-  // have started build it together first, so they start up once per step.
+  // the agents can be computed in any order and on any thread.
   if (parallel) {
-    Jobs::ParallelForPrepared([this] { tree_.ShareBuild(); }, count, [this](int i) { ComputeNewVelocity(i); }, 8);
+    Jobs::ParallelFor(count, [this](int i) { ComputeNewVelocity(i); }, 8);
   } else {
-    tree_.ShareBuild();
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }
   motion_.swap(nextMotion_);

@@ -15,13 +15,12 @@
 
 namespace engine {
 
-namespace {
-
-// Runs the loop over [0, count), calling before() at the start of every run
-// of indices a thread takes (a run is skipped when it answers false);
-// answers whether every body returned.
-template <typename Before>
-bool RunLoop(int count, const Jobs::Body& body, int grainSize, const char* caller, Before&& before) {
+bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
+  if (count <= 0) return true;
+  if (!body) {
+    Log::Error("Jobs::ParallelFor: no job body given");
+    return false;
+  }
   const int grain = std::max(1, grainSize);
 
   // An exception must not cross the worker threads into TBB (it would cancel
@@ -39,7 +38,6 @@ bool RunLoop(int count, const Jobs::Body& body, int grainSize, const char* calle
 
   tbb::parallel_for(tbb::blocked_range<int>(0, count, static_cast<size_t>(grain)),
                     [&](const tbb::blocked_range<int>& range) {
-                      if (!before()) return;
                       for (int i = range.begin(); i != range.end(); ++i) {
                         try {
                           body(i);
@@ -53,44 +51,9 @@ bool RunLoop(int count, const Jobs::Body& body, int grainSize, const char* calle
 
   const int failed = failures.load();
   if (failed == 0) return true;
-  Log::Error(std::string(caller) + ": " + std::to_string(failed) + " of " + std::to_string(count) +
+  Log::Error("Jobs::ParallelFor: " + std::to_string(failed) + " of " + std::to_string(count) +
              " jobs failed; first at " + firstFailure);
   return false;
-}
-
-}  // namespace
-
-bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
-  if (count <= 0) return true;
-  if (!body) {
-    Log::Error("Jobs::ParallelFor: no job body given");
-    return false;
-  }
-  return RunLoop(count, body, grainSize, "Jobs::ParallelFor", [] { return true; });
-}
-
-bool Jobs::ParallelForPrepared(const Task& ready, int count, const Body& body, int grainSize) {
-  if (!ready) return ParallelFor(count, body, grainSize);
-  if (count <= 0) return true;
-  if (!body) {
-    Log::Error("Jobs::ParallelForPrepared: no job body given");
-    return false;
-  }
-  std::mutex failureMutex;
-  std::exception_ptr failure;
-  auto prepared = [&] {
-    try {
-      ready();
-      return true;
-    } catch (...) {
-      std::lock_guard<std::mutex> lock(failureMutex);
-      if (!failure) failure = std::current_exception();
-      return false;
-    }
-  };
-  const bool ok = RunLoop(count, body, grainSize, "Jobs::ParallelForPrepared", prepared);
-  if (failure) std::rethrow_exception(failure);
-  return ok;
 }
 
 void Jobs::Invoke(const Task& first, const Task& second) { tbb::parallel_invoke(first, second); }

@@ -22,16 +22,6 @@ class Jobs {
   // the result is false. count <= 0 does nothing and returns true.
   static bool ParallelFor(int count, const Body& body, int grainSize = 1);
 
-  // As ParallelFor, with a preparation the threads share: each thread calls
-  // `ready` before every run of indices it takes up, and `ready` returns only
-  // once the preparation is complete, taking part in it or waiting for it
-  // (a tree built by the threads that have started before any index
-  // queries it). The workers then start once for both. `ready` must not use
-  // the worker jobs, and returns at once when the work is done. If it
-  // throws, the indices of that run do not run and the first exception
-  // reaches the caller once the loop has ended.
-  static bool ParallelForPrepared(const Task& ready, int count, const Body& body, int grainSize = 1);
-
   // Runs both tasks, the second on another thread when a worker is free, and
   // blocks until both have returned. For work that splits itself in two
   // (building a tree's halves); the tasks must not share what they write.

@@ -1,16 +1,13 @@
 // Parallel-for: every index runs exactly once before the call returns, a
 // failing job is reported once and does not stop the others. Invoke: both
 // halves of a split have run when it returns, nested splits included, and a
-// throw reaches the caller. A prepared loop runs no body before its shared
-// preparation is done.
+// throw reaches the caller.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <tbb/task_arena.h>
 
 #include "platform/core/Log.h"
 #include "platform/jobs/Jobs.h"
@@ -91,48 +88,6 @@ TEST(Jobs, InvokeRunsBothHalvesBeforeReturning) {
   EXPECT_EQ(total.load(), 999 * 1000 / 2);
 
   EXPECT_THROW(engine::Jobs::Invoke([] { throw std::runtime_error("bad half"); }, [] {}), std::runtime_error);
-}
-
-// The preparation of ParallelForPrepared as the crowd's tree uses it: the
-// first thread in claims it, the others wait, and every body sees it done;
-// with one thread only as well (where nobody else could do it).
-TEST(Jobs, PreparedLoopRunsNoBodyBeforeThePreparationIsDone) {
-  constexpr int kCount = 3000;
-  for (int threads : {1, engine::Jobs::WorkerCount()}) {
-    tbb::task_arena arena(threads);
-    std::vector<int> table(kCount, 0);
-    std::atomic<int> stage{0};  // 0 unclaimed, 1 being filled, 2 filled
-    std::atomic<int> preparations{0};
-    auto ready = [&] {
-      int expected = 0;
-      if (stage.compare_exchange_strong(expected, 1)) {
-        preparations.fetch_add(1);
-        for (int i = 0; i < kCount; ++i) table[static_cast<size_t>(i)] = 2 * i + 1;
-        stage.store(2, std::memory_order_release);
-      }
-      while (stage.load(std::memory_order_acquire) != 2) {
-      }
-    };
-    std::vector<int> seen(kCount, 0);
-    bool ok = false;
-    arena.execute([&] {
-      ok = engine::Jobs::ParallelForPrepared(
-          ready, kCount, [&](int i) { seen[static_cast<size_t>(i)] = table[static_cast<size_t>(i)]; }, 8);
-    });
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(preparations.load(), 1);
-    int wrong = 0;
-    for (int i = 0; i < kCount; ++i) wrong += seen[static_cast<size_t>(i)] != 2 * i + 1;
-    EXPECT_EQ(wrong, 0) << threads << " threads";
-  }
-}
-
-TEST(Jobs, PreparedLoopWhosePreparationThrowsRunsNoBodyAndRethrows) {
-  std::atomic<int> ran{0};
-  EXPECT_THROW(engine::Jobs::ParallelForPrepared([] { throw std::runtime_error("no tree"); }, 500,
-                                                 [&](int) { ran.fetch_add(1); }, 8),
-               std::runtime_error);
-  EXPECT_EQ(ran.load(), 0);
 }
 
 }  // namespace
