@@ -108,25 +108,17 @@ BENCHMARK(BM_CrowdCircleSwap)
     ->Unit(benchmark::kMillisecond);
 
 // Rebuilds the tree over the agents of the swap after 120 steps, when the
-// crowd meets in the middle; threads as above.
+// crowd meets in the middle (the step builds it on one thread).
 void BM_CrowdTreeBuild(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const int threads = static_cast<int>(state.range(1));
   std::vector<CrowdVector> positions(static_cast<size_t>(count));
   CircleSwapRun(count, false, 120, &positions);
-  tbb::task_arena arena(threads);
   engine::CrowdAgentTree tree;
   auto positionOf = [&positions](int i) { return positions[static_cast<size_t>(i)]; };
-  arena.execute([&] {
-    for (auto _ : state) tree.Build(count, positionOf, threads > 1);
-  });
+  for (auto _ : state) tree.Build(count, positionOf);
   state.counters["agents"] = count;
-  state.counters["threads"] = threads;
 }
 
-BENCHMARK(BM_CrowdTreeBuild)
-    ->ArgNames({"agents", "threads"})
-    ->ArgsProduct({{200, 1000}, {1, 8, 15}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdTreeBuild)->ArgNames({"agents"})->Args({200})->Args({1000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,17 +14,13 @@ namespace engine {
 class CrowdAgentTree {
  public:
   // Rebuilds the tree over `count` agents, agent i at positionOf(i); the
-  // queries answer these indices. With `parallel` the halves of large nodes
-  // are built on the worker jobs; the tree comes out the same either way.
+  // queries answer these indices.
   template <typename PositionOf>
-  void Build(int count, PositionOf&& positionOf, bool parallel) {
-    points_.resize(static_cast<size_t>(std::max(0, count)));
-    order_.resize(points_.size());
-    for (int i = 0; i < count; ++i) {
-      points_[static_cast<size_t>(i)] = positionOf(i);
-      order_[static_cast<size_t>(i)] = i;
-    }
-    BuildTree(parallel);
+  void Build(int count, PositionOf&& positionOf) {
+    const size_t size = static_cast<size_t>(std::max(0, count));
+    entries_.resize(size);
+    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+    BuildTree();
   }
   void Clear();
   // Clear, and frees the storage.
@@ -81,18 +77,28 @@ class CrowdAgentTree {
   static constexpr int kQueryStack = 48;
   struct Node {
     float minX, maxX, minY, maxY;
-    int begin, end;   // range of order_
+    int begin, end;   // range of entries_
     int left, right;  // child nodes; -1 for a leaf
   };
+  // An agent's index and position, kept together in tree order.
+  struct Entry {
+    CrowdVector point;
+    int index;
+  };
 
-  // Nodes of at least this many agents build their halves on two jobs.
-  static constexpr int kParallelBuildSize = 128;
-
-  void BuildTree(bool parallel);
-  // Builds the subtree over order_[begin, end) at nodes_[slot]: its left
-  // child at slot + 1, its right child past the 2 * (left size) - 1 slots the
-  // left subtree can take, so the two halves never write the same slot.
-  void BuildNode(int slot, int begin, int end, bool parallel);
+  void BuildTree();
+  // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
+  // agents; answers where the right half starts, or -1 for a leaf. The left
+  // child goes at slot + 1, the right one past the 2 * (left size) - 1 slots
+  // the left subtree can take, so the two halves never write the same slot.
+  int SplitNode(int slot, int begin, int end);
+  // Builds the subtree over entries_[begin, end) at nodes_[slot], all on
+  // this thread.
+  void BuildNode(int slot, int begin, int end);
+  // Splits entries_[begin, end) at `split` on x (vertical) or y: those below
+  // it to the front. Answers where the back part starts.
+  template <bool Vertical>
+  int Partition(int begin, int end, float split);
 
   static float BoxDistSq(const Node& n, CrowdVector p) {
     const float dx = std::max(0.0f, n.minX - p.x) + std::max(0.0f, p.x - n.maxX);
@@ -102,11 +108,10 @@ class CrowdAgentTree {
 
   template <typename Visit>
   void VisitLeaf(const Node& leaf, CrowdVector p, float& rangeSq, Visit& visit) const {
-    const CrowdVector* points = points_.data();
-    const int* order = order_.data();
+    const Entry* entries = entries_.data();
     for (int i = leaf.begin; i < leaf.end; ++i) {
-      const float distSq = AbsSq(points[i] - p);
-      if (distSq < rangeSq) visit(order[i], distSq, rangeSq);
+      const float distSq = AbsSq(entries[i].point - p);
+      if (distSq < rangeSq) visit(entries[i].index, distSq, rangeSq);
     }
   }
 
@@ -132,9 +137,8 @@ class CrowdAgentTree {
     }
   }
 
-  std::vector<Node> nodes_;          // root first; 2 * count - 1 slots, not all used
-  std::vector<int> order_;           // agent indices in tree order
-  std::vector<CrowdVector> points_;  // their positions in the same order
+  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
+  std::vector<Entry> entries_;  // the agents in tree order
 };
 
 }  // namespace engine

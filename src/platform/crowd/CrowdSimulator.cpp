@@ -39,6 +39,7 @@ CrowdSimulator::CrowdSimulator() = default;
 
 void CrowdSimulator::Clear() {
   agents_.clear();
+  movers_ = 0;
   motion_.clear();
   nextMotion_.clear();
   obstacles_.clear();
@@ -74,6 +75,7 @@ int CrowdSimulator::AddAgent(CrowdVector position) {
   agent.timeHorizon = defaults_.timeHorizon;
   agent.timeHorizonObst = defaults_.timeHorizonObst;
   agent.id = nextId_++;
+  movers_ += agent.maxSpeed > 0.0f;
   slotOfId_.push_back(static_cast<int>(agents_.size()));
   agents_.push_back(agent);
   motion_.push_back({position, defaults_.velocity});
@@ -124,7 +126,10 @@ void CrowdSimulator::SetAgentRadius(int id, float radius) {
   if (Agent* a = Find(id)) a->radius = radius;
 }
 void CrowdSimulator::SetAgentMaxSpeed(int id, float maxSpeed) {
-  if (Agent* a = Find(id)) a->maxSpeed = maxSpeed;
+  if (Agent* a = Find(id)) {
+    movers_ += static_cast<int>(maxSpeed > 0.0f) - static_cast<int>(a->maxSpeed > 0.0f);
+    a->maxSpeed = maxSpeed;
+  }
 }
 void CrowdSimulator::SetAgentPrefVelocity(int id, CrowdVector velocity) {
   if (Agent* a = Find(id)) a->prefVelocity = velocity;
@@ -170,16 +175,16 @@ void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& 
 
 void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
-  const bool parallel = parallel_ && count > 32;
-  tree_.Build(
-      count, [this](int i) { return motion_[static_cast<size_t>(i)].position; }, parallel);
+  const bool parallel = parallel_ && movers_ >= kParallelMovers;
+  // The tree is built on this thread: at these sizes a shared build costs
+  // more in handing work out and waiting than it saves.
+  tree_.Build(count, [this](int i) { return motion_[static_cast<size_t>(i)].position; });
   nextMotion_.resize(motion_.size());
 
   // Every new velocity reads only the previous positions and velocities, so
   // the agents can be computed in any order and on any thread.
   if (parallel) {
-    Jobs::ParallelFor(
-        count, [this](int i) { ComputeNewVelocity(i); }, 8);
+    Jobs::ParallelFor(count, [this](int i) { ComputeNewVelocity(i); }, 8);
   } else {
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }

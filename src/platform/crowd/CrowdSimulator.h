@@ -136,8 +136,15 @@ class CrowdSimulator {
   static void LinearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, float radius,
                              CrowdVector& result);
 
+  // The step goes to the worker jobs only when at least this many agents
+  // move: a standing agent is only placed in the tree, and below this the
+  // workers' start costs more than the work they share (a room's crowd is
+  // mostly standing posts and a few monsters).
+  static constexpr int kParallelMovers = 33;
+
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
+  int movers_ = 0;  // agents whose maximum speed is above 0
   std::vector<ObstacleVertex> obstacles_;
   int obstacleCount_ = 0;
   // Id of the first thing made since the last Clear; slotOfId_[id - idBase_]

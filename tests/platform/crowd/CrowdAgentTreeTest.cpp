@@ -1,6 +1,6 @@
 // The crowd's k-d tree: a query answers exactly the agents within range
-// (checked against every pair), and a tree built on the worker jobs is the
-// one built on one thread, down to the order the agents are visited in.
+// (checked against every pair), and a tree rebuilt into the storage of an
+// earlier one is a fresh tree, down to the order the agents are visited in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,8 +59,7 @@ std::vector<std::pair<int, float>> Visits(const CrowdAgentTree& tree, CrowdVecto
 TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
   for (const PointSet& set : PointSets()) {
     CrowdAgentTree tree;
-    tree.Build(
-        static_cast<int>(set.points.size()), [&](int i) { return set.points[static_cast<size_t>(i)]; }, false);
+    tree.Build(static_cast<int>(set.points.size()), [&](int i) { return set.points[static_cast<size_t>(i)]; });
     for (size_t probe = 0; probe < set.points.size(); probe += 7) {
       const CrowdVector at = set.points[probe] + CrowdVector{0.3f, -0.2f};
       const float range = 15.0f;
@@ -76,19 +75,20 @@ TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
   }
 }
 
-TEST(CrowdAgentTree, BuiltOnTheWorkerJobsVisitsAsOneThreadDoes) {
-  for (const PointSet& set : PointSets()) {
+TEST(CrowdAgentTree, RebuiltIntoUsedStorageVisitsAsAFreshTreeDoes) {
+  const std::vector<PointSet> sets = PointSets();
+  CrowdAgentTree reused;
+  for (const PointSet& set : sets) {
     const int count = static_cast<int>(set.points.size());
     auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
     CrowdAgentTree serial;
-    CrowdAgentTree parallel;
-    serial.Build(count, positionOf, false);
-    // Built twice: the second build reuses the storage of the first.
-    parallel.Build(count, positionOf, true);
-    parallel.Build(count, positionOf, true);
+    serial.Build(count, positionOf);
+    // Built over the set before (larger or smaller), then over this one twice.
+    reused.Build(count, positionOf);
+    reused.Build(count, positionOf);
     for (size_t probe = 0; probe < set.points.size(); probe += 3) {
       for (size_t keep : {size_t{0}, size_t{10}}) {
-        EXPECT_EQ(Visits(serial, set.points[probe], 15.0f, keep), Visits(parallel, set.points[probe], 15.0f, keep))
+        EXPECT_EQ(Visits(serial, set.points[probe], 15.0f, keep), Visits(reused, set.points[probe], 15.0f, keep))
             << set.name << ", probe " << probe << ", keep " << keep;
       }
     }

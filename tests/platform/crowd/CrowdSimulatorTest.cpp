@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/crowd/CrowdSimulator.h"
@@ -212,6 +214,51 @@ TEST(CrowdSimulator, OneThreadAndAllThreadsGiveTheSamePositions) {
       differ += !(serial.sim.GetAgentPosition(serial.ids[i]) == parallel.sim.GetAgentPosition(parallel.ids[i]));
     }
     EXPECT_EQ(differ, 0) << c.count << " agents" << (c.obstacles ? " among obstacles" : "");
+  }
+}
+
+// A digest of every position bit; equal digests mean equal crowds.
+uint64_t PositionDigest(const CrowdSimulator& sim, const std::vector<int>& ids) {
+  uint64_t hash = 1469598103934665603ull;
+  for (int id : ids) {
+    const CrowdVector p = sim.GetAgentPosition(id);
+    for (float v : {p.x, p.y}) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      hash = (hash ^ bits) * 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+// The crowd's result is part of every seeded run's record, so a faster step
+// must keep it to the bit: the same neighbours kept on equal distances, the
+// same arithmetic. These digests were taken from the step as first written;
+// a change that moves them changes the game's records.
+TEST(CrowdSimulator, StepsKeepTheRecordedPositions) {
+  struct Case {
+    const char* name;
+    int count;
+    float radius;
+    bool stacked;  // every third agent starts on one of a few shared spots
+    uint64_t digest;
+  };
+  const Case cases[] = {
+      {"300 on a ring", 300, 60.0f, false, 5006820322926467071ull},
+      {"1000 on a ring", 1000, 160.0f, false, 5141023644644492277ull},
+      {"200 with shared spots", 200, 40.0f, true, 7315381620565729866ull},
+  };
+  for (const Case& c : cases) {
+    for (bool parallel : {false, true}) {
+      Circle circle(c.count, c.radius, parallel);
+      if (c.stacked) {
+        for (size_t i = 0; i < circle.ids.size(); i += 3) {
+          circle.sim.SetAgentPosition(circle.ids[i], {static_cast<float>(i % 4) * 3.0f, 0.0f});
+        }
+      }
+      for (int step = 0; step < 150; ++step) circle.Step();
+      EXPECT_EQ(PositionDigest(circle.sim, circle.ids), c.digest) << c.name << (parallel ? ", worker jobs" : "");
+    }
   }
 }
 
