@@ -8,19 +8,26 @@
 
 namespace {
 std::atomic<long long> g_allocations{0};
+thread_local long long t_allocations = 0;
+
+void Count() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
+}
 }  // namespace
 
 long long benchsupport::AllocationCount() { return g_allocations.load(); }
+long long benchsupport::AllocationCountOnThisThread() { return t_allocations; }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }

@@ -7,5 +7,8 @@ namespace benchsupport {
 
 // Allocations made by the program so far (all threads).
 long long AllocationCount();
+// Allocations made so far by the calling thread only: a frame's own, apart
+// from what the game's other threads (the save writer) do meanwhile.
+long long AllocationCountOnThisThread();
 
 }  // namespace benchsupport

@@ -44,17 +44,22 @@ bool HeadlessGame::Start(benchmark::State& state) {
 
 void HeadlessGame::StepCountingAllocations(benchmark::State& state, bool detail) {
   long long allocations = 0, frames = 0, allocatingFrames = 0, most = 0;
+  const long long allBefore = AllocationCount();
   for (auto _ : state) {
-    const long long before = AllocationCount();
+    const long long before = AllocationCountOnThisThread();
     Step();
-    const long long made = AllocationCount() - before;
+    const long long made = AllocationCountOnThisThread() - before;
     allocations += made;
     ++frames;
     allocatingFrames += made > 0 ? 1 : 0;
     most = std::max(most, made);
   }
   if (frames == 0) return;
+  // The count of all threads also holds the frames' own (and the loop's,
+  // which makes none).
+  const long long others = std::max(0LL, AllocationCount() - allBefore - allocations);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["other_threads_allocs_per_frame"] = static_cast<double>(others) / static_cast<double>(frames);
   if (!detail) return;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
   state.counters["allocs_most"] = static_cast<double>(most);

@@ -38,8 +38,11 @@ class HeadlessGame {
   }
 
   // Steps one frame per benchmark iteration and reports the heap
-  // allocations: per frame on average, and with `detail` the share of
-  // frames that allocate at all and the most in one frame.
+  // allocations the frame itself makes (on the thread that steps it): per
+  // frame on average, and with `detail` the share of frames that allocate at
+  // all and the most in one frame. What the game's other threads allocate
+  // meanwhile (the save writer's timed snapshot) is reported apart, as
+  // `other_threads_allocs_per_frame`.
   void StepCountingAllocations(benchmark::State& state, bool detail);
 
  private:
