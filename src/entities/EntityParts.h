@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Ref.h"
+
 class EntityBase;
 namespace TableTool {
 class Skill_skill;
@@ -101,8 +103,10 @@ class EntityWeapon {
   virtual bool UseLoopAnimation() const { return false; }
   virtual void BeforeLoopAttack() {}
   virtual bool IsFinished() const { return true; }
-  // The entity the next volley aims at, set by the aim controller.
-  EntityBase* Target = nullptr;
+  // The entity the next volley aims at, set by the aim controller. A weak
+  // handle: shots, tweens and clip steps queued at it may run after it has
+  // been destroyed and freed, and then read null instead of the freed enemy.
+  engine::Ref<EntityBase> Target;
   // Notices of the attack cycle, each called only when set: the wind-up
   // starts and ends, the follow-through starts and ends, the attack is cut
   // short by movement or a stun.

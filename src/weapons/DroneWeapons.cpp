@@ -83,7 +83,7 @@ void Weapon9030015::OnAttack(const std::vector<std::any>&) {
     BulletBase* bullet = CreateBulletOverride(Vector3(x, y, 0.5f), 0, false);
     if (bullet == nullptr) continue;
     bullet->SetBulletAttributeFor(owner, BulletID, false, 0);
-    bullet->SetTarget(Target, ParabolaSize);
+    bullet->SetTarget(Target.Get(), ParabolaSize);
     SetAttackFactor(owner, bullet, initDamage + TagPercent("GaleBulletDamage"));
   }
 }

@@ -12,28 +12,6 @@
 
 using engine::Vector3;
 
-namespace {
-
-// The enemy a pet's burst was aimed at when it was queued. The burst's shots
-// leave over up to a second or more, and that enemy may die and be freed
-// before the last of them; the weapon's own target is a plain pointer, so a
-// shot would read the freed enemy. Before each shot the aim is let go when
-// that enemy is gone and the weapon still aims at it (a target set since
-// then is kept), and the shot flies on without a target.
-class BurstAim {
- public:
-  explicit BurstAim(EntityBase* target) : live_(target), aimed_(target) {}
-  void Keep(WeaponBase& weapon) const {
-    if (weapon.Target == aimed_ && live_.Get() == nullptr) weapon.Target = nullptr;
-  }
-
- private:
-  engine::Ref<EntityBase> live_;
-  const EntityBase* aimed_;
-};
-
-}  // namespace
-
 EntityBabyBase* Weapon9001::babyEntity() const { return dynamic_cast<EntityBabyBase*>(Owner()); }
 
 engine::Transform* Weapon9001::BodyNode(bool right) const {
@@ -92,11 +70,9 @@ void Weapon9001::OnAttack(const std::vector<std::any>&) {
   action->AddActionDelegate([this] { PlayAttackClip(); });
   action->AddActionWait(0.3f);
   action->AddActionDelegate([this] { ShowFireEffects(true); });
-  const BurstAim aim(Target);
   for (int32_t i = 1; i <= n; ++i) {
     const Vector3 offset = i % 2 == 1 ? Vector3() : Vector3(1.4f, 0, 0);
-    action->AddActionDelegate([this, offset, aim] {
-      aim.Keep(*this);
+    action->AddActionDelegate([this, offset] {
       CreateBulletOverride(offset, 0, false);
     });
     action->AddActionWait(0.02f);
@@ -130,10 +106,8 @@ void Weapon9002::OnAttack(const std::vector<std::any>&) {
     ShowFireEffects(true);
     ShowExtraNode(false);
   });
-  const BurstAim aim(Target);
   for (int32_t i = 1; i <= n; ++i) {
-    action->AddActionDelegate([this, aim] {
-      aim.Keep(*this);
+    action->AddActionDelegate([this] {
       engine::Transform* right = BodyNode(true);
       engine::Transform* left = BodyNode(false);
       const Vector3 other =
@@ -156,9 +130,7 @@ void Weapon9003::OnAttack(const std::vector<std::any>&) {
       ani->PlayAnimationDirectly("Attack");
   });
   action->AddActionWait(0.1f);
-  const BurstAim aim(Target);
-  action->AddActionDelegate([this, aim] {
-    aim.Keep(*this);
+  action->AddActionDelegate([this] {
     CreateBulletOverride(Vector3(), 0, false);
   });
 }
@@ -174,10 +146,8 @@ void Weapon9004::OnAttack(const std::vector<std::any>&) {
   action->AddActionDelegate([this] { PlayAttackClip(); });
   action->AddActionWait(0.2f);
   action->AddActionDelegate([this] { ShowFireEffects(true); });
-  const BurstAim aim(Target);
   for (int32_t i = 0; i < n; ++i) {
-    action->AddActionDelegate([this, aim] {
-      aim.Keep(*this);
+    action->AddActionDelegate([this] {
       CreateBulletOverride(Vector3(), 0, false);
     });
     action->AddActionWait(0.08f);

@@ -187,6 +187,8 @@ void WeaponBase::StopRecover() {
 
 // ---- Attack cycle ---------------------------------------------------------------------------
 
+void WeaponBase::SetTarget(EntityBase* entity) { Target = entity; }
+
 void WeaponBase::SetAttackEndActionEnd(bool value) {
   const bool rising = value && !_attackend_actionend;
   _attackend_actionend = value;
@@ -293,7 +295,7 @@ void WeaponBase::FireGroup(int32_t count, int32_t bulletType, float bonus, bool 
     engine::Transform* t = CreateBullet(offset, yaw, false);
     BulletBase* bullet = Snapshot(t, bulletType);
     if (bullet == nullptr) continue;
-    bullet->SetTarget(Target, ParabolaSize);
+    bullet->SetTarget(Target.Get(), ParabolaSize);
     bullet->mBulletTransmit.AddAttackRatio(1 + bonus);
     if (front && i == 0 && owner != nullptr && owner->m_EntityAction) {
       // Only the owner's handle is kept (small enough for the hook to hold
@@ -503,7 +505,7 @@ BulletBase* WeaponBase::Snapshot(engine::Transform* t, int32_t bulletType) {
 BulletBase* WeaponBase::CreateBulletOverride(Vector3 offsetpos, float rota, bool withTrail) {
   const float angle = m_Data != nullptr ? m_Data->RandomAngle : 0;
   BulletBase* bullet = Snapshot(CreateBullet(offsetpos, rota + GameLogic::Random(-angle, angle), withTrail), 0);
-  if (bullet != nullptr) bullet->SetTarget(Target, 1);
+  if (bullet != nullptr) bullet->SetTarget(Target.Get(), 1);
   return bullet;
 }
 
@@ -513,21 +515,21 @@ BulletBase* WeaponBase::CreateBulletOverrideScaled(Vector3 offsetpos, float rota
   if (t == nullptr) return nullptr;
   if (auto* b = t->gameObject()->GetComponent<BulletBase>()) b->UpdateBoxColloder(scale);
   BulletBase* bullet = Snapshot(t, 0);
-  if (bullet != nullptr) bullet->SetTarget(Target, 1);
+  if (bullet != nullptr) bullet->SetTarget(Target.Get(), 1);
   return bullet;
 }
 
 BulletBase* WeaponBase::CreateBulletWithAngle(Vector3 startPoint, float rota, bool withTrail) {
   engine::Transform* t = CreateBulletBase(startPoint, rota, withTrail);
   BulletBase* bullet = Snapshot(t, 0);
-  if (bullet != nullptr) bullet->SetTargetPosition(Target, startPoint + t->forward() * 100.0f, startPoint);
+  if (bullet != nullptr) bullet->SetTargetPosition(Target.Get(), startPoint + t->forward() * 100.0f, startPoint);
   return bullet;
 }
 
 BulletBase* WeaponBase::CreateBulletWithDir(Vector3 startPoint, Vector3 dir, bool withTrail) {
   dir.y = 0;
   BulletBase* bullet = Snapshot(CreateBulletAlong(startPoint, dir, withTrail), 0);
-  if (bullet != nullptr) bullet->SetTargetPosition(Target, startPoint + dir * 100.0f, startPoint);
+  if (bullet != nullptr) bullet->SetTargetPosition(Target.Get(), startPoint + dir * 100.0f, startPoint);
   return bullet;
 }
 
@@ -537,7 +539,7 @@ BulletBase* WeaponBase::CreateBulletAdvance(Vector3 startPoint, Vector3 targetPo
   const Vector3 dir = (targetPosition - startPoint).Normalized();
   BulletBase* bullet = Snapshot(CreateBulletAlong(startPoint, dir, withTrail), 0);
   if (bullet == nullptr) return nullptr;
-  bullet->SetTargetPosition(Target, targetPosition, startPoint);
-  bullet->SetTarget(Target, 1);
+  bullet->SetTargetPosition(Target.Get(), targetPosition, startPoint);
+  bullet->SetTarget(Target.Get(), 1);
   return bullet;
 }

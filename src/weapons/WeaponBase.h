@@ -50,7 +50,7 @@ class WeaponBase : public EntityWeapon {
     Zek::Util::ContentUseLog::Acted(Zek::Util::ContentUseLog::Kind::Weapon, m_WeaponID);
     OnAttack(args);
   }
-  void SetTarget(EntityBase* entity) { Target = entity; }
+  void SetTarget(EntityBase* entity);
   void SetDizzyCantRemove() { bDizzyRemove = false; }
   bool DizzyRemoves() const { return bDizzyRemove; }
   bool bAttackEndActionEnd() const { return _attackend_actionend; }

@@ -1,6 +1,7 @@
 // Volleys whose shots come step by step after the attack began: the tuned
 // fan sweeps and their way back, the aimed burst, the paired hand shots of a
-// sequence and the turning rings; a weapon taken off drops what it had left.
+// sequence and the turning rings; a weapon taken off drops what it had left,
+// and a step that comes after its target was freed fires without it.
 #include "AttacksFixture.h"
 #include "ai/AIProperties.h"
 #include "attacks/weapons/Weapon5401_6003.h"
@@ -136,6 +137,32 @@ TEST_F(DeferredStepsTest, HandShotsComeInPairsAndStopWithTheWeapon) {
   e->UnInstallWeapon();
   Run(60);
   EXPECT_EQ(Fired(5401).size(), 2u);
+}
+
+TEST_F(DeferredStepsTest, AStepQueuedAtATargetFreedSinceFiresWithoutIt) {
+  // 5045 lays its five bullets 0.07 s apart, each aimed at the weapon's
+  // target as it leaves; the target goes away after the first ones.
+  EntityBase* e = Shooter();
+  EntityBase* target = Spawn({0, 0, 10});
+  WeaponBase* w = Arm(e, 5045);
+  ASSERT_NE(w, nullptr);
+  w->SetTarget(target);
+  w->Attack();
+  Run(1);
+  const size_t before = Fired(5045).size();
+  ASSERT_GE(before, 1u);
+  ASSERT_LT(before, 5u);
+  engine::DestroyImmediate(target->gameObject());
+  Run(3);  // the destroyed object's memory is freed by now
+  EXPECT_EQ(w->Target, nullptr);
+  Run(40);
+  const std::vector<Shot> shots = Fired(5045);
+  ASSERT_EQ(shots.size(), 5u);
+  for (size_t i = before; i < shots.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(shots[i].bullet, nullptr);
+    EXPECT_EQ(shots[i].bullet->Target, nullptr);
+  }
 }
 
 }  // namespace

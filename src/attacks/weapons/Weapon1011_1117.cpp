@@ -27,7 +27,7 @@ void Weapon1021::OnAttack(const std::vector<std::any>& /*args*/) {
   auto* bullet = t->gameObject()->GetComponent<BulletBase>();
   if (bullet == nullptr) return;
   bullet->SetBulletAttribute(BulletTransmit(Owner(), BulletID, false, 0));
-  bullet->SetTarget(Target, ParabolaSize);
+  bullet->SetTarget(Target.Get(), ParabolaSize);
 }
 
 void Weapon1040::OnAttack(const std::vector<std::any>& /*args*/) {

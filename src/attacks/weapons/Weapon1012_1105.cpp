@@ -56,7 +56,7 @@ void Weapon1037::Drop() {
   auto* bullet = t->gameObject()->GetComponent<BulletBase>();
   if (bullet == nullptr) return;
   bullet->SetBulletAttribute(BulletTransmit(Owner(), BulletID, false, 0));
-  bullet->SetTarget(Target, ParabolaSize);
+  bullet->SetTarget(Target.Get(), ParabolaSize);
 }
 
 void Weapon1037::OnAttack(const std::vector<std::any>& /*args*/) {

@@ -40,7 +40,7 @@ BulletBase* Weapon1020::CreateBullet1020(float yaw) {
   if (bullet == nullptr) return nullptr;
   bullet->mBulletTransmit.mThroughEnemy = 1;
   bullet->mBulletTransmit.mThroughRatio = 1;
-  bullet->SetTarget(Target, ParabolaSize);
+  bullet->SetTarget(Target.Get(), ParabolaSize);
   HookCache(bullet);
   return bullet;
 }

@@ -44,7 +44,7 @@ void Weapon5016::OnAttack(const std::vector<std::any>& /*args*/) {
   for (float yaw : {60.0f, 0.0f, -60.0f}) {
     BulletBase* bullet = CreateBulletOverride(yaw);
     if (bullet == nullptr) continue;
-    bullet->SetTarget(Target, ParabolaSize);
+    bullet->SetTarget(Target.Get(), ParabolaSize);
     HookCache(bullet);
   }
 }

@@ -231,7 +231,7 @@ void Weapon5045::OnAttack(const std::vector<std::any>& /*args*/) {
       auto* bullet = t->gameObject()->GetComponent<BulletBase>();
       if (bullet == nullptr) return;
       bullet->SetBulletAttribute(BulletTransmit(shooter, BulletID, false, 0));
-      bullet->SetTarget(Target, 1);
+      bullet->SetTarget(Target.Get(), 1);
     });
     if (i < count - 1) action->AddActionWait(0.07f);
   }

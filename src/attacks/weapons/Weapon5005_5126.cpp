@@ -49,7 +49,7 @@ void Placed(WeaponBase& w, EntityBase* shooter, Vector3 p) {
   auto* bullet = t->gameObject()->GetComponent<BulletBase>();
   if (bullet == nullptr) return;
   bullet->SetBulletAttribute(BulletTransmit(shooter, w.BulletID, false, 0));
-  bullet->SetTarget(w.Target, w.ParabolaSize);
+  bullet->SetTarget(w.Target.Get(), w.ParabolaSize);
 }
 }  // namespace
 
