@@ -61,7 +61,9 @@ const bool kSurvivorFoodBaseRegistered = [] {
   return true;
 }();
 
-void NotifyFood(const char* name, engine::GameObject* body) { Facade::Instance()->SendNotification(name, std::any(body)); }
+void NotifyFood(const char* name, engine::GameObject* body) {
+  Facade::Instance()->SendNotification(name, std::any(body));
+}
 }  // namespace
 
 SurvivorFoodBase::SurvivorFoodBase() {

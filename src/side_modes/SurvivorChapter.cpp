@@ -268,7 +268,8 @@ TableTool::SpecialEvent SurvivorChapter::EventAt(int32_t wave, int32_t batch) {
 
 std::vector<int32_t> SurvivorChapter::DropList(bool bombs) {
   const int32_t wave = loop_.GetCurrentWave();
-  const TableTool::IntList* list = bombs ? SurvivorPlans().GetDropBombs(Stage(), wave) : SurvivorPlans().GetDropAgentias(Stage(), wave);
+  const TableTool::IntList* list =
+      bombs ? SurvivorPlans().GetDropBombs(Stage(), wave) : SurvivorPlans().GetDropAgentias(Stage(), wave);
   return list != nullptr ? *list : std::vector<int32_t>();
 }
 

@@ -72,9 +72,7 @@ void Weapon9001::OnAttack(const std::vector<std::any>&) {
   action->AddActionDelegate([this] { ShowFireEffects(true); });
   for (int32_t i = 1; i <= n; ++i) {
     const Vector3 offset = i % 2 == 1 ? Vector3() : Vector3(1.4f, 0, 0);
-    action->AddActionDelegate([this, offset] {
-      CreateBulletOverride(offset, 0, false);
-    });
+    action->AddActionDelegate([this, offset] { CreateBulletOverride(offset, 0, false); });
     action->AddActionWait(0.02f);
   }
   action->AddActionDelegate([this] { ShowFireEffects(false); });
@@ -130,9 +128,7 @@ void Weapon9003::OnAttack(const std::vector<std::any>&) {
       ani->PlayAnimationDirectly("Attack");
   });
   action->AddActionWait(0.1f);
-  action->AddActionDelegate([this] {
-    CreateBulletOverride(Vector3(), 0, false);
-  });
+  action->AddActionDelegate([this] { CreateBulletOverride(Vector3(), 0, false); });
 }
 
 void Weapon9004::OnInstall() {
@@ -147,9 +143,7 @@ void Weapon9004::OnAttack(const std::vector<std::any>&) {
   action->AddActionWait(0.2f);
   action->AddActionDelegate([this] { ShowFireEffects(true); });
   for (int32_t i = 0; i < n; ++i) {
-    action->AddActionDelegate([this] {
-      CreateBulletOverride(Vector3(), 0, false);
-    });
+    action->AddActionDelegate([this] { CreateBulletOverride(Vector3(), 0, false); });
     action->AddActionWait(0.08f);
   }
   action->AddActionDelegate([this] { ShowFireEffects(false); });

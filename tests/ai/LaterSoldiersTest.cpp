@@ -135,7 +135,11 @@ TEST_F(LaterSoldiersTest, FixedListsRunInOrder) {
       {3100, false, {LaterM("AIMove1002")}, 0, 0.05f},
       {3101, false, {LaterM("AIMove1022"), LaterW(1101), LaterM("AIMove1022")}, 0, 0.05f},
       {3103, false, {LaterM("AIMove1007"), LaterM("AIMove1007")}, 0, 0.05f},
-      {3104, false, {LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034")}, 0, 0.05f},
+      {3104,
+       false,
+       {LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034"), LaterM("AIMove1034")},
+       0,
+       0.05f},
       {3105, false, {LaterM("AIMove1002"), LaterW(1105), LaterM("AIMove1002"), LaterM("AIMove1002")}, 0, 0.05f},
       {3106, false, {LaterM("AIMoveBomberman"), LaterM("AIMoveBomberman")}, 0, 0.05f},
       // Classes that lend an earlier AI's list to their own id.

@@ -48,7 +48,7 @@ class DungeonRun : public ::testing::Test {
   }
 
   DungeonPlayed Play(const std::string& args, const std::string& folder = "data",
-              const std::string& content = ROOMFALL_RUNTIME_CONTENT_DIR) const {
+                     const std::string& content = ROOMFALL_RUNTIME_CONTENT_DIR) const {
     const fs::path data = root_ / folder;
     fs::create_directories(data);
     const std::string log = (root_ / (folder + ".log")).string();

@@ -39,8 +39,8 @@ struct NumberCase {
 
 TEST(FloatingNumbersTest, HealsShownTogetherStandApartNearTheHero) {
   engine::Log::SetConsole(false);
-  for (const NumberCase& c :
-       {NumberCase{"in play", false, 1}, NumberCase{"in slow motion", false, 0.01f}, NumberCase{"while paused", true, 1}}) {
+  for (const NumberCase& c : {NumberCase{"in play", false, 1}, NumberCase{"in slow motion", false, 0.01f},
+                              NumberCase{"while paused", true, 1}}) {
     SCOPED_TRACE(c.name);
     const auto data = TestFolder("floating-numbers-test");
     std::filesystem::remove_all(data);

@@ -141,8 +141,8 @@ TEST(HeroRunTest, ARunWhoseLastRoomIsClearEndsFinished) {
   for (int frame = 0; frame < 6000; ++frame) {
     game.StepHeadless();
     rooms = ReleaseManager::CurrentRoomGenerate();
-    if (rooms != nullptr && HeroOfTheRun() != nullptr && GameLogic::EnemyCount() == 0 && rooms->GetCurrentRoomID() > 0 &&
-        rooms->CanOpenDoorToBool())
+    if (rooms != nullptr && HeroOfTheRun() != nullptr && GameLogic::EnemyCount() == 0 &&
+        rooms->GetCurrentRoomID() > 0 && rooms->CanOpenDoorToBool())
       break;
     rooms = nullptr;
   }

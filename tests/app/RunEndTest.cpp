@@ -39,7 +39,9 @@ std::string LastOutputLine(const std::string& text) {
   return last;
 }
 
-nlohmann::json RecordOf(const std::string& output) { return nlohmann::json::parse(LastOutputLine(output), nullptr, false); }
+nlohmann::json RecordOf(const std::string& output) {
+  return nlohmann::json::parse(LastOutputLine(output), nullptr, false);
+}
 
 class RunEnd : public ::testing::Test {
  protected:

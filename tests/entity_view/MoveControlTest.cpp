@@ -203,7 +203,8 @@ TEST_F(MoveControlTest, StickFlowMovesTheHeroAndEndsCleanly) {
   EXPECT_FALSE(move->bMoveing);
   EXPECT_EQ(move->MoveDirection, Vector3());
   EXPECT_EQ(move->joyDataDir, Vector3());
-  EXPECT_EQ(MoveJournal(), (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "TouchMoveJoy=false", "DoMoveEnd"}));
+  EXPECT_EQ(MoveJournal(),
+            (std::vector<std::string>{"anim Idle", "MoveEndCallBack", "TouchMoveJoy=false", "DoMoveEnd"}));
   EXPECT_FALSE(sound->walk_Start);
   EXPECT_EQ(moveEvents, (std::vector<bool>{true, false}));
 

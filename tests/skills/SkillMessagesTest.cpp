@@ -109,8 +109,8 @@ TEST_F(SkillMessagesTest, BeforeMessagesAreRewrittenLatestListenerFirstForOneVol
 struct MarkerSkill {
   void Install() {
     if (EventCenter::HasEventListener(MsgOnSkillAlone2038::kEventName)) return;
-    EventCenter::AddEventListener<MsgOnSkillAlone2038>(MsgOnSkillAlone2038::kEventName,
-                                                       engine::Callback<void(MsgOnSkillAlone2038&)>(this, &MarkerSkill::Mark));
+    EventCenter::AddEventListener<MsgOnSkillAlone2038>(
+        MsgOnSkillAlone2038::kEventName, engine::Callback<void(MsgOnSkillAlone2038&)>(this, &MarkerSkill::Mark));
     hooked = true;
   }
   void Uninstall() {

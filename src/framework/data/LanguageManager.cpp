@@ -209,7 +209,8 @@ void LanguageManager::AppendSecond(std::string& out, std::string_view countdown,
   // in never form a new one, as in GetLanguageByTID.
   constexpr std::string_view kPlaceholder = "%s1";
   size_t from = 0;
-  for (size_t at; (at = countdown.find(kPlaceholder, from)) != std::string_view::npos; from = at + kPlaceholder.size()) {
+  for (size_t at; (at = countdown.find(kPlaceholder, from)) != std::string_view::npos;
+       from = at + kPlaceholder.size()) {
     out.append(countdown.substr(from, at - from)).append(number);
   }
   out.append(countdown.substr(from));

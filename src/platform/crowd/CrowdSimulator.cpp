@@ -184,7 +184,8 @@ void CrowdSimulator::DoStep() {
   // Every new velocity reads only the previous positions and velocities, so
   // the agents can be computed in any order and on any thread.
   if (parallel) {
-    Jobs::ParallelFor(count, [this](int i) { ComputeNewVelocity(i); }, 8);
+    Jobs::ParallelFor(
+        count, [this](int i) { ComputeNewVelocity(i); }, 8);
   } else {
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }

@@ -39,9 +39,9 @@ void SetPos(const Ref<Transform>& ref, Space3 s, const Vector3& v) {
 template <Space3 S>
 std::shared_ptr<ValueTween<Vector3>> MoveTweenIn(Transform* transform, Vector3 end, float duration) {
   Ref<Transform> ref(transform);
-  return Bind(Tweens::To([ref] { return GetPos(ref, S); }, [ref](const Vector3& v) { SetPos(ref, S, v); }, end,
-                         duration),
-              transform);
+  return Bind(
+      Tweens::To([ref] { return GetPos(ref, S); }, [ref](const Vector3& v) { SetPos(ref, S, v); }, end, duration),
+      transform);
 }
 
 std::shared_ptr<ValueTween<Vector3>> MoveTween(Transform* transform, Space3 space, Vector3 end, float duration) {

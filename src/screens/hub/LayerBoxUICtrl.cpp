@@ -186,8 +186,9 @@ void LayerBoxUICtrl::UpdateReward() {
   Show(Text_Rewards, true);
   currentid = save.Stage_GetNextID();
   const int32_t first = currentid;
-  LayerBoxSetText(Text_Condition,
-          LayerBoxTid("Main_StageCount", {StageLayer(chests != nullptr ? chests->GetNextLevel(currentid) : INT32_MAX)}));
+  LayerBoxSetText(
+      Text_Condition,
+      LayerBoxTid("Main_StageCount", {StageLayer(chests != nullptr ? chests->GetNextLevel(currentid) : INT32_MAX)}));
   Show(Text_Got, false);
   if (currentid > count) currentid = count;
   ClearRewards();
@@ -243,7 +244,8 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
     // The reply stands for the chest that was asked for: a chest taken
     // meanwhile (another window, a restored save) is not taken twice.
     if (id != LocalSave::Instance().Stage_GetNextID()) {
-      Zek::link::SdkManager::Bugly_Report(kLayerBoxTag, "reply for chest " + std::to_string(id) + " which is not the next");
+      Zek::link::SdkManager::Bugly_Report(kLayerBoxTag,
+                                          "reply for chest " + std::to_string(id) + " which is not the next");
       return;
     }
     LocalSave& save = LocalSave::Instance();

@@ -100,7 +100,8 @@ void MailInfoUICtrl::InitUI() {
   const bool reward = mail.IsHaveReward();
   MailInfoUICtrlShow(Text_Rewards, reward);
   if (reward && Text_Rewards != nullptr)
-    Text_Rewards->SetText(MailInfoTid("mail_rewards", {std::to_string(mail.m_nCoins), std::to_string(mail.m_nDiamond)}));
+    Text_Rewards->SetText(
+        MailInfoTid("mail_rewards", {std::to_string(mail.m_nCoins), std::to_string(mail.m_nDiamond)}));
   MailInfoUICtrlShow(Button_Get, mails.CanTake(mail.m_nMailID));
   MailInfoUICtrlShow(Text_Got, reward && mail.IsGot);
 }

@@ -119,7 +119,8 @@ void MainUIBattlePageCtrl::OnLanguageChange() {
   if (Text_LastRun != nullptr) {
     const HubRunReward::Note& last = HubRunReward::Last();
     const bool any = last.gold > 0 || last.exp > 0;
-    Text_LastRun->SetText(any ? BattlePageTid("Main_LastRun", {std::to_string(last.gold), std::to_string(last.exp)}) : "");
+    Text_LastRun->SetText(any ? BattlePageTid("Main_LastRun", {std::to_string(last.gold), std::to_string(last.exp)})
+                              : "");
   }
   UpdateUI();
 }

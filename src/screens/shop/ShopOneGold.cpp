@@ -70,7 +70,8 @@ void ShopItemGold::Init(int32_t index) {
       Text_Title->SetText(
           shopformat::Tid("shopui_equipexp_reward", {std::to_string(LocalSaveParts::ShopLocal::get_gold_time(index))}));
     else
-      Text_Title->SetText(shopformat::Tid("商店_金币" + std::to_string(shopdata != nullptr ? shopdata->ID : kFirstRow + index)));
+      Text_Title->SetText(
+          shopformat::Tid("商店_金币" + std::to_string(shopdata != nullptr ? shopdata->ID : kFirstRow + index)));
   }
   if (Text_Count != nullptr) Text_Count->SetText(std::to_string(GetGold()));
   if (mGoldCtrl != nullptr) {

@@ -92,11 +92,13 @@ const bool kSignInBindings = ScriptBindings::Add("SignIn", [] {
       .Static(
           "IsFBLoggedIn", +[] { return FBUtils::IsFBLoggedIn(); })
       .Static(
-          "FBLogin", +[](int mode, std::string json, engine::LuaRef cb) { FBUtils::FBLogin(mode, json, AppleIdAnswer(cb)); })
+          "FBLogin",
+          +[](int mode, std::string json, engine::LuaRef cb) { FBUtils::FBLogin(mode, json, AppleIdAnswer(cb)); })
       .Static(
           "FBLoginForPublish", +[](engine::LuaRef cb) { FBUtils::FBLoginForPublish(AppleIdAnswer(cb)); })
       .Static(
-          "RefreshFBCurrentAccessToken", +[](engine::LuaRef cb) { FBUtils::RefreshFBCurrentAccessToken(AppleIdAnswer(cb)); })
+          "RefreshFBCurrentAccessToken",
+          +[](engine::LuaRef cb) { FBUtils::RefreshFBCurrentAccessToken(AppleIdAnswer(cb)); })
       .Static(
           "FBLogout", +[] { FBUtils::FBLogout(); })
       .Static(

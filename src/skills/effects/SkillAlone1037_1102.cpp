@@ -134,7 +134,8 @@ void SkillAlone1065::OnInstall() {
                            fmt::format("SkillAlone1065 m_SkillData.Args.Length = {}", ArgCount1037(*this)));
     return;
   }
-  if (!TryFloat1037(SkillArg(0), delaytime) || !TryFloat1037(SkillArg(1), range) || !TryInt1037(SkillArg(2), debuffid)) return;
+  if (!TryFloat1037(SkillArg(0), delaytime) || !TryFloat1037(SkillArg(1), range) || !TryInt1037(SkillArg(2), debuffid))
+    return;
   if (m_Entity == nullptr || delaytime <= 0) return;
   mTime = TimeRegister::Register(
       "SkillAlone1065", delaytime, [this] { Strike(); }, false, 0);
