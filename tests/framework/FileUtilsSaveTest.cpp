@@ -12,6 +12,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
+#include "tables/QueryTables.h"
+#include "tables/generated/LocalModelManager.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +35,18 @@ class FileUtilsSaveTest : public ::testing::Test {
   void SetUp() override {
     engine::PlayerPrefs::SetFile({});
     FileUtils::SetDataFolder(tmp_ / "data");
+    // The save model reads design tables as it builds its parts; with no
+    // content here those load empty. They go into a registry of this test's
+    // own, so that the process's registry does not keep the empty tables for
+    // the tests that come after.
+    TableTool::QueryTables::Use(&tables_);
   }
   void TearDown() override {
     LocalSave::Shutdown();
+    TableTool::QueryTables::Use(nullptr);
     FileUtils::ResetFolders();
   }
+  TableTool::LocalModelManager tables_;
   TempFolder tmp_;
 };
 

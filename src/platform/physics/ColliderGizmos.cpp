@@ -26,12 +26,12 @@ constexpr Color kTrigger{1.0f, 0.75f, 0.2f, 0.8f};
 // Drawn above the scene's renderers of the same layer.
 constexpr int kOrder = 32000;
 
-bool on = false;
+bool gizmosOn = false;
 
 class GizmoSystem final : public EngineSystem {
  public:
   void LateUpdate(float /*dt*/) override {
-    if (on) ColliderGizmos::SubmitAll();
+    if (gizmosOn) ColliderGizmos::SubmitAll();
   }
 };
 
@@ -50,11 +50,11 @@ float MaxAbs(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::
 
 }  // namespace
 
-bool ColliderGizmos::enabled() { return on; }
+bool ColliderGizmos::enabled() { return gizmosOn; }
 
 void ColliderGizmos::SetEnabled(bool enable) {
   if (enable) EnsureSystem();
-  on = enable;
+  gizmosOn = enable;
 }
 
 void ColliderGizmos::Submit(const Collider& collider) {
