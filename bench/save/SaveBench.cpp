@@ -1,14 +1,18 @@
 // One whole main-save write (JSON, AES, Base64, temporary file, flush,
-// rename) and one read (file, Base64, AES, JSON into a fresh record).
+// rename), one read (file, Base64, AES, JSON into a fresh record) and the
+// background writer's steady snapshot write with its heap allocations.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/core/Log.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "save/SaveWriter.h"
 #include "save/parts/SaveData.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -64,5 +68,41 @@ void BM_ReadWholeSave(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ReadWholeSave)->Unit(benchmark::kMicrosecond);
+
+// The background writer taking the same record again and again, as the timed
+// run snapshot does: each iteration marks it dirty and waits until it is
+// written. Reports the heap allocations of all threads per write once the
+// writer's kept storage has grown to the record.
+void BM_WriterSteadySnapshot(benchmark::State& state) {
+  const auto folder = BenchFolder();
+  LocalSave::SaveData data = SampleRecord();
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  data.ToJson(json);
+  const std::string text = SaveFiles::SerializeObject(json);
+  const auto path = SaveFiles::FullPath("localbattle.txt");
+  SaveWriter writer;
+  writer.SetSource(SaveWriteType::eBattle, [&](SaveWriter::Snapshot& into) {
+    into.path = path;
+    into.json.assign(text);
+    return true;
+  });
+  writer.Start(std::chrono::milliseconds(2000));
+  auto writeOnce = [&] {
+    writer.DoThreadSave(SaveWriteType::eBattle);
+    return writer.Flush(std::chrono::milliseconds(5000));
+  };
+  for (int i = 0; i < 3; ++i) writeOnce();
+  long long writes = 0;
+  const long long before = benchsupport::AllocationCount();
+  for (auto _ : state) {
+    if (!writeOnce()) state.SkipWithError("the snapshot was not written");
+    ++writes;
+  }
+  const long long made = benchsupport::AllocationCount() - before;
+  writer.Stop();
+  if (writes > 0) state.counters["allocs_per_write"] = static_cast<double>(made) / static_cast<double>(writes);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriterSteadySnapshot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

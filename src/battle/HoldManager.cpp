@@ -8,6 +8,7 @@
 #include "battle/GuideManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
+#include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
@@ -30,6 +31,7 @@
 #include "weapons/BulletCreateEffect.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
+#include "weapons/WeaponBase.h"
 
 HoldManager::HoldManager() { GameLogic::SetHold(this); }
 
@@ -114,6 +116,36 @@ std::string FxPath(int32_t fxId) {
 }
 
 void HoldManagerNoAttack() {}
+
+// A node's child list grows when it gets a child beyond the room it has,
+// which a shot placed under the node would do in the middle of the fight.
+// A bare object parented there and taken off again leaves room for one more
+// child than the node holds; it is destroyed at the end of the frame.
+void RoomForOneShot(engine::Transform* node) {
+  if (node == nullptr) return;
+  engine::Ref<engine::GameObject> spare = engine::GameObject::Create("ShotRoom");
+  if (!spare) return;
+  spare->SetActive(false);
+  spare->transform()->SetParent(node, false);
+  spare->transform()->SetParent(nullptr, false);
+  engine::Destroy(spare);
+}
+
+// Room in every node a weapon of the shooter may place its shots under
+// (EntityBase::GetBulletCreateNode answers the foot, the root, the left hand
+// or one of the body's bullet nodes; the hero's gun muzzle too): the weapon
+// an attack takes up may be another than the one held now.
+void RoomForShots(EntityBase& shooter) {
+  std::vector<engine::Transform*> nodes;
+  auto add = [&nodes](engine::Transform* node) {
+    if (node != nullptr && std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
+  };
+  for (int32_t index : {0, 1, 2}) add(shooter.GetBulletCreateNode(index));
+  if (BodyMaskBase* body = shooter.m_Body.Get())
+    for (engine::Transform* node : body->BulletList) add(node);
+  if (auto* weapon = dynamic_cast<WeaponBase*>(shooter.m_Weapon.get())) add(weapon->GetGunMuzzle());
+  for (engine::Transform* node : nodes) RoomForOneShot(node);
+}
 
 }  // namespace
 
@@ -213,6 +245,11 @@ void HoldManager::WarmPools(EntityBase& shooter) {
     for (int32_t i = 0; i < ownInFlight; ++i) shooter.Event_OnAttack.Add(none);
     for (int32_t i = 0; i < ownInFlight; ++i) shooter.Event_OnAttack.Remove(none);
   }
+  // Room in the nodes the shots are placed under: this shooter's and the
+  // hero's, whose first shot in the room may come only in the fight.
+  RoomForShots(shooter);
+  if (engine::GameObject* self = GameLogic::Self())
+    if (auto* hero = self->GetComponent<EntityBase>()) RoomForShots(*hero);
   // The element looks its shots carry, from the effect pool.
   if (shooter.m_EntityData == nullptr) return;
   const auto& elements = EntityData::ElementData();

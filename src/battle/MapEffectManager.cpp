@@ -48,6 +48,9 @@ engine::GameObject* MapEffectManager::Get(std::string_view key, engine::Transfor
         engine::Ref<engine::GameObject> o = queue.front();
         queue.pop_front();
         if (!o) continue;  // destroyed while idle
+        // In use, as when that pool hands it out itself: its trim of keys
+        // left idle must not empty the queue of one used only through here.
+        effects->SetLastUseTime(key);
         o->transform()->SetParent(parent, true);
         o->transform()->SetLocalScale({1, 1, 1});
         o->SetActive(true);

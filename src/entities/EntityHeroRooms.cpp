@@ -15,6 +15,7 @@
 #include "entities/BattleStruct.h"
 #include "entities/BodyMaskBase.h"
 #include "entities/EntityHero.h"
+#include "entities/RunBubbles.h"
 #include "entity_view/HeroAttackControl.h"
 #include "framework/links/GameLogic.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -146,9 +147,9 @@ void EntityHero::DoRunBubble(float distance) { AddBubbleDistance(distance); }
 
 void EntityHero::AddBubbleDistance(float distance) {
   mBubbleDistance += distance;
-  if (mBubbleDistance < 2) return;
-  mBubbleDistance -= 2;
-  engine::Ref<engine::GameObject> bubble = GameLogic::EffectGet("Game/Player/RunBubble");
+  if (mBubbleDistance < RunBubbles::kSpacing) return;
+  mBubbleDistance -= RunBubbles::kSpacing;
+  engine::Ref<engine::GameObject> bubble = GameLogic::EffectGet(RunBubbles::kPath);
   if (bubble == nullptr) return;
   engine::Transform* t = bubble->transform();
   t->SetParent(m_Body != nullptr ? m_Body->FootMask() : transform(), false);

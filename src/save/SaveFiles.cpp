@@ -14,34 +14,9 @@
 #include "framework/prefs/SaveSettings.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
+#include "save/SaveFileWriter.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Keeps the file about to be replaced as "<path>.bak", whole: a hard link
-// to it (a copy where links are not supported) swapped in by rename. A
-// failure leaves the previous .bak and is reported; the write goes on.
-void KeepPrevious(const fs::path& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-  fs::path backup = path;
-  backup += ".bak";
-  fs::path staging;
-  std::error_code ec;
-  int linked = -1;
-  do {
-    staging = engine::FileIO::UniqueSibling(backup);
-    linked = ::link(path.c_str(), staging.c_str());
-  } while (linked != 0 && errno == EEXIST);
-  if (linked != 0) fs::copy_file(path, staging, fs::copy_options::none, ec);
-  if (ec || ::rename(staging.c_str(), backup.c_str()) != 0) {
-    ::unlink(staging.c_str());
-    engine::Log::Warning("SaveFiles: the previous copy of " + path.string() + " could not be kept");
-  }
-}
-
-}  // namespace
 
 void SaveFiles::SetDataFolder(const fs::path& folder) { FileUtils::SetDataFolder(folder); }
 
@@ -193,18 +168,11 @@ std::string SaveFiles::GetXmlFileString(std::string_view name) {
 }
 
 bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
-  return engine::FileIO::WriteAtomic(path, bytes, error, [&] { KeepPrevious(path); });
+  return SaveFileWriter().WriteBytes(path, bytes, error);
 }
 
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {
-  const std::string text = EncodeText(json);
-  engine::Log::Info("path:" + path.string());
-  if (text.empty()) {
-    // Writing nothing would destroy the old record: keep it and report.
-    if (error != nullptr) *error = "the save password setting cannot key the save cipher";
-    return false;
-  }
-  return WriteFileAtomic(path, text, error);
+  return SaveFileWriter().Write(path, json, error);
 }
 
 fs::path SaveFiles::KeepAside(const fs::path& path) {

@@ -7,7 +7,6 @@
 
 #include "framework/links/SdkManager.h"
 #include "platform/core/Log.h"
-#include "save/SaveFiles.h"
 
 namespace {
 
@@ -179,7 +178,7 @@ void SaveWriter::Run() {
       writing_ = true;
       lock.unlock();
       std::string error;
-      const bool ok = SaveFiles::CreateWriteXML(snapshot.path, snapshot.json, &error);
+      const bool ok = files_.Write(snapshot.path, snapshot.json, &error);
       lock.lock();
       writing_ = false;
       if (ok) {

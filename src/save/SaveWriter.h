@@ -22,6 +22,8 @@
 #include <string>
 #include <thread>
 
+#include "save/SaveFileWriter.h"
+
 // The dirty flags of the writer, one per kind of save file.
 enum class SaveWriteType : int32_t { eBattle = 0, eEquip = 1, eNet = 2, eLocal = 3 };
 
@@ -93,8 +95,9 @@ class SaveWriter {
   std::condition_variable done_;
   std::map<SaveWriteType, bool> mThreadList;
   std::array<Slot, kTypes> slots_;
-  Snapshot capture_;  // the record a source writes into
-  Snapshot working_;  // the writer thread's record in hand
+  Snapshot capture_;      // the record a source writes into
+  Snapshot working_;      // the writer thread's record in hand
+  SaveFileWriter files_;  // the writer thread's kept encoding and file names
   std::map<SaveWriteType, Source> sources_;
   std::map<SaveWriteType, int32_t> writes_;
   std::map<SaveWriteType, int32_t> failures_;

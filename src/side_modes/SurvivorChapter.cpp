@@ -15,6 +15,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "entities/RunBubbles.h"
 #include "entity_view/HpChangerManager.h"
 #include "maps/MapCreator.h"
 #include "maps/RVOManager.h"
@@ -153,6 +154,8 @@ void SurvivorChapter::PreLoadEffects() {
   ReleaseManager* run = GameLogic::Release();
   if (HpChangerManager* numbers = run != nullptr ? run->HpChangerEffect() : nullptr)
     numbers->Prewarm(HpChangerManager::kBattleKey, kFloatingNumbers);
+  // The hero's run bubbles, as many as can be out at once.
+  if (const EntityBase* hero = SurvivorChapterHero()) RunBubbles::Warm(*hero);
 }
 
 void SurvivorChapter::PreLoadMonsters(const std::vector<int32_t>& draws) {

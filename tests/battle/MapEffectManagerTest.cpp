@@ -87,7 +87,11 @@ TEST_F(MapEffectManagerTest, ATimedEffectBackInTheRunsPoolIsReused) {
   Steps(10);
   ASSERT_FALSE(a->activeSelf());
   ASSERT_EQ(effects.mEffectList["Game/Effect/Spark"].size(), 1u);
+  ASSERT_GT(effects.clock(), 0.0f);
   EXPECT_EQ(pool().Get("Game/Effect/Spark"), a);
+  // Taken back through the map pool, the key counts as just used in the
+  // run's pool, whose trim of idle keys would otherwise empty its queue.
+  EXPECT_EQ(effects.GetLastUseTime("Game/Effect/Spark"), effects.clock());
   EXPECT_TRUE(a->activeSelf());
   EXPECT_EQ(a->transform()->localScale().x, 1);
   EXPECT_EQ(a->transform()->parent()->gameObject(), GameNode::m_PoolMapParent());

@@ -27,6 +27,12 @@ std::string Hex(const Bytes& bytes, const char* digits) {
 
 std::string Base64Encode(const std::uint8_t* data, std::size_t size) {
   std::string out;
+  Base64EncodeInto(data, size, out);
+  return out;
+}
+
+void Base64EncodeInto(const std::uint8_t* data, std::size_t size, std::string& out) {
+  out.clear();
   out.reserve((size + 2) / 3 * 4);
   std::size_t i = 0;
   for (; i + 3 <= size; i += 3) {
@@ -48,7 +54,6 @@ std::string Base64Encode(const std::uint8_t* data, std::size_t size) {
     out.push_back(kAlphabet[(v >> 6) & 63]);
     out.push_back('=');
   }
-  return out;
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {

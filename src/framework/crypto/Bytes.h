@@ -16,6 +16,8 @@ inline std::string ToText(const Bytes& bytes) { return std::string(bytes.begin()
 
 // Standard alphabet with "=" padding and no line breaks.
 std::string Base64Encode(const std::uint8_t* data, std::size_t size);
+// The same text written over `out`, whose storage is kept for the next call.
+void Base64EncodeInto(const std::uint8_t* data, std::size_t size, std::string& out);
 inline std::string Base64Encode(const Bytes& bytes) { return Base64Encode(bytes.data(), bytes.size()); }
 inline std::string Base64Encode(std::string_view text) {
   return Base64Encode(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

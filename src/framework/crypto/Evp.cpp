@@ -93,26 +93,32 @@ std::optional<Bytes> Evp::Hmac(std::string_view digest, const Bytes& key, const 
 
 std::optional<Bytes> Evp::Cipher(std::string_view name, bool encrypt, const Bytes& key, const Bytes& iv,
                                  const std::uint8_t* data, std::size_t size, Padding padding) {
+  Bytes out;
+  if (!CipherInto(name, encrypt, key, iv, data, size, out, padding)) return std::nullopt;
+  return out;
+}
+
+bool Evp::CipherInto(std::string_view name, bool encrypt, const Bytes& key, const Bytes& iv, const std::uint8_t* data,
+                     std::size_t size, Bytes& out, Padding padding) {
   const std::string n(name);
   if (n.rfind("DES-", 0) == 0 && n.rfind("DES-EDE", 0) != 0) LoadLegacyOnce();
   EVP_CIPHER* cipher = Cached<EVP_CIPHER, EVP_CIPHER_fetch>(n);
-  if (cipher == nullptr) return std::nullopt;
-  if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher))) return std::nullopt;
+  if (cipher == nullptr) return false;
+  if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher))) return false;
   const int ivLen = EVP_CIPHER_get_iv_length(cipher);
-  if (ivLen > 0 && iv.size() != static_cast<std::size_t>(ivLen)) return std::nullopt;
+  if (ivLen > 0 && iv.size() != static_cast<std::size_t>(ivLen)) return false;
   EVP_CIPHER_CTX* ctx = ThreadContext();
   if (ctx == nullptr ||
       EVP_CipherInit_ex2(ctx, cipher, key.data(), ivLen > 0 ? iv.data() : nullptr, encrypt ? 1 : 0, nullptr) != 1)
-    return std::nullopt;
+    return false;
   EVP_CIPHER_CTX_set_padding(ctx, padding == Padding::Pkcs7 ? 1 : 0);
-  Bytes out(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher)) + 16);
+  out.resize(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher)) + 16);
   int len1 = 0, len2 = 0;
   static const std::uint8_t kEmpty = 0;
-  if (EVP_CipherUpdate(ctx, out.data(), &len1, size == 0 ? &kEmpty : data, static_cast<int>(size)) != 1)
-    return std::nullopt;
-  if (EVP_CipherFinal_ex(ctx, out.data() + len1, &len2) != 1) return std::nullopt;
+  if (EVP_CipherUpdate(ctx, out.data(), &len1, size == 0 ? &kEmpty : data, static_cast<int>(size)) != 1) return false;
+  if (EVP_CipherFinal_ex(ctx, out.data() + len1, &len2) != 1) return false;
   out.resize(static_cast<std::size_t>(len1) + static_cast<std::size_t>(len2));
-  return out;
+  return true;
 }
 
 }  // namespace crypto

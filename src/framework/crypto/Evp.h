@@ -29,6 +29,10 @@ class Evp {
                                      const Bytes& data, Padding padding = Padding::Pkcs7) {
     return Cipher(name, encrypt, key, iv, data.data(), data.size(), padding);
   }
+  // The same run written over `out`, whose storage is kept for the next
+  // call; false on failure (what `out` then holds means nothing).
+  static bool CipherInto(std::string_view name, bool encrypt, const Bytes& key, const Bytes& iv,
+                         const std::uint8_t* data, std::size_t size, Bytes& out, Padding padding = Padding::Pkcs7);
 };
 
 }  // namespace crypto

@@ -136,9 +136,19 @@ std::optional<std::string> PassWordHelper::AesStr(std::string_view text, std::st
   auto k = FormatByte(key);
   auto v = FormatByte(iv);
   if (!k || !v) return std::nullopt;
-  auto out = Evp::Cipher("AES-128-CBC", true, *k, *v, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-  if (!out) return std::nullopt;
-  return crypto::Base64Encode(*out);
+  Bytes cipher;
+  std::string out;
+  if (!AesStrInto(text, *k, *v, cipher, out)) return std::nullopt;
+  return out;
+}
+
+bool PassWordHelper::AesStrInto(std::string_view text, const Bytes& key, const Bytes& iv, Bytes& cipher,
+                                std::string& out) {
+  if (!Evp::CipherInto("AES-128-CBC", true, key, iv, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                       cipher))
+    return false;
+  crypto::Base64EncodeInto(cipher.data(), cipher.size(), out);
+  return true;
 }
 
 std::optional<std::string> PassWordHelper::UnAesStr(std::string_view base64, std::string_view key,

@@ -53,6 +53,11 @@ class PassWordHelper {
   // AES-128-CBC, PKCS#7, key and IV by FormatByte; Base64 out. Null when a
   // key text cannot be used.
   static std::optional<std::string> AesStr(std::string_view text, std::string_view key, std::string_view iv);
+  // The same with the key and IV FormatByte made, written over kept storage
+  // (`cipher` the encrypted bytes, `out` their Base64) so that a caller
+  // encrypting again and again asks for no new memory; false on failure.
+  static bool AesStrInto(std::string_view text, const crypto::Bytes& key, const crypto::Bytes& iv,
+                         crypto::Bytes& cipher, std::string& out);
   // The reverse; null for text that is not Base64, a wrong key or bad padding.
   static std::optional<std::string> UnAesStr(std::string_view base64, std::string_view key, std::string_view iv);
 

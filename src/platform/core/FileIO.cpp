@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <mutex>
@@ -110,12 +111,30 @@ void FileIO::SetWriteFault(WriteFault fault) {
 }
 
 fs::path FileIO::UniqueSibling(const fs::path& path) {
+  std::string name;
+  UniqueSibling(path.native(), name);
+  return fs::path(std::move(name));
+}
+
+void FileIO::UniqueSibling(std::string_view path, std::string& into) {
   static std::atomic<unsigned long long> serial{0};
+  // Numbers written in place: a kept name of the same length needs no new
+  // memory.
+  char digits[24];
+  auto append = [&](unsigned long long value) {
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    into.append(digits, static_cast<std::size_t>(end - digits));
+  };
   for (;;) {
-    fs::path name = path;
-    name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++serial);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(name, ec))) return name;
+    into.assign(path);
+    into.append(".tmp.");
+    append(static_cast<unsigned long long>(::getpid()));
+    into.push_back('.');
+    append(++serial);
+    // Free when nothing is there, not even a dangling link (or it cannot be
+    // looked at, which creating it exclusively then finds out).
+    struct stat info {};
+    if (::lstat(into.c_str(), &info) != 0) return;
   }
 }
 
@@ -172,17 +191,35 @@ std::optional<std::vector<uint8_t>> FileIO::ReadBytes(const fs::path& path, std:
 
 bool FileIO::WriteAtomic(const fs::path& path, std::string_view bytes, std::string* error,
                          const std::function<void()>& beforeReplace) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path temp;
-  auto fail = [&](const char* step, const fs::path& what) {
+  WriteNames names;
+  return WriteAtomic(path, bytes, error, beforeReplace, names);
+}
+
+bool FileIO::WriteAtomic(const fs::path& path, std::string_view bytes, std::string* error,
+                         const std::function<void()>& beforeReplace, WriteNames& names) {
+  // The folder: everything before the last separator ("/" for a file at
+  // the root, "." for a bare name). It is made when it is not there yet.
+  const std::string& native = path.native();
+  const auto slash = native.rfind('/');
+  if (slash == std::string::npos) {
+    names.folder.assign(".");
+  } else {
+    names.folder.assign(native, 0, slash == 0 ? 1 : slash);
+    struct stat info {};
+    if (::stat(names.folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+      std::error_code ec;
+      fs::create_directories(path.parent_path(), ec);
+    }
+  }
+  const std::string& temp = names.temp;
+  auto fail = [&](const char* step, std::string_view what) {
     const int saved = errno;
-    if (error != nullptr) *error = std::string(step) + " " + what.string() + ": " + std::strerror(saved);
+    if (error != nullptr) *error = std::string(step) + " " + std::string(what) + ": " + std::strerror(saved);
     return false;
   };
   int fd = -1;
   do {
-    temp = UniqueSibling(path);
+    UniqueSibling(native, names.temp);
     if (const int refused = AskFault(path); refused != 0) {
       errno = refused;
       return fail("cannot create", temp);
@@ -204,13 +241,12 @@ bool FileIO::WriteAtomic(const fs::path& path, std::string_view bytes, std::stri
   }
   if (beforeReplace) beforeReplace();
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    fail("cannot rename over", path);
+    fail("cannot rename over", native);
     ::unlink(temp.c_str());
     return false;
   }
   // Make the rename itself durable.
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(names.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -30,12 +30,22 @@ class FileIO {
   // untouched and `error` (when given) says why.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                           const std::function<void()>& beforeReplace = nullptr);
+  // The names one atomic write works with, kept by a caller that writes
+  // again and again, so that a steady write asks for no new memory.
+  struct WriteNames {
+    std::string temp;    // the temporary file
+    std::string folder;  // the folder whose entry list is flushed
+  };
+  static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                          const std::function<void()>& beforeReplace, WriteNames& names);
 
   // A name next to `path` that no file has at the time of asking and that
   // this process never handed out before: "<name>.tmp.<process>.<serial>".
   // Whoever creates it must still do so exclusively (O_EXCL, link) and ask
   // again when it was taken meanwhile.
   static std::filesystem::path UniqueSibling(const std::filesystem::path& path);
+  // The same name written over `into`, whose storage is kept.
+  static void UniqueSibling(std::string_view path, std::string& into);
   // Whether a file name has the form UniqueSibling gives.
   static bool IsTemporaryName(const std::string& name);
   // Removes the temporary files that writes stopped half-way (a killed
