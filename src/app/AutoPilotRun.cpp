@@ -16,6 +16,7 @@
 #include "entities/EntityManager.h"
 #include "entity_view/MoveControl.h"
 #include "framework/util/Utils.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "side_modes/EventChest1UICtrl.h"
@@ -81,6 +82,32 @@ EntityBase* NearestEnemy(engine::Vector3 from, float* distance) {
     }
   }
   return nearest;
+}
+
+// The free cell of the room that the far style walks the hero to, away
+// from `enemy`: the farthest from it, less a quarter of the way there from
+// the hero, so that of cells about as far off the hero takes one on its own
+// side rather than crossing the room past the enemy (the first of a tie, in
+// the room's cell order). `hero` itself without a room.
+engine::Vector3 FarCell(engine::Vector3 hero, engine::Vector3 enemy) {
+  MapCreator* map = GameLogic::RoomMap();
+  engine::Vector3 best = hero;
+  if (map == nullptr) return best;
+  float bestScore = 0;
+  bool found = false;
+  const RoomGrid<int>& cells = map->GetRects();
+  for (int x = 0; x < cells.width(); ++x)
+    for (int y = 0; y < cells.height(); ++y) {
+      if (cells.Get(x, y) != 0) continue;
+      const engine::Vector3 p = map->GetWorldPosition(x, y);
+      const float score = Flat(enemy, p) - 0.25f * Flat(hero, p);
+      if (!found || score > bestScore) {
+        found = true;
+        bestScore = score;
+        best = p;
+      }
+    }
+  return best;
 }
 
 // The stick pushed full from `enemy` through `hero`, as the keyboard's axes
@@ -187,7 +214,7 @@ void AutoPilotRun::Steer() {
   GameManager* game = GameLogic::Game();
   const bool running = game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
   const bool choosing = WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill);
-  if (style_ == Style::Kite) Kite(running && !choosing && !hero->GetIsDead());
+  if (style_ != Style::Close) Kite(running && !choosing && !hero->GetIsDead());
   if (running && !kiting_ && hero->m_AIBase == nullptr && !hero->GetIsDead()) hero->setAutoPass(true);
 
   if (choosing) {
@@ -233,11 +260,14 @@ void AutoPilotRun::Kite(bool running) {
       stuck = Flat(kiteCheckFrom_, at) < kKiteStuck;
       kiteCheckFrom_ = at;
     }
-    if (enemy == nullptr || distance >= kKiteFar || kiteFrames_ >= kKiteFrames || stuck) {
+    // The hero kept off a boss stops at the cell it makes for.
+    const bool arrived = kiteFromBoss_ && Flat(kiteGoal_, at) < kFarArrive;
+    const float farAt = kiteFromBoss_ ? kFarFar : kKiteFar;
+    if (enemy == nullptr || distance >= farAt || kiteFrames_ >= kKiteFrames || stuck || arrived) {
       ReleaseStick();
       return;
     }
-    stick_ = StickAway(at, enemy->position());
+    stick_ = Stick(at, enemy->position());
     ScrollCircle::On_JoyTouching().Invoke(stick_);
     return;
   }
@@ -245,15 +275,26 @@ void AutoPilotRun::Kite(bool running) {
     --kiteRest_;
     return;
   }
-  if (enemy == nullptr || distance >= kKiteNear) return;
+  // The far style keeps well off a boss; other enemies it kites as the
+  // kiting style does.
+  const bool fromBoss = style_ == Style::Far && enemy != nullptr && enemy->Type() == EntityType::Boss;
+  if (enemy == nullptr || distance >= (fromBoss ? kFarNear : kKiteNear)) return;
   // The player's thumb takes the stick: the hero's auto-pilot lets go first.
   hero->setAutoPass(false);
   kiting_ = true;
   kiteFrames_ = 0;
   kiteCheckFrom_ = at;
-  stick_ = StickAway(at, enemy->position());
+  kiteFromBoss_ = fromBoss;
+  if (fromBoss) kiteGoal_ = FarCell(at, enemy->position());
+  stick_ = Stick(at, enemy->position());
   ScrollCircle::On_JoyTouchStart().Invoke(stick_);
   ScrollCircle::On_JoyTouching().Invoke(stick_);
+}
+
+JoyData AutoPilotRun::Stick(engine::Vector3 hero, engine::Vector3 enemy) const {
+  // Toward the goal is away from the point as far beyond the hero.
+  if (kiteFromBoss_) return StickAway(hero, hero + hero - kiteGoal_);
+  return StickAway(hero, enemy);
 }
 
 void AutoPilotRun::ReleaseStick() {

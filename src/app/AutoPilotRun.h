@@ -3,9 +3,9 @@
 // a skill of each skill choice once its reels have landed (OfferToTake), spins a
 // chest room's wheel, answers the rooms' event windows (EventWindowPilot),
 // declines the revive prompt, and keeps the run record that the runner
-// prints last. In the kiting style (StyleFor) it also takes the stick from
-// the hero's auto-pilot whenever an enemy comes near and walks the hero away
-// from it, as a player who fights from afar would.
+// prints last. In the kiting and far styles (StyleFor) it also takes the
+// stick from the hero's auto-pilot whenever an enemy comes near and walks
+// the hero away from it, as a player who fights from afar would.
 #pragma once
 
 #include <array>
@@ -50,17 +50,34 @@ class AutoPilotRun {
   // enemy is nearer than kKiteNear, the pilot holds the stick away from it
   // until it is kKiteFar away (at most kKiteFrames frames, or until the hero
   // cannot get further), then leaves the hero to its auto-pilot, standing
-  // and shooting, for at least kKiteRestFrames frames.
-  enum class Style { Close, Kite };
+  // and shooting, for at least kKiteRestFrames frames. Far: as Kite, but
+  // when the nearest enemy is a boss the pilot takes the stick as soon as it
+  // is nearer than kFarNear and walks the hero toward the free cell of the
+  // room farthest from it (on the hero's own side) until it is kFarFar away
+  // or stands within kFarArrive of that cell, as a player who keeps well
+  // clear of a boss would.
+  enum class Style { Close, Kite, Far };
   static constexpr float kKiteNear = 5.0f;
   static constexpr float kKiteFar = 10.0f;
+  static constexpr float kFarNear = 10.0f;
+  static constexpr float kFarFar = 14.0f;
+  static constexpr float kFarArrive = 0.5f;
   static constexpr int32_t kKiteFrames = 90;
   static constexpr int32_t kKiteRestFrames = 60;
   // The style of a seeded run, from its seed alone, so that a seed always
-  // plays the same run: seeds 0 to 2 close, 3 to 5 kite, 6 to 8 close, and
-  // so on (the skill pick turns with seed mod 3, so both styles meet every
-  // pick order).
-  static Style StyleFor(uint64_t seed) { return (seed / 3) % 2 == 0 ? Style::Close : Style::Kite; }
+  // plays the same run: in each run of twelve seeds, 0 to 2 close, 3 to 5
+  // kite, 6 to 8 close and 9 to 11 far (the skill pick turns with seed mod
+  // 3, so every style meets every pick order).
+  static Style StyleFor(uint64_t seed) {
+    switch ((seed / 3) % 4) {
+      case 1:
+        return Style::Kite;
+      case 3:
+        return Style::Far;
+      default:
+        return Style::Close;
+    }
+  }
 
   // answerEventWindows: the pilot answers the rooms' event windows. seed: the
   // run's seed, which varies the pilot's skill choices between runs.
@@ -93,8 +110,11 @@ class AutoPilotRun {
  private:
   void Watch();
   void Steer();
-  // The kiting style's stick, each frame while the room is played.
+  // The kiting and far styles' stick, each frame while the room is played.
   void Kite(bool running);
+  // The stick for this frame: away from the enemy, or toward the cell the
+  // hero makes for while it keeps off a boss.
+  JoyData Stick(engine::Vector3 hero, engine::Vector3 enemy) const;
   void ReleaseStick();
   // Takes a skill of the open skill choice.
   void TakeSkillOffer();
@@ -118,6 +138,10 @@ class AutoPilotRun {
   int32_t kiteRest_ = 0;
   JoyData stick_;
   engine::Vector3 kiteCheckFrom_;
+  // Whether the stick keeps the hero off a boss (the far style), and the
+  // cell that the hero then makes for.
+  bool kiteFromBoss_ = false;
+  engine::Vector3 kiteGoal_;
   EventWindowPilot eventWindows_;
   RunRecord record_;
   std::shared_ptr<void> watcher_;

@@ -150,6 +150,24 @@ TEST(AutoPilotRunTest, ThePilotsSkillPickFollowsHeldFamiliesThenTheSeed) {
     EXPECT_EQ(app::AutoPilotRun::OfferToTake(c.offers, c.families, c.held, c.seed, c.choice), c.reel) << c.what;
 }
 
+// The pilot's style by seed: the close and kiting seeds of the runs of six
+// seeds keep their styles where the far style takes its own seeds, so every
+// seed whose record the project keeps plays as before (a style that changed
+// under a seed would change its whole run).
+TEST(AutoPilotRunTest, EachSeedPlaysOneStyleAndTheFarStyleTakesSeedsNineToElevenOfTwelve) {
+  using Style = app::AutoPilotRun::Style;
+  const Style close = Style::Close, kite = Style::Kite, far = Style::Far;
+  const std::array<Style, 24> expected = {close, close, close, kite, kite, kite, close, close, close, far, far, far,
+                                          close, close, close, kite, kite, kite, close, close, close, far, far, far};
+  for (uint64_t seed = 0; seed < expected.size(); ++seed)
+    EXPECT_EQ(app::AutoPilotRun::StyleFor(seed), expected[seed]) << "seed " << seed;
+  // Seeds whose records are kept: the close seeds 1, 7 and 265, the kiting
+  // seeds 3, 4 and 5; a large seed turns like a small one.
+  for (uint64_t seed : {1, 7, 265}) EXPECT_EQ(app::AutoPilotRun::StyleFor(seed), close) << seed;
+  for (uint64_t seed : {3, 4, 5}) EXPECT_EQ(app::AutoPilotRun::StyleFor(seed), kite) << seed;
+  EXPECT_EQ(app::AutoPilotRun::StyleFor(UINT64_MAX), app::AutoPilotRun::StyleFor(UINT64_MAX % 12));
+}
+
 // Chapter 3's event rooms, reached from its content: the pilot answers the
 // angel, the demon and the first-gold wheel on the way, and a seed plays the
 // chapter alike twice, those answers included.

@@ -23,8 +23,14 @@
 #include "entities/HitStruct.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SpriteManager.h"
+#include "framework/util/ContentUseLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "tables/generated/Buff_alone.h"
+#include "tables/generated/Lab_talent.h"
+#include "tables/generated/LocalModels.h"
+#include "tables/generated/Skill_skill.h"
+#include "tables/generated/Skill_slotout.h"
 
 namespace {
 
@@ -117,6 +123,58 @@ TEST_F(LevelUpPoolInGameTest, ASkillTakenFromThePoolLeavesItAndActs) {
   }
   for (int frame = 0; frame < 60; ++frame) game->StepHeadless();
   EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// The first family's steps, walked through the game's own pool from the step
+// that the first choice offers: each step is offered only once the one before
+// it is held, and each takes hold on the hero when learned, the sharp eye's
+// critical chance among them.
+TEST_F(LevelUpPoolInGameTest, TheFirstFamilysStepsAreOfferedInTurnAndEachTakesHold) {
+  Zek::Util::ContentUseLog::Enable(true);
+  Zek::Util::ContentUseLog::Clear();
+  EntityHero* hero = Hero();
+  const std::vector<int32_t> steps = {1001, 1002, 1003, 1004, 1005, 1006};
+  hero->LearnSkill(steps.front());
+  for (size_t i = 1; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i]);
+    hero->checkUpdateSkill();
+    ASSERT_TRUE(InPool(hero, steps[i]));
+    for (size_t later = i + 1; later < steps.size(); ++later) EXPECT_FALSE(InPool(hero, steps[later])) << steps[later];
+    const int64_t critical = hero->m_EntityData->attribute->CritRate.ValuePercent();
+    hero->LearnSkill(steps[i]);
+    if (steps[i] == 1004) {
+      EXPECT_GT(hero->m_EntityData->attribute->CritRate.ValuePercent(), critical);
+    }
+  }
+  const std::string used = Zek::Util::ContentUseLog::Text();
+  Zek::Util::ContentUseLog::Enable(false);
+  for (int32_t id : steps)
+    EXPECT_NE(used.find("skill " + std::to_string(id) + " loaded acted"), std::string::npos) << id;
+  EXPECT_EQ(Problems("names no attribute"), 0);
+  EXPECT_EQ(SkillProblems(), std::vector<std::string>{});
+}
+
+// Every attribute that the content's skills, buffs, lab talents and cards
+// raise is one the hero knows, so none of them is refused whole when it is
+// learned or sent (a misspelt name makes a skill install nothing).
+TEST_F(LevelUpPoolInGameTest, EveryAttributeTheContentRaisesNamesOneTheHeroKnows) {
+  EntityHero* hero = Hero();
+  TableTool::LocalModelManager& tables = TableTool::LocalModelManager::Instance();
+  std::vector<std::string> unknown;
+  auto check = [&](const std::string& where, const std::vector<std::string>& texts) {
+    for (const std::string& t : texts)
+      if (t.find("SP:") == std::string::npos && !hero->m_EntityData->CheckAttributeString(t))
+        unknown.push_back(where + ": " + t);
+  };
+  for (const auto& row : tables.Skill_skill()->GetAllBeans())
+    if (row) check("skill " + std::to_string(row->SkillID), row->Attributes);
+  for (const auto& row : tables.Buff_alone()->GetAllBeans())
+    if (row) check("buff " + std::to_string(row->BuffID), row->Attributes);
+  for (const auto& row : tables.Lab_talent()->GetAllBeans())
+    if (row) check("talent " + std::to_string(row->TalentID), row->BaseAttributes);
+  for (const auto& row : tables.Skill_slotout()->GetAllBeans())
+    if (row) check("card " + std::to_string(row->GroupID), row->BaseAttributes);
+  EXPECT_EQ(unknown, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -567,7 +567,7 @@ TEST_F(PetsAndPartnerInGameTest, ALabTalentOnTheHeroReLevelsItsStringsAndLeavesN
   EntityHero* hero = Hero();
   auto* talents = TableTool::LocalModelManager::Instance().Lab_talent();
   const auto* attack = talents->GetBeanById(101);    // Attack + 10, growth 5
-  const auto* critical = talents->GetBeanById(201);  // Critical% + 2, growth 1, skill 1001
+  const auto* critical = talents->GetBeanById(201);  // CritRate% + 2, growth 1, skill 1001
   ASSERT_NE(attack, nullptr);
   ASSERT_NE(critical, nullptr);
   const int64_t base = hero->m_EntityData->attribute->AttackValue.ValueLong();
@@ -592,8 +592,10 @@ TEST_F(PetsAndPartnerInGameTest, ALabTalentOnTheHeroReLevelsItsStringsAndLeavesN
   EXPECT_TRUE(talent.m_Attributes.empty());
   // Its skills are installed once each and go with it.
   LabTalentBase skilled;
+  const int64_t critRate = hero->m_EntityData->attribute->CritRate.ValuePercent();
   skilled.Install(hero, critical, 4);
-  EXPECT_EQ(skilled.m_Attributes, (std::vector<std::string>{"Critical% + 2", "Critical% + 3"}));
+  EXPECT_EQ(skilled.m_Attributes, (std::vector<std::string>{"CritRate% + 2", "CritRate% + 3"}));
+  EXPECT_GT(hero->m_EntityData->attribute->CritRate.ValuePercent(), critRate);
   skilled.InstallSkills();
   skilled.InstallSkills();
   EXPECT_EQ(skilled.skillsList.size(), 1u);
@@ -601,6 +603,7 @@ TEST_F(PetsAndPartnerInGameTest, ALabTalentOnTheHeroReLevelsItsStringsAndLeavesN
   EXPECT_EQ(skilled.skillsList.size(), 1u);
   skilled.Uninstall();
   EXPECT_TRUE(skilled.skillsList.empty());
+  EXPECT_EQ(hero->m_EntityData->attribute->CritRate.ValuePercent(), critRate);
 }
 
 TEST_F(PetsAndPartnerInGameTest, TheHerosLabTalentOperationsInstallReLevelAndRemove) {

@@ -1,8 +1,8 @@
 // scripts/soak against a small stand-in build folder whose game prints a
 // fixed record and loads a rare id only from a given seed on: the further
 // runs after the COUNT runs go on while an id the chapter names has not
-// loaded and stop once it has or at their limit, their failures count, and
-// the table holds only the COUNT runs.
+// loaded, or has loaded but not acted, and stop once it has acted or at
+// their limit, their failures count, and the table holds only the COUNT runs.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,7 +16,8 @@
 namespace {
 
 // The stand-in game: one record line, and an --acted-ids file holding an
-// ordinary monster and, from seed RARE_FROM on, the rare boss; it fails
+// ordinary monster and, from seed RARE_FROM on, the rare boss; with ACT_FROM
+// set, a weapon that loads in every run and acts from that seed on; it fails
 // with exit 3 on seed FAIL_SEED.
 constexpr const char* kGame = R"(#!/usr/bin/env bash
 while [ $# -gt 0 ]; do
@@ -25,15 +26,19 @@ while [ $# -gt 0 ]; do
 done
 echo "monster 3001 loaded acted" >"$acted"
 if [ "$seed" -ge "${RARE_FROM:-1000000}" ]; then echo "boss 5999 loaded acted" >>"$acted"; fi
+if [ -n "${ACT_FROM:-}" ]; then
+  if [ "$seed" -ge "$ACT_FROM" ]; then echo "weapon 1999 loaded acted" >>"$acted"; else echo "weapon 1999 loaded" >>"$acted"; fi
+fi
 echo "seed $seed" >>"$PLAYED"
 if [ "$seed" = "${FAIL_SEED:-0}" ]; then exit 3; fi
 echo '{"rooms_cleared":2,"kills":3,"boss_killed":false,"level":2,"gold":5,"result":"dead","frames":60,"simulated_seconds":1.000}'
 )";
 // The stand-in room tool: the chapter names the monster and the rare boss,
-// and with NEVER set an id no run loads.
+// with ACT_FROM set the weapon, and with NEVER set an id no run loads.
 constexpr const char* kMaps = R"(#!/usr/bin/env bash
 printf 'monster 3001\nboss 5999\n'
 if [ -n "${NEVER:-}" ]; then echo "skill 7777"; fi
+if [ -n "${ACT_FROM:-}" ]; then echo "weapon 1999"; fi
 )";
 
 struct Soak {
@@ -87,6 +92,10 @@ TEST(SoakScriptTest, FurtherRunsPlayWhileANamedIdIsMissingAndTheTableHoldsTheCou
       {"every named id loaded in the COUNT runs: no further run", "RARE_FROM=1", 0, 4, "every named id loaded"},
       {"an id that never loads: the further runs stop at their limit and it is listed",
        "RARE_FROM=1 NEVER=1 SOAK_MORE_RUNS=5", 0, 9, "skill: 7777"},
+      {"a weapon that loads in every run acts first at seed 7: two further pairs", "RARE_FROM=1 ACT_FROM=7", 0, 8,
+       "chapter 1: 4 further runs for its missing ids"},
+      {"a weapon that never acts: the further runs stop at their limit and it is listed",
+       "RARE_FROM=1 ACT_FROM=1000 SOAK_MORE_RUNS=2", 0, 6, "loaded but never acted (1):\n    weapon: 1999"},
       {"a further run that fails is named and fails the soak", "RARE_FROM=7 FAIL_SEED=6", 1, 8,
        "seed 6 (chapter 1, further run): FAILED (exit 3)"},
   };

@@ -740,7 +740,7 @@ UI_COMMON = {
 }
 
 # The attribute a skill raises -> its icon family.
-SKILL_FAMILY_OF = {"Attack%": "attack", "AttackSpeed%": "speed", "HPMax%": "health", "Critical%": "critical",
+SKILL_FAMILY_OF = {"Attack%": "attack", "AttackSpeed%": "speed", "HPMax%": "health", "CritRate%": "critical",
                    "MoveSpeed%": "move", "HPRecover": "heal"}
 # The icon family of each offered skill that raises no attribute (its effect
 # or buff does the work), by icon number.
