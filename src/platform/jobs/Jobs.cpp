@@ -2,7 +2,6 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -55,8 +54,6 @@ bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
              " jobs failed; first at " + firstFailure);
   return false;
 }
-
-void Jobs::Invoke(const Task& first, const Task& second) { tbb::parallel_invoke(first, second); }
 
 int Jobs::WorkerCount() { return tbb::this_task_arena::max_concurrency(); }
 

@@ -12,7 +12,6 @@ namespace engine {
 class Jobs {
  public:
   using Body = std::function<void(int index)>;
-  using Task = std::function<void()>;
 
   // Calls body(i) for every i in [0, count), spread over the worker threads,
   // and blocks until all calls have returned. `grainSize` is the smallest
@@ -21,12 +20,6 @@ class Jobs {
   // reported once per call through the log; the other indices still run and
   // the result is false. count <= 0 does nothing and returns true.
   static bool ParallelFor(int count, const Body& body, int grainSize = 1);
-
-  // Runs both tasks, the second on another thread when a worker is free, and
-  // blocks until both have returned. For work that splits itself in two
-  // (building a tree's halves); the tasks must not share what they write.
-  // An exception thrown by either reaches the caller once both have ended.
-  static void Invoke(const Task& first, const Task& second);
 
   // Number of threads a parallel-for can use (workers plus the caller).
   static int WorkerCount();
