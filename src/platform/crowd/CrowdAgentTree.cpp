@@ -5,11 +5,17 @@ namespace engine {
 void CrowdAgentTree::Clear() {
   nodes_.clear();
   entries_.clear();
+  xs_.clear();
+  ys_.clear();
+  ids_.clear();
 }
 
 void CrowdAgentTree::Dispose() {
   std::vector<Node>().swap(nodes_);
   std::vector<Entry>().swap(entries_);
+  std::vector<float>().swap(xs_);
+  std::vector<float>().swap(ys_);
+  std::vector<int>().swap(ids_);
 }
 
 void CrowdAgentTree::BuildTree() {
@@ -19,6 +25,16 @@ void CrowdAgentTree::BuildTree() {
   // smaller tree leaves unused are never reached from the root.
   nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
   if (count > 0) BuildNode(0, 0, count);
+  const size_t columns = static_cast<size_t>(count) + 3;
+  xs_.resize(columns);
+  ys_.resize(columns);
+  ids_.resize(columns);
+  for (int i = 0; i < count; ++i) {
+    const Entry& e = entries_[static_cast<size_t>(i)];
+    xs_[static_cast<size_t>(i)] = e.point.x;
+    ys_[static_cast<size_t>(i)] = e.point.y;
+    ids_[static_cast<size_t>(i)] = e.index;
+  }
 }
 
 template <bool Vertical>
@@ -98,8 +114,15 @@ int CrowdAgentTree::SplitNode(int slot, int begin, int end) {
 void CrowdAgentTree::BuildNode(int slot, int begin, int end) {
   const int middle = SplitNode(slot, begin, end);
   if (middle < 0) return;
-  BuildNode(slot + 1, begin, middle);
-  BuildNode(slot + 2 * (middle - begin), middle, end);
+  const int left = slot + 1;
+  const int right = slot + 2 * (middle - begin);
+  BuildNode(left, begin, middle);
+  BuildNode(right, middle, end);
+  Node& node = nodes_[static_cast<size_t>(slot)];
+  const Node& l = nodes_[static_cast<size_t>(left)];
+  const Node& r = nodes_[static_cast<size_t>(right)];
+  node.childMin = Quad{l.minX, l.minY, r.minX, r.minY};
+  node.childMax = Quad{l.maxX, l.maxY, r.maxX, r.maxY};
 }
 
 }  // namespace engine
