@@ -1,10 +1,8 @@
 #include "platform/crowd/CrowdSimulator.h"
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <span>
-#include <thread>
 #include <utility>
 
 #include "platform/jobs/Jobs.h"
@@ -16,13 +14,6 @@ namespace {
 constexpr float kEpsilon = 0.00001f;
 
 float Sqr(float v) { return v * v; }
-
-// A short pause in a spin wait, so the waiting core gives way to its twin.
-inline void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
 
 // > 0 when c lies to the left of the line from a to b.
 float LeftOf(CrowdVector a, CrowdVector b, CrowdVector c) { return Det(a - c, b - a); }
@@ -184,53 +175,22 @@ void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& 
 
 void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
+  const bool parallel = parallel_ && movers_ >= kParallelMovers;
+  // The tree is built on this thread: at these sizes a shared build costs
+  // more in handing work out and waiting than it saves.
+  tree_.Build(count, [this](int i) { return motion_[static_cast<size_t>(i)].position; });
   nextMotion_.resize(motion_.size());
-  auto buildTree = [this, count] {
-    tree_.Build(count, [this](int i) { return motion_[static_cast<size_t>(i)].position; });
-  };
-  if (parallel_ && movers_ >= kParallelMovers) {
-    StepOnWorkers(count, buildTree);
+
+  // Every new velocity reads only the previous positions and velocities, so
+  // the agents can be computed in any order and on any thread.
+  if (parallel) {
+    Jobs::ParallelFor(
+        count, [this](int i) { ComputeNewVelocity(i); }, 8);
   } else {
-    buildTree();
     for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
   }
   motion_.swap(nextMotion_);
   globalTime_ += timeStep_;
-}
-
-template <typename BuildTree>
-void CrowdSimulator::StepOnWorkers(int count, const BuildTree& buildTree) {
-  // One round of jobs per step. The first job to start builds the tree while
-  // the other workers are still waking up; the rest wait for it, then all
-  // take runs of agents from a shared counter until none are left. Every
-  // new velocity reads only the previous positions and velocities and the
-  // finished tree, so which thread computes an agent does not change it.
-  // A job waits only for the tree, which a job already running is building,
-  // so fewer threads than jobs (or none but the caller) cannot stall it.
-  std::atomic<bool> buildTaken{false};
-  std::atomic<bool> treeReady{false};
-  std::atomic<int> nextAgent{0};
-  auto job = [&](int) {
-    if (!buildTaken.exchange(true, std::memory_order_acq_rel)) {
-      buildTree();
-      treeReady.store(true, std::memory_order_release);
-    } else {
-      for (int spins = 0; !treeReady.load(std::memory_order_acquire); ++spins) {
-        if (spins < kSpinsBeforeYield) {
-          CpuRelax();
-        } else {
-          std::this_thread::yield();
-        }
-      }
-    }
-    for (;;) {
-      const int begin = nextAgent.fetch_add(kAgentsPerTake, std::memory_order_relaxed);
-      if (begin >= count) break;
-      const int end = std::min(count, begin + kAgentsPerTake);
-      for (int i = begin; i < end; ++i) ComputeNewVelocity(i);
-    }
-  };
-  Jobs::ParallelFor(Jobs::WorkerCount(), job, 1);
 }
 
 namespace {

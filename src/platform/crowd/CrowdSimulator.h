@@ -126,8 +126,6 @@ class CrowdSimulator {
   Agent* Find(int id);
   const Agent* Find(int id) const;
   void ComputeNewVelocity(int index);
-  template <typename BuildTree>
-  void StepOnWorkers(int count, const BuildTree& buildTree);
   void AddObstacleLines(const Agent& agent, const Motion& motion, std::vector<Line>& lines) const;
   void AddAgentLines(int index, std::vector<Line>& lines) const;
 
@@ -143,10 +141,6 @@ class CrowdSimulator {
   // workers' start costs more than the work they share (a room's crowd is
   // mostly standing posts and a few monsters).
   static constexpr int kParallelMovers = 33;
-  // On the workers: agents one job takes at a time, and how long a job
-  // waiting for the tree spins before it yields its thread.
-  static constexpr int kAgentsPerTake = 8;
-  static constexpr int kSpinsBeforeYield = 2000;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
