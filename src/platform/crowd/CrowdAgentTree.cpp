@@ -20,10 +20,12 @@ void CrowdAgentTree::Dispose() {
 
 void CrowdAgentTree::BuildTree() {
   const int count = static_cast<int>(entries_.size());
-  // Every node holds at least one agent, so a subtree over n agents takes at
-  // most 2n - 1 nodes; each half gets a fixed block of slots. The slots a
-  // smaller tree leaves unused are never reached from the root.
+  // Every node holds at least one agent, so n agents take at most 2n - 1
+  // nodes. They are handed out in build order, so the nodes in use sit
+  // together at the front (fewer cache lines for the stepping threads to
+  // pass between them); the slots past them are never reached.
   nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
+  usedSlots_ = 1;
   if (count > 0) BuildNode(0, 0, count);
   const size_t columns = static_cast<size_t>(count) + 3;
   xs_.resize(columns);
@@ -105,8 +107,6 @@ int CrowdAgentTree::SplitNode(int slot, int begin, int end) {
   int middle = vertical ? Partition<true>(begin, end, split) : Partition<false>(begin, end, split);
   if (middle == begin) ++middle;
   if (middle == end) --middle;
-  node.left = slot + 1;
-  node.right = slot + 2 * (middle - begin);
   nodes_[static_cast<size_t>(slot)] = node;
   return middle;
 }
@@ -114,8 +114,13 @@ int CrowdAgentTree::SplitNode(int slot, int begin, int end) {
 void CrowdAgentTree::BuildNode(int slot, int begin, int end) {
   const int middle = SplitNode(slot, begin, end);
   if (middle < 0) return;
-  const int left = slot + 1;
-  const int right = slot + 2 * (middle - begin);
+  // The two children take the next two free slots, side by side; each
+  // subtree's nodes follow on from there.
+  const int left = usedSlots_;
+  const int right = usedSlots_ + 1;
+  usedSlots_ += 2;
+  nodes_[static_cast<size_t>(slot)].left = left;
+  nodes_[static_cast<size_t>(slot)].right = right;
   BuildNode(left, begin, middle);
   BuildNode(right, middle, end);
   Node& node = nodes_[static_cast<size_t>(slot)];

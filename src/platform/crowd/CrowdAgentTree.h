@@ -96,9 +96,8 @@ class CrowdAgentTree {
 
   void BuildTree();
   // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
-  // agents; answers where the right half starts, or -1 for a leaf. The left
-  // child goes at slot + 1, the right one past the 2 * (left size) - 1 slots
-  // the left subtree can take, so the two halves never write the same slot.
+  // agents; answers where the right half starts, or -1 for a leaf (the
+  // caller places the children).
   int SplitNode(int slot, int begin, int end);
   // Builds the subtree over entries_[begin, end) at nodes_[slot], all on
   // this thread.
@@ -194,7 +193,8 @@ class CrowdAgentTree {
     }
   }
 
-  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
+  int usedSlots_ = 0;  // nodes_ written by the last build, the root first
+  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, the first usedSlots_ in use
   std::vector<Entry> entries_;  // the agents in tree order
   // The same agents in the same order as columns for the leaf scans, with
   // three spare slots so that a four-wide read never runs off the end.
