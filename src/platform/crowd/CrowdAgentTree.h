@@ -193,7 +193,7 @@ class CrowdAgentTree {
     }
   }
 
-  int usedSlots_ = 0;  // nodes_ written by the last build, the root first
+  int usedSlots_ = 0;           // nodes_ written by the last build, the root first
   std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, the first usedSlots_ in use
   std::vector<Entry> entries_;  // the agents in tree order
   // The same agents in the same order as columns for the leaf scans, with

@@ -38,19 +38,20 @@ bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
   // Equal shares dealt out once: for loops of many cheap, similar items (the
   // crowd's agents) the stealing of leftovers costs more in handing work
   // between threads than it saves.
-  tbb::parallel_for(tbb::blocked_range<int>(0, count, static_cast<size_t>(grain)),
-                    [&](const tbb::blocked_range<int>& range) {
-                      for (int i = range.begin(); i != range.end(); ++i) {
-                        try {
-                          body(i);
-                        } catch (const std::exception& e) {
-                          remember(i, e.what());
-                        } catch (...) {
-                          remember(i, "unknown exception");
-                        }
-                      }
-                    },
-                    tbb::static_partitioner());
+  tbb::parallel_for(
+      tbb::blocked_range<int>(0, count, static_cast<size_t>(grain)),
+      [&](const tbb::blocked_range<int>& range) {
+        for (int i = range.begin(); i != range.end(); ++i) {
+          try {
+            body(i);
+          } catch (const std::exception& e) {
+            remember(i, e.what());
+          } catch (...) {
+            remember(i, "unknown exception");
+          }
+        }
+      },
+      tbb::static_partitioner());
 
   const int failed = failures.load();
   if (failed == 0) return true;
