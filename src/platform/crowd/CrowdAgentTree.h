@@ -17,11 +17,21 @@ class CrowdAgentTree {
   // queries answer these indices.
   template <typename PositionOf>
   void Build(int count, PositionOf&& positionOf) {
-    const size_t size = static_cast<size_t>(std::max(0, count));
-    entries_.resize(size);
-    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+    FillEntries(count, positionOf);
     BuildTree();
   }
+  // The same tree built in parts, for sharing the work between threads:
+  // BuildTop splits the top of the tree on this thread down to pieces of at
+  // most `pieceSize` agents and answers how many pieces there are; then
+  // BuildPiece(k) for every piece (on any threads, in any order, at once),
+  // and FinishTop once all have returned. Queries only after FinishTop.
+  template <typename PositionOf>
+  int BuildTop(int count, PositionOf&& positionOf, int pieceSize) {
+    FillEntries(count, positionOf);
+    return BuildTopInPieces(pieceSize);
+  }
+  void BuildPiece(int index);
+  void FinishTop();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -94,14 +104,30 @@ class CrowdAgentTree {
     int index;
   };
 
+  template <typename PositionOf>
+  void FillEntries(int count, PositionOf& positionOf) {
+    const size_t size = static_cast<size_t>(std::max(0, count));
+    entries_.resize(size);
+    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+  }
   void BuildTree();
+  // Sizes the node and column storage for entries_; answers the count.
+  int PrepareNodes();
+  void CopyColumns(int begin, int end);
+  int BuildTopInPieces(int pieceSize);
+  // Splits as BuildNode does down to ranges of at most pieceSize agents,
+  // which it lists as pieces (their root slot placed, their agents not yet
+  // split); the nodes it splits are listed in topNodes_.
+  void SplitTop(int slot, int begin, int end, int pieceSize, int& nextSlot);
+  // Writes an inner node's copy of its children's boxes.
+  void JoinChildBoxes(int slot);
   // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
   // agents; answers where the right half starts, or -1 for a leaf (the
   // caller places the children).
   int SplitNode(int slot, int begin, int end);
   // Builds the subtree over entries_[begin, end) at nodes_[slot], all on
-  // this thread.
-  void BuildNode(int slot, int begin, int end);
+  // this thread, its other nodes in the slots from nextSlot on.
+  void BuildNode(int slot, int begin, int end, int& nextSlot);
   // Splits entries_[begin, end) at `split` on x (vertical) or y: those below
   // it to the front. Answers where the back part starts.
   template <bool Vertical>
@@ -193,8 +219,16 @@ class CrowdAgentTree {
     }
   }
 
-  int usedSlots_ = 0;           // nodes_ written by the last build, the root first
-  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, the first usedSlots_ in use
+  // A subtree left for BuildPiece: its root's slot, its agents, and the
+  // first of the slots its other nodes take.
+  struct Piece {
+    int rootSlot;
+    int begin, end;
+    int firstSlot;
+  };
+  std::vector<Piece> pieces_;
+  std::vector<int> topNodes_;
+  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
   std::vector<Entry> entries_;  // the agents in tree order
   // The same agents in the same order as columns for the leaf scans, with
   // three spare slots so that a four-wide read never runs off the end.
