@@ -177,7 +177,7 @@ void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
   auto positionOf = [this](int i) { return motion_[static_cast<size_t>(i)].position; };
-  if (parallel) {
+  if (parallel && count >= kPieceBuildAgents) {
     // The top of the tree on this thread, its lower parts on the workers
     // (each part's nodes and agents are its own), so that the writes the
     // workers will read are spread over them too.
