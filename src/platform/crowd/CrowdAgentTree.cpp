@@ -5,20 +5,101 @@ namespace engine {
 void CrowdAgentTree::Clear() {
   nodes_.clear();
   entries_.clear();
+  xs_.clear();
+  ys_.clear();
+  ids_.clear();
 }
 
 void CrowdAgentTree::Dispose() {
   std::vector<Node>().swap(nodes_);
   std::vector<Entry>().swap(entries_);
+  std::vector<float>().swap(xs_);
+  std::vector<float>().swap(ys_);
+  std::vector<int>().swap(ids_);
+  std::vector<Piece>().swap(pieces_);
+  std::vector<int>().swap(topNodes_);
 }
 
 void CrowdAgentTree::BuildTree() {
+  const int count = PrepareNodes();
+  int nextSlot = 1;
+  if (count > 0) BuildNode(0, 0, count, nextSlot);
+  CopyColumns(0, count);
+}
+
+int CrowdAgentTree::PrepareNodes() {
   const int count = static_cast<int>(entries_.size());
-  // Every node holds at least one agent, so a subtree over n agents takes at
-  // most 2n - 1 nodes; each half gets a fixed block of slots. The slots a
-  // smaller tree leaves unused are never reached from the root.
+  // Every node holds at least one agent, so n agents take at most 2n - 1
+  // nodes. They are handed out in build order, so the nodes in use sit
+  // together at the front (fewer cache lines for the stepping threads to
+  // pass between them); the slots past them are never reached.
   nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
-  if (count > 0) BuildNode(0, 0, count);
+  const size_t columns = static_cast<size_t>(count) + 3;
+  xs_.resize(columns);
+  ys_.resize(columns);
+  ids_.resize(columns);
+  return count;
+}
+
+void CrowdAgentTree::CopyColumns(int begin, int end) {
+  for (int i = begin; i < end; ++i) {
+    const Entry& e = entries_[static_cast<size_t>(i)];
+    xs_[static_cast<size_t>(i)] = e.point.x;
+    ys_[static_cast<size_t>(i)] = e.point.y;
+    ids_[static_cast<size_t>(i)] = e.index;
+  }
+}
+
+int CrowdAgentTree::BuildTopInPieces(int pieceSize) {
+  const int count = PrepareNodes();
+  pieces_.clear();
+  topNodes_.clear();
+  if (count == 0) return 0;
+  int nextSlot = 1;
+  SplitTop(0, 0, count, std::max(pieceSize, kLeafSize), nextSlot);
+  // A piece of n agents takes at most 2n - 1 nodes, its root already placed:
+  // each gets its own block of the rest, so the pieces never write the same
+  // slot (the top's P - 1 nodes and the pieces' blocks add up to 2n - 1).
+  for (Piece& piece : pieces_) {
+    piece.firstSlot = nextSlot;
+    nextSlot += 2 * (piece.end - piece.begin) - 2;
+  }
+  return static_cast<int>(pieces_.size());
+}
+
+void CrowdAgentTree::SplitTop(int slot, int begin, int end, int pieceSize, int& nextSlot) {
+  if (end - begin <= pieceSize) {
+    pieces_.push_back({slot, begin, end, 0});
+    return;
+  }
+  const int middle = SplitNode(slot, begin, end);
+  const int left = nextSlot;
+  const int right = nextSlot + 1;
+  nextSlot += 2;
+  nodes_[static_cast<size_t>(slot)].left = left;
+  nodes_[static_cast<size_t>(slot)].right = right;
+  topNodes_.push_back(slot);
+  SplitTop(left, begin, middle, pieceSize, nextSlot);
+  SplitTop(right, middle, end, pieceSize, nextSlot);
+}
+
+void CrowdAgentTree::BuildPiece(int index) {
+  const Piece& piece = pieces_[static_cast<size_t>(index)];
+  int nextSlot = piece.firstSlot;
+  BuildNode(piece.rootSlot, piece.begin, piece.end, nextSlot);
+  CopyColumns(piece.begin, piece.end);
+}
+
+void CrowdAgentTree::FinishTop() {
+  for (const int slot : topNodes_) JoinChildBoxes(slot);
+}
+
+void CrowdAgentTree::JoinChildBoxes(int slot) {
+  Node& node = nodes_[static_cast<size_t>(slot)];
+  const Node& l = nodes_[static_cast<size_t>(node.left)];
+  const Node& r = nodes_[static_cast<size_t>(node.right)];
+  node.childMin = Quad{l.minX, l.minY, r.minX, r.minY};
+  node.childMax = Quad{l.maxX, l.maxY, r.maxX, r.maxY};
 }
 
 template <bool Vertical>
@@ -89,17 +170,23 @@ int CrowdAgentTree::SplitNode(int slot, int begin, int end) {
   int middle = vertical ? Partition<true>(begin, end, split) : Partition<false>(begin, end, split);
   if (middle == begin) ++middle;
   if (middle == end) --middle;
-  node.left = slot + 1;
-  node.right = slot + 2 * (middle - begin);
   nodes_[static_cast<size_t>(slot)] = node;
   return middle;
 }
 
-void CrowdAgentTree::BuildNode(int slot, int begin, int end) {
+void CrowdAgentTree::BuildNode(int slot, int begin, int end, int& nextSlot) {
   const int middle = SplitNode(slot, begin, end);
   if (middle < 0) return;
-  BuildNode(slot + 1, begin, middle);
-  BuildNode(slot + 2 * (middle - begin), middle, end);
+  // The two children take the next two free slots, side by side; each
+  // subtree's nodes follow on from there.
+  const int left = nextSlot;
+  const int right = nextSlot + 1;
+  nextSlot += 2;
+  nodes_[static_cast<size_t>(slot)].left = left;
+  nodes_[static_cast<size_t>(slot)].right = right;
+  BuildNode(left, begin, middle, nextSlot);
+  BuildNode(right, middle, end, nextSlot);
+  JoinChildBoxes(slot);
 }
 
 }  // namespace engine

@@ -17,11 +17,21 @@ class CrowdAgentTree {
   // queries answer these indices.
   template <typename PositionOf>
   void Build(int count, PositionOf&& positionOf) {
-    const size_t size = static_cast<size_t>(std::max(0, count));
-    entries_.resize(size);
-    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+    FillEntries(count, positionOf);
     BuildTree();
   }
+  // The same tree built in parts, for sharing the work between threads:
+  // BuildTop splits the top of the tree on this thread down to pieces of at
+  // most `pieceSize` agents and answers how many pieces there are; then
+  // BuildPiece(k) for every piece (on any threads, in any order, at once),
+  // and FinishTop once all have returned. Queries only after FinishTop.
+  template <typename PositionOf>
+  int BuildTop(int count, PositionOf&& positionOf, int pieceSize) {
+    FillEntries(count, positionOf);
+    return BuildTopInPieces(pieceSize);
+  }
+  void BuildPiece(int index);
+  void FinishTop();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -45,6 +55,7 @@ class CrowdAgentTree {
     Pending pending[kQueryStack];
     int waiting = 0;
     int current = 0;
+    const Quad at = {point.x, point.y, point.x, point.y};
     for (;;) {
       const Node& node = nodes_[static_cast<size_t>(current)];
       if (node.left < 0) {
@@ -52,8 +63,9 @@ class CrowdAgentTree {
       } else if (waiting == kQueryStack) {
         QueryNode(current, point, rangeSq, visit);
       } else {
-        const float distLeft = BoxDistSq(nodes_[static_cast<size_t>(node.left)], point);
-        const float distRight = BoxDistSq(nodes_[static_cast<size_t>(node.right)], point);
+        const Quad dist = ChildBoxDistSq(node, at);
+        const float distLeft = dist[0];
+        const float distRight = dist[1];
         const bool leftFirst = distLeft < distRight;
         const float distNear = leftFirst ? distLeft : distRight;
         if (distNear < rangeSq) {
@@ -75,7 +87,13 @@ class CrowdAgentTree {
   // Subtrees a query keeps waiting without recursion: enough for any tree of
   // spread-out agents.
   static constexpr int kQueryStack = 48;
+  // Four floats handled side by side (the two children's x and y).
+  using Quad = float __attribute__((vector_size(16)));
   struct Node {
+    // An inner node keeps its children's boxes, (left x, left y, right x,
+    // right y), so that a query reads one node to choose between them.
+    Quad childMin;
+    Quad childMax;
     float minX, maxX, minY, maxY;
     int begin, end;   // range of entries_
     int left, right;  // child nodes; -1 for a leaf
@@ -86,32 +104,95 @@ class CrowdAgentTree {
     int index;
   };
 
+  template <typename PositionOf>
+  void FillEntries(int count, PositionOf& positionOf) {
+    const size_t size = static_cast<size_t>(std::max(0, count));
+    entries_.resize(size);
+    for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
+  }
   void BuildTree();
+  // Sizes the node and column storage for entries_; answers the count.
+  int PrepareNodes();
+  void CopyColumns(int begin, int end);
+  int BuildTopInPieces(int pieceSize);
+  // Splits as BuildNode does down to ranges of at most pieceSize agents,
+  // which it lists as pieces (their root slot placed, their agents not yet
+  // split); the nodes it splits are listed in topNodes_.
+  void SplitTop(int slot, int begin, int end, int pieceSize, int& nextSlot);
+  // Writes an inner node's copy of its children's boxes.
+  void JoinChildBoxes(int slot);
   // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
-  // agents; answers where the right half starts, or -1 for a leaf. The left
-  // child goes at slot + 1, the right one past the 2 * (left size) - 1 slots
-  // the left subtree can take, so the two halves never write the same slot.
+  // agents; answers where the right half starts, or -1 for a leaf (the
+  // caller places the children).
   int SplitNode(int slot, int begin, int end);
   // Builds the subtree over entries_[begin, end) at nodes_[slot], all on
-  // this thread.
-  void BuildNode(int slot, int begin, int end);
+  // this thread, its other nodes in the slots from nextSlot on.
+  void BuildNode(int slot, int begin, int end, int& nextSlot);
   // Splits entries_[begin, end) at `split` on x (vertical) or y: those below
   // it to the front. Answers where the back part starts.
   template <bool Vertical>
   int Partition(int begin, int end, float split);
 
-  static float BoxDistSq(const Node& n, CrowdVector p) {
-    const float dx = std::max(0.0f, n.minX - p.x) + std::max(0.0f, p.x - n.maxX);
-    const float dy = std::max(0.0f, n.minY - p.y) + std::max(0.0f, p.y - n.maxY);
-    return dx * dx + dy * dy;
+  // The squared distance from `at` (x, y, x, y) to the left child's box in
+  // lane 0 and to the right child's in lane 1; per box, the sum of the
+  // squared gaps on x and y, each gap max(0, min - p) + max(0, p - max).
+  static Quad ChildBoxDistSq(const Node& n, Quad at) {
+    const Quad below = n.childMin - at;
+    const Quad above = at - n.childMax;
+    const Quad gap = ZeroOrMore(below) + ZeroOrMore(above);
+    const Quad sq = gap * gap;
+    // x + y of each box: lanes 0 and 2 after adding the pairs' swapped copy.
+    const Quad sums = sq + __builtin_shufflevector(sq, sq, 1, 0, 3, 2);
+    return Quad{sums[0], sums[2], 0.0f, 0.0f};
+  }
+  // std::max(0.0f, v) lane by lane: v where 0 < v, else 0 (a NaN gives 0).
+  static Quad ZeroOrMore(Quad v) {
+#if defined(__SSE__)
+    return __builtin_ia32_maxps(v, Quad{});
+#else
+    const Quad zero = {};
+    return (zero < v) ? v : zero;
+#endif
   }
 
+  // Bit k set when lane k of `distSq` is below `rangeSq`.
+  static unsigned LanesBelow(Quad distSq, float rangeSq) {
+    const Quad range = {rangeSq, rangeSq, rangeSq, rangeSq};
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(distSq < range ? Quad{-1.0f, -1.0f, -1.0f, -1.0f} : Quad{}));
+#else
+    unsigned mask = 0;
+    for (int k = 0; k < 4; ++k) mask |= (distSq[k] < range[k] ? 1u : 0u) << k;
+    return mask;
+#endif
+  }
+
+  // The leaf's agents, four at a time from the position columns; an agent
+  // is visited only if still within the range as it stands when its turn
+  // comes (an earlier visit may have lowered it).
   template <typename Visit>
   void VisitLeaf(const Node& leaf, CrowdVector p, float& rangeSq, Visit& visit) const {
-    const Entry* entries = entries_.data();
-    for (int i = leaf.begin; i < leaf.end; ++i) {
-      const float distSq = AbsSq(entries[i].point - p);
-      if (distSq < rangeSq) visit(entries[i].index, distSq, rangeSq);
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
+    const int* ids = ids_.data();
+    const Quad px = {p.x, p.x, p.x, p.x};
+    const Quad py = {p.y, p.y, p.y, p.y};
+    for (int i = leaf.begin; i < leaf.end; i += 4) {
+      Quad x;
+      Quad y;
+      __builtin_memcpy(&x, xs + i, sizeof x);
+      __builtin_memcpy(&y, ys + i, sizeof y);
+      const Quad dx = x - px;
+      const Quad dy = y - py;
+      const Quad distSq = dx * dx + dy * dy;
+      unsigned lanes = LanesBelow(distSq, rangeSq);
+      const int left = leaf.end - i;
+      if (left < 4) lanes &= (1u << left) - 1u;
+      while (lanes != 0) {
+        const int k = __builtin_ctz(lanes);
+        lanes &= lanes - 1u;
+        if (distSq[k] < rangeSq) visit(ids[i + k], distSq[k], rangeSq);
+      }
     }
   }
 
@@ -124,8 +205,9 @@ class CrowdAgentTree {
       VisitLeaf(node, p, rangeSq, visit);
       return;
     }
-    const float distLeft = BoxDistSq(nodes_[static_cast<size_t>(node.left)], p);
-    const float distRight = BoxDistSq(nodes_[static_cast<size_t>(node.right)], p);
+    const Quad dist = ChildBoxDistSq(node, Quad{p.x, p.y, p.x, p.y});
+    const float distLeft = dist[0];
+    const float distRight = dist[1];
     if (distLeft < distRight) {
       if (distLeft < rangeSq) {
         QueryNode(node.left, p, rangeSq, visit);
@@ -137,8 +219,22 @@ class CrowdAgentTree {
     }
   }
 
+  // A subtree left for BuildPiece: its root's slot, its agents, and the
+  // first of the slots its other nodes take.
+  struct Piece {
+    int rootSlot;
+    int begin, end;
+    int firstSlot;
+  };
+  std::vector<Piece> pieces_;
+  std::vector<int> topNodes_;
   std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
   std::vector<Entry> entries_;  // the agents in tree order
+  // The same agents in the same order as columns for the leaf scans, with
+  // three spare slots so that a four-wide read never runs off the end.
+  std::vector<float> xs_;
+  std::vector<float> ys_;
+  std::vector<int> ids_;
 };
 
 }  // namespace engine

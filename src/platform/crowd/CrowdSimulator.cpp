@@ -176,9 +176,18 @@ void CrowdSimulator::SetAgentPrefVelocityByList(const std::vector<CrowdVector>& 
 void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
-  // The tree is built on this thread: at these sizes a shared build costs
-  // more in handing work out and waiting than it saves.
-  tree_.Build(count, [this](int i) { return motion_[static_cast<size_t>(i)].position; });
+  auto positionOf = [this](int i) { return motion_[static_cast<size_t>(i)].position; };
+  if (parallel && count >= kPieceBuildAgents) {
+    // The top of the tree on this thread, its lower parts on the workers
+    // (each part's nodes and agents are its own), so that the writes the
+    // workers will read are spread over them too.
+    const int pieces = tree_.BuildTop(count, positionOf, count / Jobs::WorkerCount());
+    Jobs::ParallelFor(
+        pieces, [this](int k) { tree_.BuildPiece(k); }, 1);
+    tree_.FinishTop();
+  } else {
+    tree_.Build(count, positionOf);
+  }
   nextMotion_.resize(motion_.size());
 
   // Every new velocity reads only the previous positions and velocities, so

@@ -2,7 +2,6 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -36,18 +35,23 @@ bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
     }
   };
 
-  tbb::parallel_for(tbb::blocked_range<int>(0, count, static_cast<size_t>(grain)),
-                    [&](const tbb::blocked_range<int>& range) {
-                      for (int i = range.begin(); i != range.end(); ++i) {
-                        try {
-                          body(i);
-                        } catch (const std::exception& e) {
-                          remember(i, e.what());
-                        } catch (...) {
-                          remember(i, "unknown exception");
-                        }
-                      }
-                    });
+  // Equal shares dealt out once: for loops of many cheap, similar items (the
+  // crowd's agents) the stealing of leftovers costs more in handing work
+  // between threads than it saves.
+  tbb::parallel_for(
+      tbb::blocked_range<int>(0, count, static_cast<size_t>(grain)),
+      [&](const tbb::blocked_range<int>& range) {
+        for (int i = range.begin(); i != range.end(); ++i) {
+          try {
+            body(i);
+          } catch (const std::exception& e) {
+            remember(i, e.what());
+          } catch (...) {
+            remember(i, "unknown exception");
+          }
+        }
+      },
+      tbb::static_partitioner());
 
   const int failed = failures.load();
   if (failed == 0) return true;
@@ -55,8 +59,6 @@ bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
              " jobs failed; first at " + firstFailure);
   return false;
 }
-
-void Jobs::Invoke(const Task& first, const Task& second) { tbb::parallel_invoke(first, second); }
 
 int Jobs::WorkerCount() { return tbb::this_task_arena::max_concurrency(); }
 

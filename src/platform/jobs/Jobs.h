@@ -12,21 +12,15 @@ namespace engine {
 class Jobs {
  public:
   using Body = std::function<void(int index)>;
-  using Task = std::function<void()>;
 
   // Calls body(i) for every i in [0, count), spread over the worker threads,
-  // and blocks until all calls have returned. `grainSize` is the smallest
-  // number of consecutive indices one worker takes at a time (at least 1);
-  // raise it when a single call is very cheap. A body that throws is
+  // and blocks until all calls have returned. The indices are split once
+  // into about equal runs of consecutive indices, one per thread, so items
+  // of very uneven cost can leave threads waiting on the slowest run.
+  // `grainSize` is the smallest run (at least 1). A body that throws is
   // reported once per call through the log; the other indices still run and
   // the result is false. count <= 0 does nothing and returns true.
   static bool ParallelFor(int count, const Body& body, int grainSize = 1);
-
-  // Runs both tasks, the second on another thread when a worker is free, and
-  // blocks until both have returned. For work that splits itself in two
-  // (building a tree's halves); the tasks must not share what they write.
-  // An exception thrown by either reaches the caller once both have ended.
-  static void Invoke(const Task& first, const Task& second);
 
   // Number of threads a parallel-for can use (workers plus the caller).
   static int WorkerCount();

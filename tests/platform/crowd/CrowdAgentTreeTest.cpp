@@ -1,6 +1,7 @@
 // The crowd's k-d tree: a query answers exactly the agents within range
 // (checked against every pair), and a tree rebuilt into the storage of an
-// earlier one is a fresh tree, down to the order the agents are visited in.
+// earlier one, or built in pieces as the workers do, is the same tree, down
+// to the order the agents are visited in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,10 @@ std::vector<PointSet> PointSets() {
     sets.back().points.push_back({static_cast<float>(grid(rng)), static_cast<float>(grid(rng))});
   }
   sets.push_back({"all on one spot", std::vector<CrowdVector>(300, CrowdVector{1, 1})});
+  // Two such stacks apart: each is a subtree that peels off one agent per
+  // split, so it takes nearly twice as many nodes as it has agents.
+  sets.push_back({"two stacks", std::vector<CrowdVector>(30, CrowdVector{0, 0})});
+  sets.back().points.resize(60, CrowdVector{100, 0});
   return sets;
 }
 
@@ -90,6 +95,29 @@ TEST(CrowdAgentTree, RebuiltIntoUsedStorageVisitsAsAFreshTreeDoes) {
       for (size_t keep : {size_t{0}, size_t{10}}) {
         EXPECT_EQ(Visits(serial, set.points[probe], 15.0f, keep), Visits(reused, set.points[probe], 15.0f, keep))
             << set.name << ", probe " << probe << ", keep " << keep;
+      }
+    }
+  }
+}
+
+TEST(CrowdAgentTree, BuiltInPiecesVisitsAsAWholeBuildDoes) {
+  const std::vector<PointSet> sets = PointSets();
+  CrowdAgentTree pieces;
+  for (const PointSet& set : sets) {
+    const int count = static_cast<int>(set.points.size());
+    auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
+    CrowdAgentTree whole;
+    whole.Build(count, positionOf);
+    for (int pieceSize : {1, 10, 37, count}) {
+      // Pieces built last to first, into storage an earlier build used.
+      const int built = pieces.BuildTop(count, positionOf, pieceSize);
+      for (int k = built - 1; k >= 0; --k) pieces.BuildPiece(k);
+      pieces.FinishTop();
+      for (size_t probe = 0; probe < set.points.size(); probe += 5) {
+        for (size_t keep : {size_t{0}, size_t{10}}) {
+          EXPECT_EQ(Visits(whole, set.points[probe], 15.0f, keep), Visits(pieces, set.points[probe], 15.0f, keep))
+              << set.name << ", pieces of " << pieceSize << ", probe " << probe << ", keep " << keep;
+        }
       }
     }
   }

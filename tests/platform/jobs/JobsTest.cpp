@@ -1,7 +1,5 @@
 // Parallel-for: every index runs exactly once before the call returns, a
-// failing job is reported once and does not stop the others. Invoke: both
-// halves of a split have run when it returns, nested splits included, and a
-// throw reaches the caller.
+// failing job is reported once and does not stop the others.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -70,24 +68,6 @@ TEST(Jobs, NestedLoopsComplete) {
   std::atomic<int> total{0};
   engine::Jobs::ParallelFor(50, [&](int) { engine::Jobs::ParallelFor(50, [&](int) { total.fetch_add(1); }); });
   EXPECT_EQ(total.load(), 2500);
-}
-
-// Splits a range in two down to single items, as a tree build does.
-void SplitSum(int begin, int end, std::atomic<int>& total) {
-  if (end - begin == 1) {
-    total.fetch_add(begin);
-    return;
-  }
-  const int middle = begin + (end - begin) / 2;
-  engine::Jobs::Invoke([&] { SplitSum(begin, middle, total); }, [&] { SplitSum(middle, end, total); });
-}
-
-TEST(Jobs, InvokeRunsBothHalvesBeforeReturning) {
-  std::atomic<int> total{0};
-  SplitSum(0, 1000, total);
-  EXPECT_EQ(total.load(), 999 * 1000 / 2);
-
-  EXPECT_THROW(engine::Jobs::Invoke([] { throw std::runtime_error("bad half"); }, [] {}), std::runtime_error);
 }
 
 }  // namespace
