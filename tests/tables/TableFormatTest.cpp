@@ -318,6 +318,7 @@ TEST_F(TableFormat, CleanAllListThenInitialiseReloads) {
 // reported once, with its table and row, however often the rows are looked
 // at.
 TEST_F(TableFormat, RowsComeFromTheBytesReadWhenTheModelWasMade) {
+  Config_configModel::HeldRows held;
   const struct {
     const char* name;
     std::function<size_t(Config_configModel&)> firstLook;  // the row count it sees
@@ -326,7 +327,8 @@ TEST_F(TableFormat, RowsComeFromTheBytesReadWhenTheModelWasMade) {
       {"GetBeanDic", [](Config_configModel& m) { return m.GetBeanDic().size(); }},
       {"GetBeanKeyList", [](Config_configModel& m) { return m.GetBeanKeyList().size(); }},
       {"GetBeanById", [](Config_configModel& m) { return size_t{m.GetBeanById(2) != nullptr} * 2; }},
-      {"TakeRows", [](Config_configModel& m) { return m.TakeRows().rows.size(); }},
+      // The rows handed over are kept: the key map still points at them.
+      {"TakeRows", [&held](Config_configModel& m) { return (held = m.TakeRows()).rows.size(); }},
       {"ReadFromFile", [](Config_configModel& m) { return m.ReadFromFile() ? m.GetAllBeans().size() : 0; }},
   };
   const auto served = TableTool::TableSource::Get().Load;
@@ -342,9 +344,11 @@ TEST_F(TableFormat, RowsComeFromTheBytesReadWhenTheModelWasMade) {
     }
     if (std::string(look.name) == "ReadFromFile") {
       // A read asked for again reads the file as it is now, after the
-      // rows kept from the first read were built.
+      // rows kept from the first read were built (and, as ever, without
+      // indexing the new rows).
       EXPECT_EQ(look.firstLook(model), 1u);
-      EXPECT_EQ(model.GetBeanById(9)->Notes, "later");
+      EXPECT_EQ(model.GetAllBeans()[0]->Notes, "later");
+      EXPECT_EQ(LoadsOf("Config_config"), 2);
     } else {
       EXPECT_EQ(look.firstLook(model), 2u);
       EXPECT_EQ(model.GetBeanById(2)->Notes, "second");
