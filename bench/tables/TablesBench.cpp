@@ -35,6 +35,18 @@ void BM_InitializeAll(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeAll)->Unit(benchmark::kMillisecond);
 
+// Every table of the catalogue read and every record built: a model builds
+// its records on first use, so this is the whole cost the start-up load
+// leaves to the first looks at the rows.
+void BM_LoadEveryModel(benchmark::State& state) {
+  UseContent();
+  for (auto _ : state) {
+    TableTool::LocalModelManager registry;
+    benchmark::DoNotOptimize(registry.LoadEveryModel());
+  }
+}
+BENCHMARK(BM_LoadEveryModel)->Unit(benchmark::kMillisecond);
+
 // The start-up load against a plain read of the very files it reads (open,
 // size, read whole), run in turn; "ratio" is the load over the read (the registry's
 // teardown is timed apart, as "teardown_us"). Cold:

@@ -3,6 +3,14 @@
 // the row and key lists keep both). Loading never fails towards the caller:
 // a broken file leaves the rows read completely before the fault.
 //
+// The records are built on first use: the constructor reads the file and
+// checks its row count (a missing, empty or short file, or a negative
+// count, is reported at once), then keeps the bytes; the first call that
+// looks at the rows builds the records and the key map from them, and
+// reports a bad row or key then, in the same words. Building reads nothing
+// but the kept bytes, so when it happens changes no result; the content
+// tests build every table, so a bad row in the content is caught there.
+//
 // Construction: C++ cannot reach a derived class's Filename or GetBeanKey
 // from a base constructor, so the most-derived (final) model class calls
 // Initialise() at the end of its own constructor; by the time a model object
@@ -64,15 +72,25 @@ class LocalModel {
 
   std::string FullPath() const { return kFolder + Filename(); }
 
-  const BeanList& GetAllBeans() const { return _BeanList; }
-  const BeanMap& GetBeanDic() const { return _BeanMap; }
-  const std::vector<Key>& GetBeanKeyList() const { return _BeanKeyList; }
+  const BeanList& GetAllBeans() const {
+    FinishRows();
+    return _BeanList;
+  }
+  const BeanMap& GetBeanDic() const {
+    FinishRows();
+    return _BeanMap;
+  }
+  const std::vector<Key>& GetBeanKeyList() const {
+    FinishRows();
+    return _BeanKeyList;
+  }
 
   // The record of that key, or null when absent (never a failure).
 #pragma GCC diagnostic push
   // GCC 12 at -O2 cannot see that a found iterator's node is not null.
 #pragma GCC diagnostic ignored "-Wnull-dereference"
   Record* GetBeanById(KeyView key) const {
+    FinishRows();
     const auto it = _BeanMap.find(key);
     if (it == _BeanMap.end()) return nullptr;
     return it->second;
@@ -80,6 +98,7 @@ class LocalModel {
 #pragma GCC diagnostic pop
 
   void CleanAllList() {
+    FinishRows();
     // The map is rebuilt on a fresh pool so that the old pool's memory goes
     // back; the map is destroyed before its pool.
     auto nodes = std::make_unique<std::pmr::monotonic_buffer_resource>();
@@ -99,6 +118,7 @@ class LocalModel {
     BeanList rows;
   };
   HeldRows TakeRows() {
+    FinishRows();
     HeldRows held{std::move(_Rows), std::move(_BeanList)};
     _Rows = RowStore<Record>();
     _BeanList.clear();
@@ -115,10 +135,18 @@ class LocalModel {
 
   std::unique_ptr<Record> CreateBean() const { return std::make_unique<Record>(); }
 
-  // Reads the table and indexes it. Only the row list is emptied first; a
-  // second load calls CleanAllList before.
+  // Reads the table and indexes it (the records on first use, see above).
+  // Only the row list is emptied first; a second load calls CleanAllList
+  // before.
   void Initialise() {
-    ReadFromFile();
+    FinishRows();
+    std::optional<TableSource::Bytes> bytes = Fetch();
+    if (CountReadable(bytes)) {
+      _Later = std::move(*bytes);
+      _RowsLater = true;
+      return;
+    }
+    ReadRows(bytes);
     ArrangeBeans();
   }
 
@@ -126,13 +154,64 @@ class LocalModel {
   // file and its cause: a missing or empty file, a file too short for its row count,
   // a negative count, or the row and byte offset where reading stopped.
   bool ReadFromFile() {
-    const std::string name = Filename();
-    TableSource::WritePreference(name + ".bytes", "");
+    FinishRows();
+    return ReadRows(Fetch());
+  }
+
+  // Fills the key map and the key list from the rows, in file order. A row
+  // whose key cannot be worked out is reported like a failed load and left
+  // out of all three lists.
+  virtual void ArrangeBeans() {
+    FinishRows();
+    ArrangeRows();
+  }
+
+ protected:
+  LocalModel() = default;
+
+  // Declared before the lists that point into them, so destroyed after.
+  RowStore<Record> _Rows;
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> _KeyNodes =
+      std::make_unique<std::pmr::monotonic_buffer_resource>();
+  BeanList _BeanList;
+  BeanMap _BeanMap{_KeyNodes.get()};
+  std::vector<Key> _BeanKeyList;
+
+ private:
+  // Writes the table's load marker, empties the row list and loads the file.
+  std::optional<TableSource::Bytes> Fetch() {
+    TableSource::WritePreference(Filename() + ".bytes", "");
     _BeanList.clear();
     // Every record of the store was in the list just emptied.
     _Rows.Release();
+    return TableSource::Load(kFolder + Filename());
+  }
+
+  // Whether the file is there and holds a row count ReadRows accepts (the
+  // faults it reports before reading a row).
+  static bool CountReadable(const std::optional<TableSource::Bytes>& bytes) {
+    return bytes && bytes->size() >= 4 && GetBeanCount(bytes->data()) >= 0;
+  }
+
+  // Builds the records kept for first use (once).
+  void FinishRows() const {
+    if (_RowsLater) [[unlikely]] {
+      const_cast<LocalModel*>(this)->BuildKeptRows();
+    }
+  }
+  void BuildKeptRows() {
+    _RowsLater = false;
+    const std::optional<TableSource::Bytes> bytes(std::move(_Later));
+    _Later = TableSource::Bytes();
+    ReadRows(bytes);
+    ArrangeRows();
+  }
+
+  // Reads the rows of a loaded file into the (empty) row list: true when
+  // all N rows were read, every failure reported as ReadFromFile says.
+  bool ReadRows(const std::optional<TableSource::Bytes>& bytes) {
+    const std::string name = Filename();
     try {
-      auto bytes = TableSource::Load(kFolder + name);
       if (!bytes) throw TableReadError("the table file is missing");
       // A compiled table holds at least its row count: a file of no bytes
       // is a table that was never written whole.
@@ -167,10 +246,7 @@ class LocalModel {
     }
   }
 
-  // Fills the key map and the key list from the rows, in file order. A row
-  // whose key cannot be worked out is reported like a failed load and left
-  // out of all three lists.
-  virtual void ArrangeBeans() {
+  void ArrangeRows() {
     _BeanMap.reserve(_BeanMap.size() + _BeanList.size());
     _BeanKeyList.reserve(_BeanKeyList.size() + _BeanList.size());
     size_t kept = 0;
@@ -190,18 +266,11 @@ class LocalModel {
     _BeanList.resize(kept);
   }
 
- protected:
-  LocalModel() = default;
+  // The bytes of the file whose records are still to be built, and whether
+  // there are such.
+  TableSource::Bytes _Later;
+  bool _RowsLater = false;
 
-  // Declared before the lists that point into them, so destroyed after.
-  RowStore<Record> _Rows;
-  std::unique_ptr<std::pmr::monotonic_buffer_resource> _KeyNodes =
-      std::make_unique<std::pmr::monotonic_buffer_resource>();
-  BeanList _BeanList;
-  BeanMap _BeanMap{_KeyNodes.get()};
-  std::vector<Key> _BeanKeyList;
-
- private:
   // "row 2 of 3 (at byte 57)", counting rows from 1.
   static std::string RowAt(int32_t index, int32_t offset, int32_t count) {
     return "row " + std::to_string(index + 1) + " of " + std::to_string(count) + " (at byte " + std::to_string(offset) +

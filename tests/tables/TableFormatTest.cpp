@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "TableTestSupport.h"
@@ -309,6 +310,69 @@ TEST_F(TableFormat, CleanAllListThenInitialiseReloads) {
   EXPECT_EQ(model.GetBeanById(2)->Notes, "new");
   EXPECT_EQ(model.GetBeanKeyList(), (std::vector<int32_t>{2}));
   EXPECT_EQ(model.FullPath(), "Config/Binary/ExcelData/Config_config");
+}
+
+// The records come from the bytes read when the model was made, whichever
+// call first looks at them: the file changed since, or the source failing,
+// changes nothing, and the file is read once. A bad row kept for later is
+// reported once, with its table and row, however often the rows are looked
+// at.
+TEST_F(TableFormat, RowsComeFromTheBytesReadWhenTheModelWasMade) {
+  Config_configModel::HeldRows held;
+  const struct {
+    const char* name;
+    std::function<size_t(Config_configModel&)> firstLook;  // the row count it sees
+  } looks[] = {
+      {"GetAllBeans", [](Config_configModel& m) { return m.GetAllBeans().size(); }},
+      {"GetBeanDic", [](Config_configModel& m) { return m.GetBeanDic().size(); }},
+      {"GetBeanKeyList", [](Config_configModel& m) { return m.GetBeanKeyList().size(); }},
+      {"GetBeanById", [](Config_configModel& m) { return size_t{m.GetBeanById(2) != nullptr} * 2; }},
+      // The rows handed over are kept: the key map still points at them.
+      {"TakeRows", [&held](Config_configModel& m) { return (held = m.TakeRows()).rows.size(); }},
+      {"ReadFromFile", [](Config_configModel& m) { return m.ReadFromFile() ? m.GetAllBeans().size() : 0; }},
+  };
+  const auto served = TableTool::TableSource::Get().Load;
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    TableTool::TableSource::Get().Load = served;
+    loads.clear();
+    Put("Config_config", File(2, {ConfigRow(1, "first", 1.5f), ConfigRow(2, "second", 2.5f)}));
+    Config_configModel model;
+    Put("Config_config", File(1, {ConfigRow(9, "later", 9)}));
+    if (std::string(look.name) != "ReadFromFile") {
+      TableTool::TableSource::Get().Load = [](const std::string&) { return std::optional<std::vector<uint8_t>>(); };
+    }
+    if (std::string(look.name) == "ReadFromFile") {
+      // A read asked for again reads the file as it is now, after the
+      // rows kept from the first read were built (and, as ever, without
+      // indexing the new rows).
+      EXPECT_EQ(look.firstLook(model), 1u);
+      EXPECT_EQ(model.GetAllBeans()[0]->Notes, "later");
+      EXPECT_EQ(LoadsOf("Config_config"), 2);
+    } else {
+      EXPECT_EQ(look.firstLook(model), 2u);
+      EXPECT_EQ(model.GetBeanById(2)->Notes, "second");
+      EXPECT_FLOAT_EQ(model.GetBeanById(1)->Value, 1.5f);
+      EXPECT_EQ(model.GetBeanById(9), nullptr);
+      EXPECT_EQ(LoadsOf("Config_config"), 1);
+    }
+    EXPECT_EQ(ErrorCount(), 0);
+  }
+  TableTool::TableSource::Get().Load = served;
+
+  Bytes cut = ConfigRow(2, "second", 2.0f);
+  cut.data.resize(cut.data.size() - 2);
+  Put("Config_config", File(2, {ConfigRow(1, "first", 1), cut}));
+  bugs.clear();
+  Config_configModel model;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(model.GetAllBeans().size(), 1u);
+    EXPECT_NE(model.GetBeanById(1), nullptr);
+  }
+  ASSERT_EQ(bugs.size(), 1u);
+  EXPECT_EQ(bugs[0].message.rfind("Filename:Config_config row 2 of 2 (at byte 21): ", 0), 0u) << bugs[0].message;
+  EXPECT_EQ(ErrorLines("Config_config load error"), 1);
+  ASSERT_EQ(TableTool::TableReport::LoadFailures().size(), 1u);
 }
 
 // The rows are built in shared blocks: a table of many rows spans several,
