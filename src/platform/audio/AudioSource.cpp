@@ -64,6 +64,8 @@ void AudioSource::Advance(float scaledDt, float unscaledDt) {
   }
 }
 
+AudioSource::AudioSource() { AudioSystem::Instance().SourceMade(); }
+
 void AudioSource::OnEnable() { AudioSystem::Instance().Register(this); }
 
 void AudioSource::OnDisable() {
@@ -74,6 +76,7 @@ void AudioSource::OnDisable() {
 void AudioSource::OnDestroy() {
   Stop();
   AudioSystem::Instance().Unregister(this);
+  AudioSystem::Instance().SourceDestroyed();
 }
 
 namespace {

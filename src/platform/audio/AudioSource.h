@@ -15,6 +15,7 @@ namespace engine {
 
 class AudioSource : public Component {
  public:
+  AudioSource();
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
   // Changing the clip stops what was playing.
   void SetClip(std::shared_ptr<AudioClip> clip);

@@ -24,6 +24,15 @@ void AudioSystem::Register(AudioSource* source) {
   if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
 }
 
+void AudioSystem::SourceMade() {
+  ++made_;
+  if (sources_.capacity() < made_) sources_.reserve(std::max(made_, 2 * sources_.capacity()));
+}
+
+void AudioSystem::SourceDestroyed() {
+  if (made_ > 0) --made_;
+}
+
 void AudioSystem::Unregister(AudioSource* source) {
   auto it = std::find(sources_.begin(), sources_.end(), source);
   if (it == sources_.end()) return;

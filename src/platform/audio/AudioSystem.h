@@ -23,6 +23,11 @@ class AudioSystem : public EngineSystem {
 
   void Register(AudioSource* source);
   void Unregister(AudioSource* source);
+  // Every source made and not yet destroyed keeps a place in the list, so
+  // that enabling one in the middle of play never grows it: its place is
+  // made when the source is (with its object, at a room's start).
+  void SourceMade();
+  void SourceDestroyed();
   const std::vector<AudioSource*>& sources() const { return sources_; }
 
   void Update(float dt) override;
@@ -31,6 +36,7 @@ class AudioSystem : public EngineSystem {
  private:
   AudioSystem() = default;
   std::vector<AudioSource*> sources_;
+  std::size_t made_ = 0;
   // The walk of Update: the next source to step and the end of those it steps.
   std::size_t stepNext_ = 0;
   std::size_t stepEnd_ = 0;

@@ -77,7 +77,13 @@ void ToColliders(PhysicsSystem& s, const std::vector<ColliderId>& ids, std::vect
 }
 
 std::vector<PhysicsHit>& ScratchHits() {
-  static std::vector<PhysicsHit> hits;
+  // As much room as the world's casts keep for their candidates, so that a
+  // cast through a crowd does not grow it in the middle of play.
+  static std::vector<PhysicsHit> hits = [] {
+    std::vector<PhysicsHit> room;
+    room.reserve(PhysicsWorld::kQueryRoom);
+    return room;
+  }();
   return hits;
 }
 

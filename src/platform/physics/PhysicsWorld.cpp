@@ -203,10 +203,7 @@ void PhysicsWorld::Candidates(const b2AABB& box, Visit&& visit) const {
 }
 
 PhysicsWorld::PhysicsWorld() {
-  // The working lists of the queries keep their room between calls; made
-  // here for the crowds of a busy room, so the first such crowd in a steady
-  // frame asks nothing of the heap.
-  constexpr size_t kQueryRoom = 64;
+  // The working lists of the queries keep their room between calls.
   castCandidates_.reserve(kQueryRoom);
   scratchHits_.reserve(kQueryRoom);
   slideHits_.reserve(kQueryRoom);

@@ -9,6 +9,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ namespace engine {
 
 class PhysicsWorld {
  public:
+  // The room the queries' working lists (and the callers' hit lists) keep
+  // for the crowds of a busy room, so that the first such crowd in a steady
+  // frame asks nothing of the heap.
+  static constexpr std::size_t kQueryRoom = 64;
+
   PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
