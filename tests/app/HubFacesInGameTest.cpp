@@ -4,7 +4,7 @@
 // closed, clips, a script's tab click, the page object's language change and
 // query, and handles that read nil once the hub's panel is built again; a
 // record and a page object the script makes itself; the first-chest guide's
-// pointer and the chapter carousel.
+// pointer, the chapter carousel and its title of the hero chapter.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "framework/startup/LuaClient.h"
 #include "platform/script/LuaState.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
 #include "screens/guide/GuideMaskView.h"
@@ -23,6 +24,8 @@
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/StageListUICtrl.h"
+#include "stage_tables/ChapterList.h"
+#include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/MediatorBase.h"
@@ -229,6 +232,43 @@ TEST_F(HubFacesInGameTest, TheChapterListIsACarouselOfTheChapters) {
   list->mScrollInt->GotoInt(1, true);
   Step(40);
   EXPECT_EQ(list->mCurrentStage, 2);
+  WindowUI::CloseWindow(WindowID::WindowID_StageList);
+}
+
+// The chapter list titles the hero chapter (chapter 5) apart from the plain
+// ones: the hero word before its number, the red title band instead of the
+// plain one, and the red colour of its name.
+TEST_F(HubFacesInGameTest, TheChapterListTitlesTheHeroChapterApart) {
+  struct Case {
+    int32_t chapter;
+    const char* title;
+    bool hero;
+  };
+  const Case cases[] = {
+      {1, "1.The Outer Halls", false},
+      {5, "Hero 5.The Sunken Vaults", true},
+      {3, "3.The Shrine", false},
+  };
+  WindowUI::ShowWindow(WindowID::WindowID_StageList);
+  auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("StageListMediator"));
+  auto* list = m ? dynamic_cast<StageListUICtrl*>(m->ctrl()) : nullptr;
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->mScrollInt, nullptr);
+  ASSERT_NE(list->Text_Title, nullptr);
+  ASSERT_NE(list->title_hero, nullptr);
+  ASSERT_NE(list->title_normal, nullptr);
+  const TableTool::ChapterList& chapters = TableTool::StageTables::Instance().Chapters();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chapter);
+    list->mScrollInt->GotoInt(c.chapter - 1, true);
+    Step(40);
+    ASSERT_EQ(list->mCurrentStage, c.chapter);
+    EXPECT_EQ(list->Text_Title->text(), c.title);
+    EXPECT_EQ(list->title_hero->activeSelf(), c.hero);
+    EXPECT_EQ(list->title_normal->activeSelf(), !c.hero);
+    const engine::Color red{1.0f, 0.23137255f, 0.3254902f, 1.0f};
+    EXPECT_EQ(chapters.GetChapterColor(c.chapter), c.hero ? red : engine::Color::White());
+  }
   WindowUI::CloseWindow(WindowID::WindowID_StageList);
 }
 

@@ -74,6 +74,8 @@ constexpr std::array<std::array<int, 3>, 22> kLaterSoldiers{{
 // The bosses of the shrine (chapter 3) and of the sunken vaults (chapter 5).
 constexpr int kShrineBoss = 5012;
 constexpr int kVaultsBoss = 5021;
+// The soldiers whose elite attack the vaults' hero mode brings out.
+const std::vector<int> kVaultsElites{3038, 3039};
 // The last layouts, each of its own number (Lv_01_N50 on): the plain
 // soldiers whose survivor forms the arena sends.
 struct LastLayout {
@@ -268,7 +270,10 @@ Grid LaterRoom(int n, std::span<const int> kinds) {
 // each of the twelve rooms (`plan` picks one of four families), and soldiers
 // drawn from the chapter's kinds, more of them and of the harder kinds the
 // deeper the room. Each chapter has its own seed.
-Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::vector<int>& late) {
+// `standing`: kinds that stand, one each, spread along the far row before
+// the drawn soldiers are placed.
+Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::vector<int>& late,
+                 const std::vector<int>& standing = {}) {
   Grid g(11, 15);
   std::mt19937 rng(static_cast<unsigned>(chapter * 1000 + 500 + n));
   switch ((n + chapter) % 4) {
@@ -292,6 +297,8 @@ Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::v
       g.Put(5, 7, 1001);
       break;
   }
+  for (std::size_t i = 0; i < standing.size(); ++i)
+    g.Put(static_cast<int>((i + 1) * 10 / (standing.size() + 1)), 2, standing[i]);
   std::vector<int> kinds = early;
   if (n > 4) kinds.insert(kinds.end(), late.begin(), late.end());
   Soldiers(g, rng, 3 + n / 3, kinds);
@@ -663,10 +670,14 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(kShrineBoss).Tmx("../../"));
 
   // The sunken vaults (chapter 5): twelve plain rooms of their own, the
-  // later soldiers and elites from the fifth room on, and their boss.
+  // later soldiers and elites from the fifth room on, and their boss. The
+  // chapter is played in hero mode, so the bomber and the caster of spinning
+  // shots that stand in its seventh and eighth layouts come as elites, with
+  // their elite attack.
   for (int n = 1; n <= 12; ++n)
     put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_05_N{:02}.tmx", n),
-        ChapterRoom(5, n, {3001, 3003, 3008, 3010, 3016, 3017}, {3020, 3022, 3069, 3076, 3082, 3084, 3088})
+        ChapterRoom(5, n, {3001, 3003, 3008, 3010, 3016, 3017}, {3020, 3022, 3069, 3076, 3082, 3084, 3088},
+                    n == 7 || n == 8 ? kVaultsElites : std::vector<int>{})
             .Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/Lv_05_B01.tmx", BossRoom(kVaultsBoss).Tmx("../../"));
 
