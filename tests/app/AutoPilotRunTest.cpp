@@ -187,6 +187,25 @@ TEST(AutoPilotRunTest, ChapterThreesEventWindowsAreAnsweredAndTheSeedPlaysItAlik
   }
 }
 
+// Chapter 3's boss room draws the bomber 5004 as well as the dasher, and
+// its longer fight there comes to the bomber's late burst; the angel offers the
+// first family's fourth step among its skills. Seed 1049 meets both on a
+// fresh save, and the run's record of used ids shows them act.
+TEST(AutoPilotRunTest, ChapterThreesBossPoolAndAngelBringTheirRareIdsIntoPlay) {
+  const auto acted = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / "autopilot_ch3_rare_acted.txt";
+  std::filesystem::remove(acted);
+  const std::string record = Record(1049, static_cast<int>(app::kAutopilotFrameCap), "ch3rare", nullptr,
+                                    "--chapter 3 --acted-ids " + acted.string());
+  ASSERT_NE(record.find("\"result\":\"cleared\""), std::string::npos) << record;
+  std::set<std::string> lines;
+  std::ifstream in(acted);
+  for (std::string line; std::getline(in, line);) lines.insert(line);
+  for (const char* line : {"boss 5004 loaded acted", "weapon 1207 loaded acted", "bullet 1207 loaded acted",
+                           "skill 1005 loaded acted"})
+    EXPECT_EQ(lines.count(line), 1u) << line;
+  std::filesystem::remove(acted);
+}
+
 TEST(AutoPilotRunTest, TheCommandLineRulesOfTheAutoPilot) {
   struct Case {
     std::vector<std::string> args;
