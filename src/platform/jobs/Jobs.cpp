@@ -187,7 +187,10 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize) {
   Team& team = TheTeam();
   const int threads = WorkerCount();
   if (threads <= 1 || team.busy.exchange(true, std::memory_order_acquire)) {
-    return ParallelFor(count, body, grainSize);
+    // In order, so that a run that waits for a lower one still completes.
+    Failures failures;
+    for (int i = 0; i < count; ++i) failures.Run(body, i);
+    return failures.Report(count);
   }
   int grain = std::max(1, grainSize);
   if ((count - 1) / grain + 1 > Team::kMaxRuns) grain = (count - 1) / Team::kMaxRuns + 1;

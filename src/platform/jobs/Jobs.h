@@ -32,8 +32,8 @@ class Jobs {
   // spinning, for up to kStayAwakeMicros after their last run before they
   // go back to sleep, so that a round soon after starts without waking
   // them. One such round runs at a time: a call made while another is
-  // running (from another thread, or from inside a body) runs as
-  // ParallelFor.
+  // running (from another thread, or from inside a body) runs its indices
+  // on the calling thread alone, in order.
   static bool ParallelForStayAwake(int count, const Body& body, int grainSize = 1);
   static constexpr int kStayAwakeMicros = 100;
 

@@ -1,7 +1,7 @@
 // Parallel-for: every index runs exactly once before the call returns, a
 // failing job is reported once and does not stop the others. The form whose
 // workers stay awake between calls keeps that contract round after round,
-// falls back when a round is already running, and starts the caller's runs
+// runs alone when a round is already running, and starts the caller's runs
 // lowest first, so a run may wait for a lower one.
 #include <gtest/gtest.h>
 
@@ -136,8 +136,8 @@ TEST(Jobs, StayAwakeFailingJobsAreReportedOnceAndTheRestStillRun) {
 }
 
 TEST(Jobs, StayAwakeCallsDuringARoundStillComplete) {
-  // From inside a body, and from two threads at once: one of them has the
-  // round, the others run as a plain parallel-for.
+  // From inside a body, and from several threads at once: one of them has
+  // the round, the others run their loops alone.
   std::atomic<int> nested{0};
   EXPECT_TRUE(engine::Jobs::ParallelForStayAwake(
       40, [&](int) { engine::Jobs::ParallelForStayAwake(50, [&](int) { nested.fetch_add(1); }); }));
@@ -184,6 +184,19 @@ TEST(Jobs, StayAwakeRunsMayWaitForLowerOnes) {
       }
     });
   }
+  // The same loop called from inside a round runs alone, and still in order.
+  std::atomic<int> completed{0};
+  engine::Jobs::ParallelForStayAwake(4, [&](int) {
+    std::vector<std::atomic<bool>> ran(20);
+    engine::Jobs::ParallelForStayAwake(20, [&](int i) {
+      if (i > 0) {
+        while (!ran[static_cast<size_t>(i - 1)].load()) std::this_thread::yield();
+      }
+      ran[static_cast<size_t>(i)].store(true);
+    });
+    completed.fetch_add(1);
+  });
+  EXPECT_EQ(completed.load(), 4);
 }
 
 }  // namespace
