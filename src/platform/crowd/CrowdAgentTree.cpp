@@ -67,25 +67,26 @@ int CrowdAgentTree::PrepareParts(int parts) {
   ys_.resize(columns);
   ids_.resize(columns);
   if (handoffs_.size() != static_cast<size_t>(parts)) handoffs_ = std::vector<Handoff>(static_cast<size_t>(parts));
-  for (Handoff& h : handoffs_) h.state.store(kWaiting, std::memory_order_relaxed);
+  ++partsBuild_;
   Handoff& root = handoffs_[0];
   root.slot = 0;
   root.begin = 0;
   root.end = count;
   root.span = parts;
-  root.state.store(kHanded, std::memory_order_relaxed);
+  root.state.store(partsBuild_ * 4 + kHanded, std::memory_order_relaxed);
   return parts;
 }
 
 void CrowdAgentTree::BuildPart(int part) {
   Handoff& own = handoffs_[static_cast<size_t>(part)];
-  int state;
-  while ((state = own.state.load(std::memory_order_acquire)) == kWaiting) {
+  const uint64_t handed = partsBuild_ * 4;
+  uint64_t state;
+  while ((state = own.state.load(std::memory_order_acquire)) < handed) {
 #if defined(__SSE2__)
     __builtin_ia32_pause();
 #endif
   }
-  if (state == kNothing) return;
+  if (state == handed + kNothing) return;
   int slot = own.slot;
   int begin = own.begin;
   int end = own.end;
@@ -104,12 +105,13 @@ void CrowdAgentTree::BuildPart(int part) {
     next.begin = middle;
     next.end = end;
     next.span = span - leftSpan;
-    next.state.store(kHanded, std::memory_order_release);
+    next.state.store(handed + kHanded, std::memory_order_release);
     slot = node.left;
     end = middle;
     span = leftSpan;
   }
-  for (int k = 1; k < span; ++k) handoffs_[static_cast<size_t>(part + k)].state.store(kNothing, std::memory_order_release);
+  for (int k = 1; k < span; ++k)
+    handoffs_[static_cast<size_t>(part + k)].state.store(handed + kNothing, std::memory_order_release);
   int nextSlot = topSlots_ + 2 * begin;
   BuildNode(slot, begin, end, nextSlot);
   CopyColumns(begin, end);

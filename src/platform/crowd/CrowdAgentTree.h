@@ -224,12 +224,13 @@ class CrowdAgentTree {
 
   // What a part starts from: the subtree over entries_[begin, end) at
   // nodes_[slot], to be built by `span` parts from this one on. `state` is
-  // kWaiting until the lower part that splits it off hands it over.
-  static constexpr int kWaiting = 0;
-  static constexpr int kHanded = 1;
-  static constexpr int kNothing = 2;  // the agents ran out before this part
+  // the build's number times 4 plus kHanded or kNothing once the lower part
+  // that splits it off has handed it over (an older build's number means
+  // not yet), so that no part's line needs resetting before a build.
+  static constexpr uint64_t kHanded = 1;
+  static constexpr uint64_t kNothing = 2;  // the agents ran out before this part
   struct alignas(64) Handoff {
-    std::atomic<int> state{kWaiting};
+    std::atomic<uint64_t> state{0};
     int slot = 0;
     int begin = 0, end = 0;
     int span = 0;
@@ -238,6 +239,7 @@ class CrowdAgentTree {
   // Fewer agents than this are not split between parts.
   static constexpr int kSharedSplitAgents = 64;
   std::vector<Handoff> handoffs_;
+  uint64_t partsBuild_ = 0;  // counts builds in parts
   // With parts, the nodes they split take heap places (node h's children
   // at 2h + 1 and 2h + 2) in the first topSlots_ slots, and the subtree
   // that a part builds alone over entries_[begin, end) takes its other

@@ -105,9 +105,10 @@ TEST(Jobs, StayAwakeRoundsRunEveryIndexOnce) {
         // Back to back, as a crowd's steps come: the workers of one round
         // are still awake for the next.
         for (int round = 0; round < 20; ++round) {
-          EXPECT_TRUE(engine::Jobs::ParallelForStayAwake(c.count, [&](int i) { hits(i); }, c.grain));
-          EXPECT_EQ(hits.Wrong(), 0) << threads << " threads, count " << c.count << " grain " << c.grain
-                                     << ", round " << round;
+          EXPECT_TRUE(engine::Jobs::ParallelForStayAwake(
+              c.count, [&](int i) { hits(i); }, c.grain));
+          EXPECT_EQ(hits.Wrong(), 0) << threads << " threads, count " << c.count << " grain " << c.grain << ", round "
+                                     << round;
         }
       }
     });
@@ -151,7 +152,8 @@ TEST(Jobs, StayAwakeCallsDuringARoundStillComplete) {
   for (int t = 0; t < 4; ++t) {
     callers.emplace_back([&, t] {
       for (int round = 0; round < 50; ++round) {
-        engine::Jobs::ParallelForStayAwake(5000, [&](int i) { hits[static_cast<size_t>(t)](i); }, 16);
+        engine::Jobs::ParallelForStayAwake(
+            5000, [&](int i) { hits[static_cast<size_t>(t)](i); }, 16);
         if (hits[static_cast<size_t>(t)].Wrong() != 0) failed.fetch_add(1);
       }
     });
