@@ -8,8 +8,8 @@
 // velocities are set outside the clock). One iteration is the whole run;
 // the time reported is that of the 200 timed steps. The step runs on one
 // thread, and on the worker jobs limited to 8 and to 15 threads.
-// Beside it, the agent tree's rebuild alone (the part of a step that waits
-// for one thread longest), over the agents of the swap halfway through.
+// Beside it, the agent tree's rebuild alone on one thread, over the agents
+// of the swap halfway through.
 #include <benchmark/benchmark.h>
 
 #include <tbb/task_arena.h>
@@ -108,7 +108,8 @@ BENCHMARK(BM_CrowdCircleSwap)
     ->Unit(benchmark::kMillisecond);
 
 // Rebuilds the tree over the agents of the swap after 120 steps, when the
-// crowd meets in the middle (the step builds it on one thread).
+// crowd meets in the middle, on one thread (as a step on one thread does;
+// a step on the workers builds it in parts from 300 agents).
 void BM_CrowdTreeBuild(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<CrowdVector> positions(static_cast<size_t>(count));

@@ -16,8 +16,7 @@ void CrowdAgentTree::Dispose() {
   std::vector<float>().swap(xs_);
   std::vector<float>().swap(ys_);
   std::vector<int>().swap(ids_);
-  std::vector<Piece>().swap(pieces_);
-  std::vector<int>().swap(topNodes_);
+  std::vector<Handoff>().swap(handoffs_);
 }
 
 void CrowdAgentTree::BuildTree() {
@@ -50,48 +49,86 @@ void CrowdAgentTree::CopyColumns(int begin, int end) {
   }
 }
 
-int CrowdAgentTree::BuildTopInPieces(int pieceSize) {
-  const int count = PrepareNodes();
-  pieces_.clear();
-  topNodes_.clear();
-  if (count == 0) return 0;
-  int nextSlot = 1;
-  SplitTop(0, 0, count, std::max(pieceSize, kLeafSize), nextSlot);
-  // A piece of n agents takes at most 2n - 1 nodes, its root already placed:
-  // each gets its own block of the rest, so the pieces never write the same
-  // slot (the top's P - 1 nodes and the pieces' blocks add up to 2n - 1).
-  for (Piece& piece : pieces_) {
-    piece.firstSlot = nextSlot;
-    nextSlot += 2 * (piece.end - piece.begin) - 2;
+int CrowdAgentTree::PrepareParts(int parts) {
+  const int count = static_cast<int>(entries_.size());
+  if (count == 0) {
+    PrepareNodes();
+    handoffs_.clear();
+    return 0;
   }
-  return static_cast<int>(pieces_.size());
+  parts = std::clamp(parts, 1, kMaxParts);
+  // Parts split down a binary tree no deeper than the halvings of `parts`.
+  int depth = 0;
+  while ((1 << depth) < parts) ++depth;
+  topSlots_ = (2 << depth) - 1;
+  nodes_.resize(static_cast<size_t>(topSlots_) + 2 * static_cast<size_t>(count));
+  const size_t columns = static_cast<size_t>(count) + 3;
+  xs_.resize(columns);
+  ys_.resize(columns);
+  ids_.resize(columns);
+  if (handoffs_.size() != static_cast<size_t>(parts)) handoffs_ = std::vector<Handoff>(static_cast<size_t>(parts));
+  ++partsBuild_;
+  Handoff& root = handoffs_[0];
+  root.slot = 0;
+  root.begin = 0;
+  root.end = count;
+  root.span = parts;
+  root.state.store(partsBuild_ * 4 + kHanded, std::memory_order_relaxed);
+  return parts;
 }
 
-void CrowdAgentTree::SplitTop(int slot, int begin, int end, int pieceSize, int& nextSlot) {
-  if (end - begin <= pieceSize) {
-    pieces_.push_back({slot, begin, end, 0});
-    return;
+void CrowdAgentTree::BuildPart(int part) {
+  Handoff& own = handoffs_[static_cast<size_t>(part)];
+  const uint64_t handed = partsBuild_ * 4;
+  uint64_t state;
+  while ((state = own.state.load(std::memory_order_acquire)) < handed) {
+#if defined(__SSE2__)
+    __builtin_ia32_pause();
+#endif
   }
-  const int middle = SplitNode(slot, begin, end);
-  const int left = nextSlot;
-  const int right = nextSlot + 1;
-  nextSlot += 2;
-  nodes_[static_cast<size_t>(slot)].left = left;
-  nodes_[static_cast<size_t>(slot)].right = right;
-  topNodes_.push_back(slot);
-  SplitTop(left, begin, middle, pieceSize, nextSlot);
-  SplitTop(right, middle, end, pieceSize, nextSlot);
+  if (state == handed + kNothing) return;
+  int slot = own.slot;
+  int begin = own.begin;
+  int end = own.end;
+  int span = own.span;
+  // Split, keep the left half and hand the right one on with its share of
+  // the parts, until this part is alone with its subtree.
+  while (span > 1 && end - begin >= kSharedSplitAgents) {
+    const int middle = SplitNode(slot, begin, end);
+    if (middle < 0) break;
+    const int leftSpan = (span + 1) / 2;
+    Node& node = nodes_[static_cast<size_t>(slot)];
+    node.left = 2 * slot + 1;
+    node.right = 2 * slot + 2;
+    Handoff& next = handoffs_[static_cast<size_t>(part + leftSpan)];
+    next.slot = node.right;
+    next.begin = middle;
+    next.end = end;
+    next.span = span - leftSpan;
+    next.state.store(handed + kHanded, std::memory_order_release);
+    slot = node.left;
+    end = middle;
+    span = leftSpan;
+  }
+  for (int k = 1; k < span; ++k)
+    handoffs_[static_cast<size_t>(part + k)].state.store(handed + kNothing, std::memory_order_release);
+  int nextSlot = topSlots_ + 2 * begin;
+  BuildNode(slot, begin, end, nextSlot);
+  CopyColumns(begin, end);
 }
 
-void CrowdAgentTree::BuildPiece(int index) {
-  const Piece& piece = pieces_[static_cast<size_t>(index)];
-  int nextSlot = piece.firstSlot;
-  BuildNode(piece.rootSlot, piece.begin, piece.end, nextSlot);
-  CopyColumns(piece.begin, piece.end);
+void CrowdAgentTree::FinishParts() {
+  if (!entries_.empty()) JoinTop(0);
 }
 
-void CrowdAgentTree::FinishTop() {
-  for (const int slot : topNodes_) JoinChildBoxes(slot);
+void CrowdAgentTree::JoinTop(int slot) {
+  const Node& node = nodes_[static_cast<size_t>(slot)];
+  // Nodes a part split have their children among the top slots; a subtree
+  // built alone has joined its own boxes.
+  if (node.left <= 0 || node.left >= topSlots_) return;
+  JoinTop(node.left);
+  JoinTop(node.right);
+  JoinChildBoxes(slot);
 }
 
 void CrowdAgentTree::JoinChildBoxes(int slot) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,17 +22,21 @@ class CrowdAgentTree {
     BuildTree();
   }
   // The same tree built in parts, for sharing the work between threads:
-  // BuildTop splits the top of the tree on this thread down to pieces of at
-  // most `pieceSize` agents and answers how many pieces there are; then
-  // BuildPiece(k) for every piece (on any threads, in any order, at once),
-  // and FinishTop once all have returned. Queries only after FinishTop.
+  // StartInParts places the agents and answers how many parts there are (at
+  // most `parts`, at least 1 for any agents); then BuildPart(k) for every
+  // part, and FinishParts once all have returned. Part 0 splits the top of
+  // the tree and hands each half on to a higher part, which splits its own
+  // further, until a part builds its subtree alone; so part k may wait for
+  // a lower part, and the parts must run on threads that start them lowest
+  // first (all on one thread in order, or each on its own thread). Queries
+  // only after FinishParts.
   template <typename PositionOf>
-  int BuildTop(int count, PositionOf&& positionOf, int pieceSize) {
+  int StartInParts(int count, PositionOf&& positionOf, int parts) {
     FillEntries(count, positionOf);
-    return BuildTopInPieces(pieceSize);
+    return PrepareParts(parts);
   }
-  void BuildPiece(int index);
-  void FinishTop();
+  void BuildPart(int part);
+  void FinishParts();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -114,11 +119,9 @@ class CrowdAgentTree {
   // Sizes the node and column storage for entries_; answers the count.
   int PrepareNodes();
   void CopyColumns(int begin, int end);
-  int BuildTopInPieces(int pieceSize);
-  // Splits as BuildNode does down to ranges of at most pieceSize agents,
-  // which it lists as pieces (their root slot placed, their agents not yet
-  // split); the nodes it splits are listed in topNodes_.
-  void SplitTop(int slot, int begin, int end, int pieceSize, int& nextSlot);
+  int PrepareParts(int parts);
+  // Joins the boxes of the nodes the parts split, below and at `slot`.
+  void JoinTop(int slot);
   // Writes an inner node's copy of its children's boxes.
   void JoinChildBoxes(int slot);
   // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
@@ -219,16 +222,30 @@ class CrowdAgentTree {
     }
   }
 
-  // A subtree left for BuildPiece: its root's slot, its agents, and the
-  // first of the slots its other nodes take.
-  struct Piece {
-    int rootSlot;
-    int begin, end;
-    int firstSlot;
+  // What a part starts from: the subtree over entries_[begin, end) at
+  // nodes_[slot], to be built by `span` parts from this one on. `state` is
+  // the build's number times 4 plus kHanded or kNothing once the lower part
+  // that splits it off has handed it over (an older build's number means
+  // not yet), so that no part's line needs resetting before a build.
+  static constexpr uint64_t kHanded = 1;
+  static constexpr uint64_t kNothing = 2;  // the agents ran out before this part
+  struct alignas(64) Handoff {
+    std::atomic<uint64_t> state{0};
+    int slot = 0;
+    int begin = 0, end = 0;
+    int span = 0;
   };
-  std::vector<Piece> pieces_;
-  std::vector<int> topNodes_;
-  std::vector<Node> nodes_;     // root first; 2 * count - 1 slots, not all used
+  static constexpr int kMaxParts = 64;
+  // Fewer agents than this are not split between parts.
+  static constexpr int kSharedSplitAgents = 64;
+  std::vector<Handoff> handoffs_;
+  uint64_t partsBuild_ = 0;  // counts builds in parts
+  // With parts, the nodes they split take heap places (node h's children
+  // at 2h + 1 and 2h + 2) in the first topSlots_ slots, and the subtree
+  // that a part builds alone over entries_[begin, end) takes its other
+  // nodes from slot topSlots_ + 2 * begin on (n agents need 2n - 2).
+  int topSlots_ = 0;
+  std::vector<Node> nodes_;     // root first; not all slots used
   std::vector<Entry> entries_;  // the agents in tree order
   // The same agents in the same order as columns for the leaf scans, with
   // three spare slots so that a four-wide read never runs off the end.

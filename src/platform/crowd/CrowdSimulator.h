@@ -141,10 +141,9 @@ class CrowdSimulator {
   // workers' start costs more than the work they share (a room's crowd is
   // mostly standing posts and a few monsters).
   static constexpr int kParallelMovers = 33;
-  // From this many agents a step on the workers also builds the tree's
-  // lower parts there; with fewer, that extra round of jobs costs more than
-  // it saves (measured even at 500 agents, a gain at 1000).
-  static constexpr int kPieceBuildAgents = 800;
+  // From this many agents a step on the workers also builds the tree
+  // there; with fewer, that extra round of jobs costs more than it saves.
+  static constexpr int kTreePartsAgents = 300;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;

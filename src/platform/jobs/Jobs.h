@@ -22,6 +22,21 @@ class Jobs {
   // the result is false. count <= 0 does nothing and returns true.
   static bool ParallelFor(int count, const Body& body, int grainSize = 1);
 
+  // The same contract as ParallelFor, for rounds of short loops that follow
+  // each other closely (a crowd step's parts, step after step). The indices
+  // are cut into runs of `grainSize` (larger if that would make more than
+  // 64 runs); each thread starts at its own share of the runs and then
+  // takes any not yet taken, and the caller takes its runs lowest first, so
+  // a run may wait for a lower run's progress (never for a higher one's).
+  // The worker threads that took part keep looking for the next round,
+  // spinning, for up to kStayAwakeMicros after their last run before they
+  // go back to sleep, so that a round soon after starts without waking
+  // them. One such round runs at a time: a call made while another is
+  // running (from another thread, or from inside a body) runs its indices
+  // on the calling thread alone, in order.
+  static bool ParallelForStayAwake(int count, const Body& body, int grainSize = 1);
+  static constexpr int kStayAwakeMicros = 100;
+
   // Number of threads a parallel-for can use (workers plus the caller).
   static int WorkerCount();
 };

@@ -1,11 +1,12 @@
 // The crowd's k-d tree: a query answers exactly the agents within range
 // (checked against every pair), and a tree rebuilt into the storage of an
-// earlier one, or built in pieces as the workers do, is the same tree, down
+// earlier one, or built in parts as the workers do, is the same tree, down
 // to the order the agents are visited in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,23 +101,34 @@ TEST(CrowdAgentTree, RebuiltIntoUsedStorageVisitsAsAFreshTreeDoes) {
   }
 }
 
-TEST(CrowdAgentTree, BuiltInPiecesVisitsAsAWholeBuildDoes) {
+TEST(CrowdAgentTree, BuiltInPartsVisitsAsAWholeBuildDoes) {
   const std::vector<PointSet> sets = PointSets();
-  CrowdAgentTree pieces;
+  CrowdAgentTree parted;
   for (const PointSet& set : sets) {
     const int count = static_cast<int>(set.points.size());
     auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
     CrowdAgentTree whole;
     whole.Build(count, positionOf);
-    for (int pieceSize : {1, 10, 37, count}) {
-      // Pieces built last to first, into storage an earlier build used.
-      const int built = pieces.BuildTop(count, positionOf, pieceSize);
-      for (int k = built - 1; k >= 0; --k) pieces.BuildPiece(k);
-      pieces.FinishTop();
-      for (size_t probe = 0; probe < set.points.size(); probe += 5) {
-        for (size_t keep : {size_t{0}, size_t{10}}) {
-          EXPECT_EQ(Visits(whole, set.points[probe], 15.0f, keep), Visits(pieces, set.points[probe], 15.0f, keep))
-              << set.name << ", pieces of " << pieceSize << ", probe " << probe << ", keep " << keep;
+    for (int parts : {1, 2, 3, 7, 15, 64, 100}) {
+      for (bool ownThreads : {false, true}) {
+        // Into storage an earlier build used; on one thread lowest part
+        // first, or each part on its own thread, started highest first so
+        // that the parts wait for the halves handed to them.
+        const int built = parted.StartInParts(count, positionOf, parts);
+        if (ownThreads) {
+          std::vector<std::thread> threads;
+          for (int k = built - 1; k >= 0; --k) threads.emplace_back([&parted, k] { parted.BuildPart(k); });
+          for (std::thread& t : threads) t.join();
+        } else {
+          for (int k = 0; k < built; ++k) parted.BuildPart(k);
+        }
+        parted.FinishParts();
+        for (size_t probe = 0; probe < set.points.size(); probe += 5) {
+          for (size_t keep : {size_t{0}, size_t{10}}) {
+            EXPECT_EQ(Visits(whole, set.points[probe], 15.0f, keep), Visits(parted, set.points[probe], 15.0f, keep))
+                << set.name << ", " << parts << " parts" << (ownThreads ? " on their own threads" : "") << ", probe "
+                << probe << ", keep " << keep;
+          }
         }
       }
     }
