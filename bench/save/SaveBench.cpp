@@ -72,7 +72,9 @@ BENCHMARK(BM_ReadWholeSave)->Unit(benchmark::kMicrosecond);
 // The background writer taking the same record again and again, as the timed
 // run snapshot does: each iteration marks it dirty and waits until it is
 // written. Reports the heap allocations of all threads per write once the
-// writer's kept storage has grown to the record.
+// writer's kept storage has grown to the record. A shorter file of another
+// kind is written once before, as the game saves its other files between run
+// snapshots: its storage must not end up under the run snapshot.
 void BM_WriterSteadySnapshot(benchmark::State& state) {
   const auto folder = BenchFolder();
   LocalSave::SaveData data = SampleRecord();
@@ -86,16 +88,23 @@ void BM_WriterSteadySnapshot(benchmark::State& state) {
     into.json.assign(text);
     return true;
   });
+  const auto otherPath = SaveFiles::FullPath("localequip.txt");
+  writer.SetSource(SaveWriteType::eEquip, [&](SaveWriter::Snapshot& into) {
+    into.path = otherPath;
+    into.json.assign("{}");
+    return true;
+  });
   writer.Start(std::chrono::milliseconds(2000));
-  auto writeOnce = [&] {
-    writer.DoThreadSave(SaveWriteType::eBattle);
+  auto writeOnce = [&](SaveWriteType type) {
+    writer.DoThreadSave(type);
     return writer.Flush(std::chrono::milliseconds(5000));
   };
-  for (int i = 0; i < 3; ++i) writeOnce();
+  for (int i = 0; i < 3; ++i) writeOnce(SaveWriteType::eBattle);
+  writeOnce(SaveWriteType::eEquip);
   long long writes = 0;
   const long long before = benchsupport::AllocationCount();
   for (auto _ : state) {
-    if (!writeOnce()) state.SkipWithError("the snapshot was not written");
+    if (!writeOnce(SaveWriteType::eBattle)) state.SkipWithError("the snapshot was not written");
     ++writes;
   }
   const long long made = benchsupport::AllocationCount() - before;

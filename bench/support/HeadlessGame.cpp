@@ -47,7 +47,9 @@ void HeadlessGame::StepCountingAllocations(benchmark::State& state, bool detail)
   const long long allBefore = AllocationCount();
   for (auto _ : state) {
     const long long before = AllocationCountOnThisThread();
+    TraceAllocations(true);
     Step();
+    TraceAllocations(false);
     const long long made = AllocationCountOnThisThread() - before;
     allocations += made;
     ++frames;

@@ -42,7 +42,8 @@ class HeadlessGame {
   // frame on average, and with `detail` the share of frames that allocate at
   // all and the most in one frame. What the game's other threads allocate
   // meanwhile (the save writer's timed snapshot) is reported apart, as
-  // `other_threads_allocs_per_frame`.
+  // `other_threads_allocs_per_frame`. With ROOMFALL_ALLOC_TRACE set, each
+  // of the frames' own allocations writes a backtrace to stderr.
   void StepCountingAllocations(benchmark::State& state, bool detail);
 
  private:

@@ -8,7 +8,6 @@
 #include "battle/GuideManager.h"
 #include "battle/MapEffectManager.h"
 #include "battle/ReleaseManager.h"
-#include "entities/BodyMaskBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
@@ -137,13 +136,11 @@ void RoomForOneShot(engine::Transform* node) {
 // an attack takes up may be another than the one held now.
 void RoomForShots(EntityBase& shooter) {
   std::vector<engine::Transform*> nodes;
-  auto add = [&nodes](engine::Transform* node) {
-    if (node != nullptr && std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
-  };
-  for (int32_t index : {0, 1, 2}) add(shooter.GetBulletCreateNode(index));
-  if (BodyMaskBase* body = shooter.m_Body.Get())
-    for (engine::Transform* node : body->BulletList) add(node);
-  if (auto* weapon = dynamic_cast<WeaponBase*>(shooter.m_Weapon.get())) add(weapon->GetGunMuzzle());
+  shooter.AddBulletCreateNodes(nodes);
+  if (auto* weapon = dynamic_cast<WeaponBase*>(shooter.m_Weapon.get())) {
+    engine::Transform* muzzle = weapon->GetGunMuzzle();
+    if (muzzle != nullptr && std::find(nodes.begin(), nodes.end(), muzzle) == nodes.end()) nodes.push_back(muzzle);
+  }
   for (engine::Transform* node : nodes) RoomForOneShot(node);
 }
 
@@ -175,6 +172,16 @@ void HoldManager::PreLoadResources(int32_t entityId) {
     for (int32_t sound : {weapon->CreateSoundID, weapon->DeadSoundID, weapon->HitWallSoundID})
       if (sound != 0) PreloadSoundBullet(sound);
   }
+}
+
+bool HoldManager::HeroShotRoomWanted(const EntityBase& hero) {
+  MapCreator* map = GameLogic::RoomMap();
+  const uint64_t room = map != nullptr ? map->RoomSerial() : 0;
+  if (room == 0) return true;
+  if (room == heroShotRoomFor_ && hero.GetInstanceID() == heroShotRoomHero_) return false;
+  heroShotRoomFor_ = room;
+  heroShotRoomHero_ = hero.GetInstanceID();
+  return true;
 }
 
 void HoldManager::WarmPools(EntityBase& shooter) {
@@ -248,8 +255,11 @@ void HoldManager::WarmPools(EntityBase& shooter) {
   // Room in the nodes the shots are placed under: this shooter's and the
   // hero's, whose first shot in the room may come only in the fight.
   RoomForShots(shooter);
-  if (engine::GameObject* self = GameLogic::Self())
-    if (auto* hero = self->GetComponent<EntityBase>()) RoomForShots(*hero);
+  if (engine::GameObject* self = GameLogic::Self()) {
+    auto* hero = self->GetComponent<EntityBase>();
+    HoldManager* hold = GameLogic::Hold();
+    if (hero != nullptr && (hold == nullptr || hold->HeroShotRoomWanted(*hero))) RoomForShots(*hero);
+  }
   // The element looks its shots carry, from the effect pool.
   if (shooter.m_EntityData == nullptr) return;
   const auto& elements = EntityData::ElementData();

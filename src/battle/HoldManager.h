@@ -89,6 +89,14 @@ class HoldManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Whether the hero's shot nodes still want their room made: once per room
+  // and hero (their room stays between the monsters of a room), and always
+  // when no map tells the rooms apart. Marks them made.
+  bool HeroShotRoomWanted(const EntityBase& hero);
+
   HoldPoolManager holdPool_;
+  // The room and the hero the hero's shot nodes were last given room for.
+  uint64_t heroShotRoomFor_ = 0;
+  int heroShotRoomHero_ = 0;
   engine::Ref<SoundManager> sound_;
 };

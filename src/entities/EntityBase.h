@@ -215,7 +215,15 @@ class EntityBase : public engine::Component, public IEntityClock, public engine:
   engine::Transform* PlayEffectSpecial(int32_t fxId, engine::Vector3 pos, engine::Quaternion rota);
   void RecycleEffect(engine::Ref<engine::GameObject> object);
   engine::Transform* GetKetNode(int32_t index);
+  // The node a shot of bullet-creation index `index` starts from: 1 the foot,
+  // 2 the root, kBodyBulletIndex on the body's bullet nodes in their order,
+  // any other index the left hand.
   engine::Transform* GetBulletCreateNode(int32_t index);
+  static constexpr int32_t kBodyBulletIndex = 10;
+  // Adds to `into` each node GetBulletCreateNode can answer that `into` does
+  // not hold yet (the left hand, the foot, the root, the body's bullet
+  // nodes); none when there is none.
+  void AddBulletCreateNodes(std::vector<engine::Transform*>& into);
   static engine::Vector3 GetBulletEulerAngles(engine::Transform* start, engine::Transform* end);
   virtual engine::Transform* GetHittedMask();
   void SetHPSlider(engine::LuaRef bar) { m_LuaHpSlider = std::move(bar); }

@@ -156,10 +156,20 @@ engine::Transform* EntityBase::GetBulletCreateNode(int32_t index) {
   BodyMaskBase* body = m_Body.Get();
   if (index == 1) return body != nullptr ? body->FootMask() : nullptr;
   if (index == 2) return transform();
-  if (index < 10) return body != nullptr ? body->LeftBullet() : nullptr;
+  if (index < kBodyBulletIndex) return body != nullptr ? body->LeftBullet() : nullptr;
   if (body == nullptr) return nullptr;
-  const auto i = static_cast<size_t>(index - 10);
+  const auto i = static_cast<size_t>(index - kBodyBulletIndex);
   return i < body->BulletList.size() ? body->BulletList[i] : nullptr;
+}
+
+void EntityBase::AddBulletCreateNodes(std::vector<engine::Transform*>& into) {
+  auto add = [&into](engine::Transform* node) {
+    if (node != nullptr && std::find(into.begin(), into.end(), node) == into.end()) into.push_back(node);
+  };
+  for (int32_t index : {0, 1, 2}) add(GetBulletCreateNode(index));
+  BodyMaskBase* body = m_Body.Get();
+  const auto bodyNodes = static_cast<int32_t>(body != nullptr ? body->BulletList.size() : 0);
+  for (int32_t i = 0; i < bodyNodes; ++i) add(GetBulletCreateNode(kBodyBulletIndex + i));
 }
 
 engine::Vector3 EntityBase::GetBulletEulerAngles(engine::Transform* start, engine::Transform* end) {

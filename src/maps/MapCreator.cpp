@@ -126,6 +126,7 @@ int MapCreator::GetGoodID(int x, int y) const {
 // ---------------------------------------------------------------- room build
 
 void MapCreator::CreateMap(const Transfer& t) {
+  roomSerial_ = ++roomsMade_;
   mTransfer = t;
   mGoodsList.clear();
   Event_Button1101.clear();

@@ -122,6 +122,10 @@ class MapCreator {
   int GetGoodID(int x, int y) const;
   const TableTool::Goods_goods* GetGoods(int goodsId);
   int RoomID() const { return roomid; }
+  // The number of the room this map was last made for: every map made in
+  // the application takes the next one, so two rooms never share a number,
+  // even in two runs; 0 before the first.
+  uint64_t RoomSerial() const { return roomSerial_; }
   const std::string& GetMapId() const { return MapID; }
   RoomGenerateBase::RoomType GetRoomType() const { return mRoomType; }
   RoomControlBase* GetRoomCtrl() const { return mRoomCtrl.Get(); }
@@ -383,6 +387,9 @@ class MapCreator {
   int LayerIndex() const { return layerIndex_; }
 
  private:
+  static inline uint64_t roomsMade_ = 0;
+  uint64_t roomSerial_ = 0;
+
   // The run the rooms are built for: the name of its game mode (its mode
   // manager's while a run has one, else the run record's) and the tile id of
   // its current chapter (0 for a chapter without a row).

@@ -64,10 +64,10 @@ void SaveWriter::Capture() {
     try {
       // A newer capture replaces a pending one that is not yet written; a
       // source with nothing to write leaves it.
-      capture_.json.clear();
-      if (source->second(capture_)) {
-        Slot& slot = SlotOf(type);
-        std::swap(slot.snapshot, capture_);
+      Slot& slot = SlotOf(type);
+      slot.capture.json.clear();
+      if (source->second(slot.capture)) {
+        std::swap(slot.snapshot, slot.capture);
         slot.pending = true;
       } else {
         engine::Log::Warning("SaveWriter: the record of kind " + std::to_string(static_cast<int32_t>(type)) +
@@ -150,12 +150,12 @@ int32_t SaveWriter::FailureCount(SaveWriteType type) const {
   return failures_.at(type);
 }
 
-bool SaveWriter::TakeNext(SaveWriteType& type, Snapshot& snapshot) {
+bool SaveWriter::TakeNext(SaveWriteType& type) {
   for (SaveWriteType t : kWriteOrder) {
     Slot& slot = SlotOf(t);
     if (!slot.pending) continue;
     type = t;
-    std::swap(snapshot, slot.snapshot);
+    std::swap(slot.working, slot.snapshot);
     slot.pending = false;
     return true;
   }
@@ -173,8 +173,8 @@ void SaveWriter::Run() {
   std::unique_lock<std::mutex> lock(mThreadDoing);
   for (;;) {
     SaveWriteType type{};
-    Snapshot& snapshot = working_;
-    if (TakeNext(type, snapshot)) {
+    if (TakeNext(type)) {
+      Snapshot& snapshot = SlotOf(type).working;
       writing_ = true;
       lock.unlock();
       std::string error;

@@ -75,16 +75,21 @@ class SaveWriter {
   int32_t FailureCount(SaveWriteType type) const;
 
  private:
-  // A captured record waiting for the writer. The writer swaps it with its
-  // own working record, so both keep their storage.
+  // One kind's records: the one a source writes into, the captured one
+  // waiting for the writer, and the writer's one in hand. They trade places
+  // only among themselves, so each keeps the file name and the room of its
+  // own kind's text, and a steady capture asks nothing of the heap.
   struct Slot {
+    Snapshot capture;
     Snapshot snapshot;
+    Snapshot working;
     bool pending = false;
   };
   static constexpr std::size_t kTypes = 4;
 
   void Run();
-  bool TakeNext(SaveWriteType& type, Snapshot& snapshot);
+  // Moves the first pending record into its kind's working record.
+  bool TakeNext(SaveWriteType& type);
   Slot& SlotOf(SaveWriteType type) { return slots_[static_cast<std::size_t>(type)]; }
   bool AnyPending() const;
 
@@ -95,8 +100,6 @@ class SaveWriter {
   std::condition_variable done_;
   std::map<SaveWriteType, bool> mThreadList;
   std::array<Slot, kTypes> slots_;
-  Snapshot capture_;      // the record a source writes into
-  Snapshot working_;      // the writer thread's record in hand
   SaveFileWriter files_;  // the writer thread's kept encoding and file names
   std::map<SaveWriteType, Source> sources_;
   std::map<SaveWriteType, int32_t> writes_;

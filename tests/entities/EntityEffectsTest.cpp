@@ -2,6 +2,8 @@
 // the head-hit effect, the bullet nodes and the show counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,20 @@ TEST_F(EntityEffectsTest, KeyAndBulletNodes) {
   EXPECT_EQ(entity->GetBulletCreateNode(12), nullptr);
   EXPECT_EQ(entity->GetBulletCreateNode(2), entity->transform());
   EXPECT_EQ(entity->GetBulletCreateNode(5), entity->m_Body->LeftBullet());
+  // The list of every node the indexes answer holds each once, none null,
+  // and keeps what it held before; the body's list may repeat a node.
+  entity->m_Body->BulletList = {a->transform(), b->transform(), a->transform(), entity->m_Body->LeftBullet()};
+  Ref<engine::GameObject> held = engine::GameObject::Create("held");
+  std::vector<engine::Transform*> nodes{held->transform(), b->transform()};
+  entity->AddBulletCreateNodes(nodes);
+  EXPECT_EQ(nodes.front(), held->transform());
+  for (int32_t index = -1; index < 16; ++index) {
+    engine::Transform* node = entity->GetBulletCreateNode(index);
+    if (node == nullptr) continue;
+    EXPECT_EQ(std::count(nodes.begin(), nodes.end(), node), 1) << "index " << index;
+  }
+  EXPECT_EQ(std::count(nodes.begin(), nodes.end(), nullptr), 0);
+  EXPECT_EQ(std::set<engine::Transform*>(nodes.begin(), nodes.end()).size(), nodes.size());
   a->transform()->SetPosition({0, 0, 0});
   b->transform()->SetPosition({1, 0, 0});
   EXPECT_NEAR(EntityBase::GetBulletEulerAngles(a->transform(), b->transform()).y, 90.0f, 1e-3f);

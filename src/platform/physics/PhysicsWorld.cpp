@@ -209,6 +209,11 @@ PhysicsWorld::PhysicsWorld() {
   slideHits_.reserve(kQueryRoom);
   slideSkip_.reserve(kQueryRoom);
   slideStart_.reserve(kQueryRoom);
+  // The pair lists too; the current and the merged list trade places every
+  // step a pair starts, so both keep the same room.
+  contacts_.reserve(kPairRoom);
+  merged_.reserve(kPairRoom);
+  newPairs_.reserve(kPairRoom);
 }
 
 void PhysicsWorld::Clear() {

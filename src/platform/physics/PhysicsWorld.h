@@ -28,6 +28,10 @@ class PhysicsWorld {
   // for the crowds of a busy room, so that the first such crowd in a steady
   // frame asks nothing of the heap.
   static constexpr std::size_t kQueryRoom = 64;
+  // The room the contact pair lists keep: the busiest halls hold some five
+  // hundred pairs at once, and a crowd of shots can start a hundred or more
+  // in one step, so a new peak in a steady frame asks nothing of the heap.
+  static constexpr std::size_t kPairRoom = 1024;
 
   PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
