@@ -38,6 +38,8 @@
 #include "save/snapshot/BattleInBase.h"
 #include "support/RunHero.h"
 #include "tables/TableSource.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Room_eventangelskillModel.h"
 #include "ui/ScrollCircle.h"
 #include "ui/screens/ChooseSkillUICtrl.h"
 #include "ui/screens/EventAngelUICtrl.h"
@@ -364,9 +366,12 @@ TEST_F(UIDrawingTest, TheAngelWindowWithAnEmptyPoolShowsOnlyTheHeal) {
   Zek::link::GameLogic::SetScreenSize(kW, kH);
   MakeScene(true);
   Game().SetGameState(GameManager::GameState::eGaming);
-  // The run's angel pool gives up both of the content's offers.
+  // The run's angel pool gives up every offer of the content's table.
+  auto* offers = TableTool::LocalModelManager::Instance().Room_eventangelskill();
+  ASSERT_NE(offers, nullptr);
+  ASSERT_FALSE(offers->GetAllBeans().empty());
   if (ReleaseManager* release = GameLogic::Release())
-    for (int32_t id : {1, 2}) release->Form().RemoveID(GameFormManager::AngelSkill, id);
+    for (const auto& row : offers->GetAllBeans()) release->Form().RemoveID(GameFormManager::AngelSkill, row->EventID);
   WindowUI::ShowWindow(WindowID::WindowID_EventAngel);
   for (int i = 0; i < 10; ++i) {
     window->PollEvents();
