@@ -39,6 +39,12 @@ bool SaveFileWriter::Write(const fs::path& path, std::string_view json, std::str
 }
 
 bool SaveFileWriter::WriteBytes(const fs::path& path, std::string_view bytes, std::string* error) {
+  // The kept copy's names take their room at a path's first write, though
+  // only a later one (with a file to keep) uses them, so that the first
+  // replacement in the middle of play asks the heap for nothing.
+  const std::size_t room = path.native().size() + kBackupSuffixRoom;
+  backup_.reserve(room);
+  staging_.reserve(room);
   return engine::FileIO::WriteAtomic(
       path, bytes, error, [&] { KeepPrevious(path); }, names_);
 }

@@ -7,6 +7,7 @@
 // thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ class SaveFileWriter {
   std::string text_;
   std::string line_;
   engine::FileIO::WriteNames names_;
+  // ".bak" and the unique sibling's ".tmp.<process>.<serial>" after a path.
+  static constexpr std::size_t kBackupSuffixRoom = 64;
   std::string backup_;
   std::string staging_;
 };
