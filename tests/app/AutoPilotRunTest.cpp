@@ -200,8 +200,8 @@ TEST(AutoPilotRunTest, ChapterThreesBossPoolAndAngelBringTheirRareIdsIntoPlay) {
   std::set<std::string> lines;
   std::ifstream in(acted);
   for (std::string line; std::getline(in, line);) lines.insert(line);
-  for (const char* line : {"boss 5004 loaded acted", "weapon 1207 loaded acted", "bullet 1207 loaded acted",
-                           "skill 1005 loaded acted"})
+  for (const char* line :
+       {"boss 5004 loaded acted", "weapon 1207 loaded acted", "bullet 1207 loaded acted", "skill 1005 loaded acted"})
     EXPECT_EQ(lines.count(line), 1u) << line;
   std::filesystem::remove(acted);
 }
