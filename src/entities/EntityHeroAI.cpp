@@ -5,8 +5,10 @@
 
 #include "ai/AIBase.h"
 #include "ai/hero/AIHeroPartner.h"
+#include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityManager.h"
 #include "entity_view/MoveControl.h"
@@ -88,6 +90,14 @@ void EntityHeroAI::OnDeInitLogic() {
   DeInitAI();
   if (mHeroAI == this) mHeroAI = nullptr;
   EntityBase::OnDeInitLogic();
+}
+
+void EntityHeroAI::OnChangeHP(EntityBase* /*entity*/, int64_t /*HP*/) {
+  // Without this a room whose fighter falls after every monster never opens
+  // its door: the monsters' deaths ran the clear test while it still stood.
+  if (!GetIsDead() || GameLogic::BattleData().isEnterSurvivor()) return;
+  RoomGenerateBase* sequencer = GameLogic::RoomSequencer();
+  if (sequencer != nullptr && !sequencer->openDoorStatus) sequencer->CheckOpenDoor();
 }
 
 void EntityHeroAI::UpdateProcess(float delta) {

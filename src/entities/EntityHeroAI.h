@@ -24,7 +24,10 @@ class EntityHeroAI : public EntityBase {
   void InitCharacter() override;
   void UpdateProcess(float delta) override;
   void UpdateFixed() override;
-  void OnChangeHP(EntityBase* /*entity*/, int64_t /*HP*/) override {}
+  // The fighter is one of the room's opponents (the registry lists it), so
+  // its death may be the one that clears the room: then it runs the room's
+  // clear test, as a monster's death does.
+  void OnChangeHP(EntityBase* entity, int64_t HP) override;
 
   void DeInitAI();
   void FellGround();
