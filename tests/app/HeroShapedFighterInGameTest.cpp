@@ -29,7 +29,7 @@ constexpr int kFrameCap = 20000;
 constexpr int kDoorFrames = 200;
 
 // What one run of the chapter showed.
-struct Seen {
+struct FighterRun {
   std::string result;
   // The rooms where the fighter was the last opponent to fall, and of those
   // the ones whose door then opened in time.
@@ -41,8 +41,8 @@ bool Standing(const EntityBase* e) {
   return e != nullptr && !e->GetIsDead() && e->m_EntityData != nullptr && e->m_EntityData->CurrentHP > 0;
 }
 
-Seen Play(const std::filesystem::path& data, const std::string& seed) {
-  Seen seen;
+FighterRun Play(const std::filesystem::path& data, const std::string& seed) {
+  FighterRun seen;
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", seed, "--chapter", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
   EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -86,8 +86,8 @@ TEST(HeroShapedFighterInGameTest, ARoomWhoseFighterFallsLastOpensItsDoorAndTheRu
   engine::Log::SetConsole(false);
   const auto data = TestFolder("hero-shaped-fighter");
   std::filesystem::remove_all(data);
-  const Seen first = Play(data, "23");
-  const Seen later = Play(data, "24");
+  const FighterRun first = Play(data, "23");
+  const FighterRun later = Play(data, "24");
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
   EXPECT_EQ(first.result, "cleared");
