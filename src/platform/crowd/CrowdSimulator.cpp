@@ -532,6 +532,8 @@ void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
   const Motion& motion = motion_[static_cast<size_t>(self)];
   const float invTimeHorizon = 1.0f / agent.timeHorizon;
   const float invTimeStep = 1.0f / timeStep_;
+  CrowdLine* out = lines.End(neighbors.size());
+  size_t written = 0;
   if (neighbors.size() < kGroupedNeighbors) {
     // One at a time: in a sparse crowd the neighbours mostly take the same
     // case, so the jumps below are well foreseen and this beats four at a
@@ -580,8 +582,9 @@ void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
         u = (combinedRadius * invTimeStep - wLength) * unitW;
       }
       line.point = motion.velocity + 0.5f * u;
-      lines.Push(line);
+      out[written++] = line;
     }
+    lines.count += written;
     return;
   }
 
@@ -604,8 +607,6 @@ void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
   const Lanes horizonScale = Splat(invTimeHorizon);
   const Lanes stepScale = Splat(invTimeStep);
   const Lanes zero = {};
-  CrowdLine* out = lines.End(neighbors.size());
-  size_t written = 0;
   for (size_t group = 0; group < neighbors.size(); group += kLanes) {
     const size_t inGroup = std::min(kLanes, neighbors.size() - group);
     // Lanes past the last neighbour repeat it; their lines are not kept.
