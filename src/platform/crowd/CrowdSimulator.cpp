@@ -1,6 +1,8 @@
 #include "platform/crowd/CrowdSimulator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <utility>
@@ -25,12 +27,133 @@ float DistSqPointSegment(CrowdVector a, CrowdVector b, CrowdVector c) {
   return AbsSq(c - (a + r * (b - a)));
 }
 
+// Four floats, one per lane, and a lane mask (all bits set where true).
+// Lane arithmetic is done in the same order as the scalar formulas, so each
+// lane gives the bits one value at a time would.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+
+Lanes Splat(float v) { return Lanes{v, v, v, v}; }
+
+Lanes SqrtLanes(Lanes v) {
+#if defined(__SSE__)
+  return __builtin_ia32_sqrtps(v);
+#else
+  for (int k = 0; k < 4; ++k) v[k] = std::sqrt(v[k]);
+  return v;
+#endif
+}
+
+// std::fabs lane by lane (clears the sign bit).
+Lanes AbsLanes(Lanes v) {
+  return __builtin_bit_cast(Lanes,
+                            __builtin_bit_cast(LaneMask, v) & LaneMask{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff});
+}
+
+// Bit k set where lane k of the mask is set.
+unsigned MaskBits(LaneMask m) {
+#if defined(__SSE__)
+  return static_cast<unsigned>(__builtin_ia32_movmskps(__builtin_bit_cast(Lanes, m)));
+#else
+  unsigned bits = 0;
+  for (int k = 0; k < 4; ++k) bits |= (m[k] != 0 ? 1u : 0u) << k;
+  return bits;
+#endif
+}
+
+// Set in the lanes below `count`.
+LaneMask LanesBefore(size_t count) {
+  const int32_t n = static_cast<int32_t>(std::min<size_t>(count, 4));
+  return LaneMask{0, 1, 2, 3} < LaneMask{n, n, n, n};
+}
+
+// Rows to columns: four records of four floats become four lanes of their
+// first, second, third and fourth fields.
+void Transpose(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
+  const Lanes ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+  const Lanes cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+  const Lanes ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+  const Lanes cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+  a = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
+  b = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
+  c = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
+  d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
+}
+
+static_assert(sizeof(CrowdLine) == sizeof(Lanes), "a line is four floats: point x, y, direction x, y");
+
+// Four lines from `from` as lanes of point x, point y, direction x, y.
+struct LineLanes {
+  Lanes px, py, dx, dy;
+};
+LineLanes LoadLines(const CrowdLine* from) {
+  LineLanes l;
+  __builtin_memcpy(&l.px, from, sizeof(Lanes));
+  __builtin_memcpy(&l.py, from + 1, sizeof(Lanes));
+  __builtin_memcpy(&l.dx, from + 2, sizeof(Lanes));
+  __builtin_memcpy(&l.dy, from + 3, sizeof(Lanes));
+  Transpose(l.px, l.py, l.dx, l.dy);
+  return l;
+}
+
+// Writes the lanes whose bit is set in `keep` as lines from `to` on, in
+// lane order, and answers how many. Always writes four places.
+size_t StoreLines(CrowdLine* to, LineLanes l, unsigned keep) {
+  Transpose(l.px, l.py, l.dx, l.dy);
+  size_t n = 0;
+  for (const Lanes* line : {&l.px, &l.py, &l.dx, &l.dy}) {
+    __builtin_memcpy(static_cast<void*>(to + n), line, sizeof(Lanes));
+    n += keep & 1u;
+    keep >>= 1;
+  }
+  return n;
+}
+
+// Det(a, b - c) lane by lane, as the scalar Det(a, b - c) computes it.
+Lanes DetOfDifference(Lanes ax, Lanes ay, Lanes bx, Lanes by, Lanes cx, Lanes cy) {
+  return ax * (by - cy) - ay * (bx - cx);
+}
+
+constexpr size_t kLanes = 4;
+// From this many neighbours an agent's lines are worked out four at a time.
+constexpr size_t kGroupedNeighbors = 8;
+
+}  // namespace
+
+// One agent's lines. `count` are in use; the storage always holds kLanes
+// more, so that four lines can be read from any line in use and written
+// past the end without a check. The storage stays from agent to agent.
+// (Empty until first used, so that the per-thread scratch holding it needs
+// no start-up code, which every access to it would have to check for.)
+struct CrowdLineList {
+  std::vector<CrowdLine> storage;
+  size_t count = 0;
+
+  void Clear() {
+    count = 0;
+    if (storage.size() < kLanes) storage.resize(kLanes);
+  }
+
+  // Where lines go next, with room for `more` of them.
+  CrowdLine* End(size_t more) {
+    if (storage.size() < count + more + kLanes) storage.resize(2 * (count + more + kLanes));
+    return storage.data() + count;
+  }
+  void Push(const CrowdLine& line) {
+    *End(1) = line;
+    ++count;
+  }
+  std::span<const CrowdLine> View() const { return {storage.data(), count}; }
+};
+
+namespace {
+
 // Per-thread scratch lists, grown once and reused by every step.
 struct Scratch {
   std::vector<std::pair<float, int>> agentNeighbors;     // (distSq, agent index)
   std::vector<std::pair<float, int>> obstacleNeighbors;  // (distSq, vertex index)
-  std::vector<CrowdLine> lines;
-  std::vector<CrowdLine> projLines;
+  CrowdLineList lines;
+  CrowdLineList projLines;
 };
 
 }  // namespace
@@ -216,19 +339,19 @@ void CrowdSimulator::ComputeNewVelocity(int index) {
   CrowdVector result;
   // A standing agent (a parked one, a static post) never moves.
   if (agent.maxSpeed > 0.0f) {
-    std::vector<Line>& lines = tScratch.lines;
-    lines.clear();
+    CrowdLineList& lines = tScratch.lines;
+    lines.Clear();
     AddObstacleLines(agent, motion, lines);
-    const size_t numObstLines = lines.size();
+    const size_t numObstLines = lines.count;
     AddAgentLines(index, lines);
-    const size_t failed = LinearProgram2(lines, agent.maxSpeed, agent.prefVelocity, false, result);
-    if (failed < lines.size()) LinearProgram3(lines, numObstLines, failed, agent.maxSpeed, result);
+    const size_t failed = LinearProgram2(lines.View(), agent.maxSpeed, agent.prefVelocity, false, result);
+    if (failed < lines.count) LinearProgram3(lines.View(), numObstLines, failed, agent.maxSpeed, result);
   }
   // Then the agent moves by the new velocity over the step.
   nextMotion_[static_cast<size_t>(index)] = {motion.position + result * timeStep_, result};
 }
 
-void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, std::vector<Line>& lines) const {
+void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, CrowdLineList& lines) const {
   if (obstacles_.empty()) return;
   auto& neighbors = tScratch.obstacleNeighbors;
   neighbors.clear();
@@ -250,7 +373,7 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, 
   const float radius = agent.radius;
   const float radiusSq = Sqr(radius);
   const CrowdVector velocity = motion.velocity;
-  auto push = [&lines](CrowdVector point, CrowdVector direction) { lines.push_back({point, direction}); };
+  auto push = [&lines](CrowdVector point, CrowdVector direction) { lines.Push({point, direction}); };
 
   for (const auto& [unusedDist, vertex] : neighbors) {
     const ObstacleVertex* obstacle1 = &obstacles_[static_cast<size_t>(vertex)];
@@ -260,7 +383,7 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, 
 
     // Skip an edge whose velocity obstacle the lines so far already cover.
     bool covered = false;
-    for (const Line& line : lines) {
+    for (const Line& line : lines.View()) {
       if (Det(invTimeHorizonObst * relPos1 - line.point, line.direction) - invTimeHorizonObst * radius >= -kEpsilon &&
           Det(invTimeHorizonObst * relPos2 - line.point, line.direction) - invTimeHorizonObst * radius >= -kEpsilon) {
         covered = true;
@@ -375,7 +498,7 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, 
   }
 }
 
-void CrowdSimulator::AddAgentLines(int self, std::vector<Line>& lines) const {
+void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
   const Agent& agent = agents_[static_cast<size_t>(self)];
   const Motion& motion = motion_[static_cast<size_t>(self)];
   if (agent.maxNeighbors <= 0) return;
@@ -398,59 +521,165 @@ void CrowdSimulator::AddAgentLines(int self, std::vector<Line>& lines) const {
     if (found == keep) range = kept[keep - 1].first;
   });
   const std::span<const std::pair<float, int>> neighbors(kept, found);
-
-  const float invTimeHorizon = 1.0f / agent.timeHorizon;
-  const float invTimeStep = 1.0f / timeStep_;
-  for (const auto& [distSq, otherIndex] : neighbors) {
-    const Motion& other = motion_[static_cast<size_t>(otherIndex)];
-    const CrowdVector relPos = other.position - motion.position;
-    const CrowdVector relVel = motion.velocity - other.velocity;
-    const float combinedRadius = agent.radius + agents_[static_cast<size_t>(otherIndex)].radius;
-    const float combinedRadiusSq = Sqr(combinedRadius);
-
-    Line line;
-    CrowdVector u;
-    if (distSq > combinedRadiusSq) {
-      // Apart: the cone of velocities that collide within the time horizon.
-      const CrowdVector w = relVel - invTimeHorizon * relPos;
-      const float wLengthSq = AbsSq(w);
-      const float dot1 = Dot(w, relPos);
-      if (dot1 < 0.0f && Sqr(dot1) > combinedRadiusSq * wLengthSq) {
-        const float wLength = std::sqrt(wLengthSq);
-        const CrowdVector unitW = w / wLength;
-        line.direction = {unitW.y, -unitW.x};
-        u = (combinedRadius * invTimeHorizon - wLength) * unitW;
-      } else {
-        const float leg = std::sqrt(distSq - combinedRadiusSq);
-        if (Det(relPos, w) > 0.0f) {
-          line.direction =
-              CrowdVector{relPos.x * leg - relPos.y * combinedRadius, relPos.x * combinedRadius + relPos.y * leg} /
-              distSq;
-        } else {
-          line.direction =
-              -CrowdVector{relPos.x * leg + relPos.y * combinedRadius, -relPos.x * combinedRadius + relPos.y * leg} /
-              distSq;
-        }
-        u = Dot(relVel, line.direction) * line.direction - relVel;
-      }
-    } else {
-      // Overlapping: push apart within one step. Two agents at the same
-      // place with the same velocity give no direction; they are left to
-      // the other lines rather than turned into NaN.
-      const CrowdVector w = relVel - invTimeStep * relPos;
-      const float wLength = Abs(w);
-      if (!(wLength > kEpsilon)) continue;
-      const CrowdVector unitW = w / wLength;
-      line.direction = {unitW.y, -unitW.x};
-      u = (combinedRadius * invTimeStep - wLength) * unitW;
-    }
-    line.point = motion.velocity + 0.5f * u;
-    lines.push_back(line);
-  }
+  AddNeighborLines(self, neighbors, lines);
 }
 
-bool CrowdSimulator::LinearProgram1(const std::vector<Line>& lines, size_t lineNo, float radius,
-                                    CrowdVector optVelocity, bool directionOpt, CrowdVector& result) {
+// Kept apart from the neighbour search and not inlined into it, so that
+// neither part's code depends on the other's size.
+[[gnu::noinline]] void CrowdSimulator::AddNeighborLines(int self, std::span<const std::pair<float, int>> neighbors,
+                                                        CrowdLineList& lines) const {
+  const Agent& agent = agents_[static_cast<size_t>(self)];
+  const Motion& motion = motion_[static_cast<size_t>(self)];
+  const float invTimeHorizon = 1.0f / agent.timeHorizon;
+  const float invTimeStep = 1.0f / timeStep_;
+  CrowdLine* out = lines.End(neighbors.size());
+  size_t written = 0;
+  if (neighbors.size() < kGroupedNeighbors) {
+    // One at a time: in a sparse crowd the neighbours mostly take the same
+    // case, so the jumps below are well foreseen and this beats four at a
+    // time (whose groups would be mostly padding besides).
+    for (const auto& [distSq, otherIndex] : neighbors) {
+      const Motion& other = motion_[static_cast<size_t>(otherIndex)];
+      const CrowdVector relPos = other.position - motion.position;
+      const CrowdVector relVel = motion.velocity - other.velocity;
+      const float combinedRadius = agent.radius + agents_[static_cast<size_t>(otherIndex)].radius;
+      const float combinedRadiusSq = Sqr(combinedRadius);
+
+      Line line;
+      CrowdVector u;
+      if (distSq > combinedRadiusSq) {
+        // Apart: the cone of velocities that collide within the time horizon.
+        const CrowdVector w = relVel - invTimeHorizon * relPos;
+        const float wLengthSq = AbsSq(w);
+        const float dot1 = Dot(w, relPos);
+        if (dot1 < 0.0f && Sqr(dot1) > combinedRadiusSq * wLengthSq) {
+          const float wLength = std::sqrt(wLengthSq);
+          const CrowdVector unitW = w / wLength;
+          line.direction = {unitW.y, -unitW.x};
+          u = (combinedRadius * invTimeHorizon - wLength) * unitW;
+        } else {
+          const float leg = std::sqrt(distSq - combinedRadiusSq);
+          if (Det(relPos, w) > 0.0f) {
+            line.direction =
+                CrowdVector{relPos.x * leg - relPos.y * combinedRadius, relPos.x * combinedRadius + relPos.y * leg} /
+                distSq;
+          } else {
+            line.direction =
+                -CrowdVector{relPos.x * leg + relPos.y * combinedRadius, -relPos.x * combinedRadius + relPos.y * leg} /
+                distSq;
+          }
+          u = Dot(relVel, line.direction) * line.direction - relVel;
+        }
+      } else {
+        // Overlapping: push apart within one step. Two agents at the same
+        // place with the same velocity give no direction; they are left to
+        // the other lines rather than turned into NaN.
+        const CrowdVector w = relVel - invTimeStep * relPos;
+        const float wLength = Abs(w);
+        if (!(wLength > kEpsilon)) continue;
+        const CrowdVector unitW = w / wLength;
+        line.direction = {unitW.y, -unitW.x};
+        u = (combinedRadius * invTimeStep - wLength) * unitW;
+      }
+      line.point = motion.velocity + 0.5f * u;
+      out[written++] = line;
+    }
+    lines.count += written;
+    return;
+  }
+
+  // Four neighbours at a time, as in a dense crowd, where the cases mix and
+  // the jumps of one at a time are guessed wrong. Each lane does the scalar
+  // formulas' arithmetic in their order, so each line comes out to the bit
+  // as above; the three cases share one square root and one division per
+  // coordinate, each lane feeding in its own case's operands:
+  // - apart, cut-off circle: w = relVel - relPos / horizon, unit w = w / |w|;
+  // - apart, a leg: leg = sqrt(distSq - r^2), direction = leg vector / distSq;
+  // - overlapping: w = relVel - relPos / step, unit w = w / |w|, and no line
+  //   when |w| is about 0.
+  // The lines are written in the neighbours' order.
+  static_assert(sizeof(Motion) == sizeof(Lanes), "a motion is four floats: position x, y, velocity x, y");
+  const Lanes selfPx = Splat(motion.position.x);
+  const Lanes selfPy = Splat(motion.position.y);
+  const Lanes selfVx = Splat(motion.velocity.x);
+  const Lanes selfVy = Splat(motion.velocity.y);
+  const Lanes selfRadius = Splat(agent.radius);
+  const Lanes horizonScale = Splat(invTimeHorizon);
+  const Lanes stepScale = Splat(invTimeStep);
+  const Lanes zero = {};
+  for (size_t group = 0; group < neighbors.size(); group += kLanes) {
+    const size_t inGroup = std::min(kLanes, neighbors.size() - group);
+    // Lanes past the last neighbour repeat it; their lines are not kept.
+    // (The lanes are put together in registers: written to memory one
+    // float at a time and read back four at once, they would wait for the
+    // writes to land.)
+    const auto& n0 = neighbors[group];
+    const auto& n1 = neighbors[group + std::min<size_t>(1, inGroup - 1)];
+    const auto& n2 = neighbors[group + std::min<size_t>(2, inGroup - 1)];
+    const auto& n3 = neighbors[group + std::min<size_t>(3, inGroup - 1)];
+    const size_t i0 = static_cast<size_t>(n0.second);
+    const size_t i1 = static_cast<size_t>(n1.second);
+    const size_t i2 = static_cast<size_t>(n2.second);
+    const size_t i3 = static_cast<size_t>(n3.second);
+    const Lanes distSq = {n0.first, n1.first, n2.first, n3.first};
+    const Lanes otherRadius = {agents_[i0].radius, agents_[i1].radius, agents_[i2].radius, agents_[i3].radius};
+    Lanes other[kLanes];
+    __builtin_memcpy(&other[0], &motion_[i0], sizeof(Lanes));
+    __builtin_memcpy(&other[1], &motion_[i1], sizeof(Lanes));
+    __builtin_memcpy(&other[2], &motion_[i2], sizeof(Lanes));
+    __builtin_memcpy(&other[3], &motion_[i3], sizeof(Lanes));
+    Transpose(other[0], other[1], other[2], other[3]);
+
+    const Lanes relPx = other[0] - selfPx;
+    const Lanes relPy = other[1] - selfPy;
+    const Lanes relVx = selfVx - other[2];
+    const Lanes relVy = selfVy - other[3];
+    const Lanes combinedRadius = selfRadius + otherRadius;
+    const Lanes combinedRadiusSq = combinedRadius * combinedRadius;
+    const LaneMask apart = distSq > combinedRadiusSq;
+
+    const Lanes wx = relVx - horizonScale * relPx;
+    const Lanes wy = relVy - horizonScale * relPy;
+    const Lanes wLengthSq = wx * wx + wy * wy;
+    const Lanes dot1 = wx * relPx + wy * relPy;
+    const LaneMask cutoff = apart & (dot1 < zero) & (dot1 * dot1 > combinedRadiusSq * wLengthSq);
+    const LaneMask leg = apart & ~cutoff;
+    const Lanes ox = relVx - stepScale * relPx;
+    const Lanes oy = relVy - stepScale * relPy;
+    const Lanes oLengthSq = ox * ox + oy * oy;
+
+    // The leg's length, or |w|.
+    const Lanes root = SqrtLanes(leg ? distSq - combinedRadiusSq : (apart ? wLengthSq : oLengthSq));
+    const LaneMask leftLeg = relPx * wy - relPy * wx > zero;
+    const Lanes leftX = relPx * root - relPy * combinedRadius;
+    const Lanes leftY = relPx * combinedRadius + relPy * root;
+    const Lanes rightX = -(relPx * root + relPy * combinedRadius);
+    const Lanes rightY = -(-relPx * combinedRadius + relPy * root);
+    const Lanes numX = leg ? (leftLeg ? leftX : rightX) : (apart ? wx : ox);
+    const Lanes numY = leg ? (leftLeg ? leftY : rightY) : (apart ? wy : oy);
+    const Lanes denominator = leg ? distSq : root;
+    const Lanes qx = numX / denominator;
+    const Lanes qy = numY / denominator;
+
+    // A leg: direction q, u = (relVel . q) q - relVel. Otherwise q is the
+    // unit w: direction (q.y, -q.x), u = (r / time - |w|) q.
+    const Lanes along = relVx * qx + relVy * qy;
+    const Lanes toCircle = combinedRadius * (apart ? horizonScale : stepScale) - root;
+    const Lanes ux = leg ? qx * along - relVx : qx * toCircle;
+    const Lanes uy = leg ? qy * along - relVy : qy * toCircle;
+    LineLanes line;
+    line.dx = leg ? qx : qy;
+    line.dy = leg ? qy : -qx;
+    line.px = selfVx + ux * Splat(0.5f);
+    line.py = selfVy + uy * Splat(0.5f);
+    const LaneMask keep = (apart | (root > Splat(kEpsilon))) & LanesBefore(inGroup);
+    written += StoreLines(out + written, line, MaskBits(keep));
+  }
+  lines.count += written;
+}
+
+bool CrowdSimulator::LinearProgram1(std::span<const Line> lines, size_t lineNo, float radius, CrowdVector optVelocity,
+                                    bool directionOpt, CrowdVector& result) {
   const Line& line = lines[lineNo];
   const float dotProduct = Dot(line.point, line.direction);
   const float discriminant = Sqr(dotProduct) + Sqr(radius) - AbsSq(line.point);
@@ -466,12 +695,14 @@ bool CrowdSimulator::LinearProgram1(const std::vector<Line>& lines, size_t lineN
       if (numerator < 0.0f) return false;  // parallel and on the wrong side
       continue;
     }
+    // Which end a line cuts follows no pattern from line to line, so both
+    // candidates are worked out and one is chosen without a jump.
     const float t = numerator / denominator;
-    if (denominator >= 0.0f) {
-      tRight = std::min(tRight, t);
-    } else {
-      tLeft = std::max(tLeft, t);
-    }
+    const bool fromRight = denominator >= 0.0f;
+    const float cutRight = std::min(tRight, t);
+    const float cutLeft = std::max(tLeft, t);
+    tRight = fromRight ? cutRight : tRight;
+    tLeft = fromRight ? tLeft : cutLeft;
     if (tLeft > tRight) return false;
   }
 
@@ -484,7 +715,7 @@ bool CrowdSimulator::LinearProgram1(const std::vector<Line>& lines, size_t lineN
   return true;
 }
 
-size_t CrowdSimulator::LinearProgram2(const std::vector<Line>& lines, float radius, CrowdVector optVelocity,
+size_t CrowdSimulator::LinearProgram2(std::span<const Line> lines, float radius, CrowdVector optVelocity,
                                       bool directionOpt, CrowdVector& result) {
   if (directionOpt) {
     result = optVelocity * radius;  // optVelocity is a unit direction here
@@ -506,35 +737,53 @@ size_t CrowdSimulator::LinearProgram2(const std::vector<Line>& lines, float radi
   return lines.size();
 }
 
-void CrowdSimulator::LinearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, float radius,
+void CrowdSimulator::LinearProgram3(std::span<const Line> lines, size_t numObstLines, size_t beginLine, float radius,
                                     CrowdVector& result) {
   // No velocity keeps every agent line: the one that breaks them least, by
   // the farthest distance, while the obstacle lines stay hard.
-  auto& projLines = tScratch.projLines;
+  CrowdLineList& projLines = tScratch.projLines;
+  projLines.Clear();
+  std::copy(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(numObstLines), projLines.End(numObstLines));
+  projLines.count = numObstLines;
   float distance = 0.0f;
   for (size_t i = beginLine; i < lines.size(); ++i) {
     if (Det(lines[i].direction, lines[i].point - result) <= distance) continue;
-    projLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(numObstLines));
-    for (size_t j = numObstLines; j < i; ++j) {
-      Line line;
-      const float determinant = Det(lines[i].direction, lines[j].direction);
-      if (std::fabs(determinant) <= kEpsilon) {
-        if (Dot(lines[i].direction, lines[j].direction) > 0.0f) continue;  // same direction
-        line.point = 0.5f * (lines[i].point + lines[j].point);
-      } else {
-        line.point = lines[i].point +
-                     (Det(lines[j].direction, lines[i].point - lines[j].point) / determinant) * lines[i].direction;
-      }
-      line.direction = Normalize(lines[j].direction - lines[i].direction);
-      projLines.push_back(line);
+    // Each earlier agent line j projected onto line i: where the two meet
+    // (halfway between their points if parallel and facing), along the
+    // bisecting direction; parallel lines of the same direction give none.
+    // Four lines j at a time, in order.
+    projLines.count = numObstLines;
+    const Line& line = lines[i];
+    const Lanes lineDx = Splat(line.direction.x);
+    const Lanes lineDy = Splat(line.direction.y);
+    const Lanes linePx = Splat(line.point.x);
+    const Lanes linePy = Splat(line.point.y);
+    CrowdLine* out = projLines.End(i - numObstLines);
+    size_t written = 0;
+    for (size_t j = numObstLines; j < i; j += kLanes) {
+      const LineLanes other = LoadLines(lines.data() + j);
+      const Lanes determinant = lineDx * other.dy - lineDy * other.dx;
+      const LaneMask parallel = AbsLanes(determinant) <= Splat(kEpsilon);
+      const LaneMask sameDirection = parallel & (lineDx * other.dx + lineDy * other.dy > Lanes{});
+      const Lanes s = DetOfDifference(other.dx, other.dy, linePx, linePy, other.px, other.py) / determinant;
+      LineLanes projected;
+      projected.px = parallel ? (linePx + other.px) * Splat(0.5f) : linePx + lineDx * s;
+      projected.py = parallel ? (linePy + other.py) * Splat(0.5f) : linePy + lineDy * s;
+      const Lanes vx = other.dx - lineDx;
+      const Lanes vy = other.dy - lineDy;
+      const Lanes length = SqrtLanes(vx * vx + vy * vy);
+      projected.dx = vx / length;
+      projected.dy = vy / length;
+      written += StoreLines(out + written, projected, MaskBits(~sameDirection & LanesBefore(i - j)));
     }
+    projLines.count += written;
     const CrowdVector previous = result;
-    if (LinearProgram2(projLines, radius, {-lines[i].direction.y, lines[i].direction.x}, true, result) <
-        projLines.size()) {
+    if (LinearProgram2(projLines.View(), radius, {-line.direction.y, line.direction.x}, true, result) <
+        projLines.count) {
       // Only rounding can get here: the result already satisfied these.
       result = previous;
     }
-    distance = Det(lines[i].direction, lines[i].point - result);
+    distance = Det(line.direction, line.point - result);
   }
 }
 

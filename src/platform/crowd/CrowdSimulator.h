@@ -5,7 +5,10 @@
 // jobs, so the result does not depend on how many threads ran it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/crowd/CrowdAgentTree.h"
@@ -19,6 +22,9 @@ struct CrowdLine {
   CrowdVector point;
   CrowdVector direction;
 };
+
+// The lines of one agent's step (see CrowdSimulator.cpp).
+struct CrowdLineList;
 
 class CrowdSimulator {
  public:
@@ -126,14 +132,19 @@ class CrowdSimulator {
   Agent* Find(int id);
   const Agent* Find(int id) const;
   void ComputeNewVelocity(int index);
-  void AddObstacleLines(const Agent& agent, const Motion& motion, std::vector<Line>& lines) const;
-  void AddAgentLines(int index, std::vector<Line>& lines) const;
+  void AddObstacleLines(const Agent& agent, const Motion& motion, CrowdLineList& lines) const;
+  void AddAgentLines(int index, CrowdLineList& lines) const;
+  // One line per neighbour (distance squared, agent index), in their order.
+  void AddNeighborLines(int self, std::span<const std::pair<float, int>> neighbors, CrowdLineList& lines) const;
 
-  static bool LinearProgram1(const std::vector<Line>& lines, size_t lineNo, float radius, CrowdVector optVelocity,
+  // LinearProgram3 reads the lines four at a time: the storage behind its
+  // span must hold three more lines past the end (read, never used), as a
+  // CrowdLineList's does.
+  static bool LinearProgram1(std::span<const Line> lines, size_t lineNo, float radius, CrowdVector optVelocity,
                              bool directionOpt, CrowdVector& result);
-  static size_t LinearProgram2(const std::vector<Line>& lines, float radius, CrowdVector optVelocity, bool directionOpt,
+  static size_t LinearProgram2(std::span<const Line> lines, float radius, CrowdVector optVelocity, bool directionOpt,
                                CrowdVector& result);
-  static void LinearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, float radius,
+  static void LinearProgram3(std::span<const Line> lines, size_t numObstLines, size_t beginLine, float radius,
                              CrowdVector& result);
 
   // The step goes to the worker jobs only when at least this many agents

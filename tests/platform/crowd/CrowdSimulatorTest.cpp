@@ -247,6 +247,8 @@ TEST(CrowdSimulator, StepsKeepTheRecordedPositions) {
       {"300 on a ring", 300, 60.0f, false, 5006820322926467071ull},
       {"1000 on a ring", 1000, 160.0f, false, 5141023644644492277ull},
       {"200 with shared spots", 200, 40.0f, true, 7315381620565729866ull},
+      // Few neighbours each on the way in, ten each in the middle.
+      {"60 from a wide ring", 60, 45.0f, false, 710361156196063372ull},
   };
   for (const Case& c : cases) {
     for (bool parallel : {false, true}) {
