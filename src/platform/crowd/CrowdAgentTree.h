@@ -151,7 +151,7 @@ class CrowdAgentTree {
             out[at] = out[at - 1];
             --at;
           }
-          out[at] = {d, id[k]};
+          out[at] = {d, static_cast<int>(id[k])};
           range = out[keep - 1].first;
         }
       }
@@ -386,7 +386,7 @@ class CrowdAgentTree {
       }
       for (int j = i + 4; j < count; ++j) before -= broadcast(j) < di;
       const int lanes = std::min(4, count - i);
-      for (int k = 0; k < lanes; ++k) out[std::min(before[k], keep)] = {di[k], ids[i + k]};
+      for (int k = 0; k < lanes; ++k) out[std::min(static_cast<int>(before[k]), keep)] = {float{di[k]}, ids[i + k]};
     }
     return std::min(count, keep);
   }
