@@ -1,11 +1,13 @@
 // A k-d tree over the agents' positions, rebuilt every step, that visits the
 // agents near a point nearest-box first and lets the visitor shrink the
-// search range as it fills its neighbour list.
+// search range as it fills its neighbour list, or picks the nearest few
+// itself.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/crowd/CrowdVector.h"
@@ -47,44 +49,116 @@ class CrowdAgentTree {
   // Visit order depends only on the positions, never on threads.
   template <typename Visit>
   void Query(CrowdVector point, float& rangeSq, Visit&& visit) const {
-    if (nodes_.empty()) return;
-    // Depth first without recursion: the farther child of each node waits on
-    // a stack with its box distance and is entered, once the nearer one is
-    // done, only if still within the (maybe lowered) range. A tree deeper
-    // than the stack (many agents on one spot) goes on by recursion there,
-    // which visits in the same order.
-    struct Pending {
-      int node;
-      float distSq;
+    auto leaf = [&](const Node& node) { VisitLeaf(node, point, rangeSq, visit); };
+    Descend(point, rangeSq, leaf);
+  }
+
+  // Room for the candidates of Nearest, reused between calls.
+  struct Candidates {
+    std::vector<float> distSq;
+    std::vector<int> index;
+  };
+  // The `keep` agents other than `self` nearest to `point` with a squared
+  // distance below `rangeSq`, nearest first and equal distances in the
+  // order Query visits them: the list a visitor of Query gets that keeps
+  // them in a sorted list and, once it is full, lowers the range to the
+  // farthest kept. Written to out[0, answer); `out` needs keep + 1 places
+  // (the last one is scratch).
+  //
+  // Why the same list comes out without sorting on every visit: such a
+  // visitor keeps the first `keep` agents in the order of (distance, visit
+  // order) among those it has seen, and an agent it turns away (not below
+  // the lowered range) would come after all of them in that order, as
+  // would any agent of a box pruned for not being below it (box distances
+  // never exceed those of the agents inside). The order in which Query
+  // reaches boxes does not depend on the range, only which ones it enters.
+  // So here, until `keep` are found, the leaves append every agent below
+  // the range without ordering them (no jump per agent); once as many are
+  // held, they are cut back to their first `keep` in that order, sorted,
+  // and the range lowered to the farthest of them, which is where such a
+  // visitor stands after the same agents; from there on it is that
+  // visitor. A search that never finds `keep` picks its list at the end.
+  int Nearest(CrowdVector point, float rangeSq, int self, int keep, Candidates& scratch,
+              std::pair<float, int>* out) const {
+    if (keep <= 0) return 0;
+    // A leaf adds at most kLeafSize to fewer than `keep`, and ranking
+    // reads three past the last.
+    const size_t room = static_cast<size_t>(keep + kLeafSize + 3);
+    if (scratch.distSq.size() < room) {
+      scratch.distSq.resize(room);
+      scratch.index.resize(room);
+    }
+    float* dists = scratch.distSq.data();
+    int* ids = scratch.index.data();
+    int count = 0;
+    bool full = false;
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
+    const int* columnIds = ids_.data();
+    const Quad px = {point.x, point.x, point.x, point.x};
+    const Quad py = {point.y, point.y, point.y, point.y};
+    const IntQuad selfQuad = {self, self, self, self};
+    // The squared distances of the four agents from entry i on, their
+    // indices, and which of them count: below `range`, not `self`, before
+    // the leaf's end.
+    auto scan = [&](const Node& node, int i, float range, Quad& distSq, IntQuad& id) {
+      Quad x;
+      Quad y;
+      __builtin_memcpy(&x, xs + i, sizeof x);
+      __builtin_memcpy(&y, ys + i, sizeof y);
+      __builtin_memcpy(&id, columnIds + i, sizeof id);
+      const Quad dx = x - px;
+      const Quad dy = y - py;
+      distSq = dx * dx + dy * dy;
+      return LanesBelow(distSq, range) & ~LanesEqual(id, selfQuad) & (0xFu >> (4 - std::min(4, node.end - i)));
     };
-    Pending pending[kQueryStack];
-    int waiting = 0;
-    int current = 0;
-    const Quad at = {point.x, point.y, point.x, point.y};
-    for (;;) {
-      const Node& node = nodes_[static_cast<size_t>(current)];
-      if (node.left < 0) {
-        VisitLeaf(node, point, rangeSq, visit);
-      } else if (waiting == kQueryStack) {
-        QueryNode(current, point, rangeSq, visit);
-      } else {
-        const Quad dist = ChildBoxDistSq(node, at);
-        const float distLeft = dist[0];
-        const float distRight = dist[1];
-        const bool leftFirst = distLeft < distRight;
-        const float distNear = leftFirst ? distLeft : distRight;
-        if (distNear < rangeSq) {
-          pending[waiting++] = {leftFirst ? node.right : node.left, leftFirst ? distRight : distLeft};
-          current = leftFirst ? node.left : node.right;
-          continue;
+    auto leaf = [&](const Node& node) {
+      Quad distSq;
+      IntQuad id;
+      if (!full) {
+        // Every lane is written; only those kept move the end on. Held in
+        // a register meanwhile (the stores could otherwise be taken to
+        // change it).
+        int n = count;
+        for (int i = node.begin; i < node.end; i += 4) {
+          const unsigned lanes = scan(node, i, rangeSq, distSq, id);
+          for (int k = 0; k < 4; ++k) {
+            dists[n] = distSq[k];
+            ids[n] = id[k];
+            n += static_cast<int>((lanes >> k) & 1u);
+          }
+        }
+        count = n;
+        if (n >= keep) {
+          PickFirst(dists, ids, n, keep, out);
+          full = true;
+          rangeSq = out[keep - 1].first;
+        }
+        return;
+      }
+      // Full: into the sorted list in place of the farthest, each agent if
+      // still below the range as lowered by the ones before it.
+      float range = rangeSq;
+      for (int i = node.begin; i < node.end; i += 4) {
+        unsigned lanes = scan(node, i, range, distSq, id);
+        while (lanes != 0) {
+          const int k = __builtin_ctz(lanes);
+          lanes &= lanes - 1u;
+          const float d = distSq[k];
+          if (!(d < range)) continue;
+          int at = keep - 1;
+          while (at != 0 && d < out[at - 1].first) {
+            out[at] = out[at - 1];
+            --at;
+          }
+          out[at] = {d, static_cast<int>(id[k])};
+          range = out[keep - 1].first;
         }
       }
-      do {
-        if (waiting == 0) return;
-        --waiting;
-      } while (!(pending[waiting].distSq < rangeSq));
-      current = pending[waiting].node;
-    }
+      rangeSq = range;
+    };
+    Descend(point, rangeSq, leaf);
+    return full ? keep : PickFirst(dists, ids, count, keep, out);
   }
 
  private:
@@ -94,6 +168,7 @@ class CrowdAgentTree {
   static constexpr int kQueryStack = 48;
   // Four floats handled side by side (the two children's x and y).
   using Quad = float __attribute__((vector_size(16)));
+  using IntQuad = int __attribute__((vector_size(16)));
   struct Node {
     // An inner node keeps its children's boxes, (left x, left y, right x,
     // right y), so that a query reads one node to choose between them.
@@ -199,27 +274,121 @@ class CrowdAgentTree {
     }
   }
 
-  // The recursive form of Query, for the part of a deep tree the stack does
-  // not hold.
-  template <typename Visit>
-  void QueryNode(int nodeIndex, CrowdVector p, float& rangeSq, Visit& visit) const {
+  // Depth first over the boxes below `rangeSq`, nearer child first (the
+  // right one when both are as near), calling leaf(node) for each leaf
+  // reached. The range is read again after every leaf, so a leaf may lower
+  // it. Without recursion: each child within range waits on a stack, the
+  // nearer on top, and is entered only if still within the range when its
+  // turn comes. A tree deeper than the stack (many agents on one spot) goes
+  // on by recursion there, which visits in the same order.
+  template <typename Leaf>
+  void Descend(CrowdVector point, const float& rangeSq, Leaf& leaf) const {
+    if (nodes_.empty()) return;
+    struct Pending {
+      int node;
+      float distSq;
+    };
+    Pending pending[kQueryStack];
+    int waiting = 0;
+    int current = 0;
+    const Quad at = {point.x, point.y, point.x, point.y};
+    for (;;) {
+      const Node& node = nodes_[static_cast<size_t>(current)];
+      if (node.left < 0) {
+        leaf(node);
+      } else if (waiting == kQueryStack) {
+        DescendNode(current, at, rangeSq, leaf);
+      } else {
+        const Quad dist = ChildBoxDistSq(node, at);
+        const float distLeft = dist[0];
+        const float distRight = dist[1];
+        // A jump rather than a select, so that the next node's address
+        // need not wait on the box distances when the jump is guessed
+        // right (measured faster than the select).
+        if (distLeft < distRight) {
+          if (distLeft < rangeSq) {
+            pending[waiting++] = {node.right, distRight};
+            current = node.left;
+            continue;
+          }
+        } else if (distRight < rangeSq) {
+          pending[waiting++] = {node.left, distLeft};
+          current = node.right;
+          continue;
+        }
+      }
+      do {
+        if (waiting == 0) return;
+        --waiting;
+      } while (!(pending[waiting].distSq < rangeSq));
+      current = pending[waiting].node;
+    }
+  }
+
+  // The recursive form of Descend, for the part of a deep tree the stack
+  // does not hold.
+  template <typename Leaf>
+  void DescendNode(int nodeIndex, Quad at, const float& rangeSq, Leaf& leaf) const {
     const Node& node = nodes_[static_cast<size_t>(nodeIndex)];
     if (node.left < 0) {
-      VisitLeaf(node, p, rangeSq, visit);
+      leaf(node);
       return;
     }
-    const Quad dist = ChildBoxDistSq(node, Quad{p.x, p.y, p.x, p.y});
+    const Quad dist = ChildBoxDistSq(node, at);
     const float distLeft = dist[0];
     const float distRight = dist[1];
     if (distLeft < distRight) {
       if (distLeft < rangeSq) {
-        QueryNode(node.left, p, rangeSq, visit);
-        if (distRight < rangeSq) QueryNode(node.right, p, rangeSq, visit);
+        DescendNode(node.left, at, rangeSq, leaf);
+        if (distRight < rangeSq) DescendNode(node.right, at, rangeSq, leaf);
       }
     } else if (distRight < rangeSq) {
-      QueryNode(node.right, p, rangeSq, visit);
-      if (distLeft < rangeSq) QueryNode(node.left, p, rangeSq, visit);
+      DescendNode(node.right, at, rangeSq, leaf);
+      if (distLeft < rangeSq) DescendNode(node.left, at, rangeSq, leaf);
     }
+  }
+
+  // Bit k set when lane k of a equals lane k of b.
+  static unsigned LanesEqual(IntQuad a, IntQuad b) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Quad>(a == b)));
+#else
+    unsigned mask = 0;
+    for (int k = 0; k < 4; ++k) mask |= (a[k] == b[k] ? 1u : 0u) << k;
+    return mask;
+#endif
+  }
+
+  // Writes the first `keep` of the `count` candidates in the order of
+  // (distance, place in the list) to out[0, answer), each placed by its
+  // rank: the number before it in that order, counted for four candidates
+  // at a time (no jumps on the data). out[keep] takes those that rank
+  // later. Reads up to three past the end of `dists`, which it fills with
+  // NaN (never counted).
+  static int PickFirst(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out) {
+    const float nan = __builtin_nanf("");
+    for (int k = 0; k < 3; ++k) dists[count + k] = nan;
+    auto broadcast = [dists](int j) {
+      const float d = dists[j];
+      return Quad{d, d, d, d};
+    };
+    for (int i = 0; i < count; i += 4) {
+      Quad di;
+      __builtin_memcpy(&di, dists + i, sizeof di);
+      IntQuad before = {};
+      // Those earlier in the list count when as near, those later only
+      // when nearer; within these four, by lane.
+      for (int j = 0; j < i; ++j) before -= broadcast(j) <= di;
+      for (int m = 0; m < 4; ++m) {
+        const IntQuad earlier = IntQuad{m, m, m, m} < IntQuad{0, 1, 2, 3};
+        const Quad dj = broadcast(i + m);
+        before -= (earlier & (dj <= di)) | (~earlier & (dj < di));
+      }
+      for (int j = i + 4; j < count; ++j) before -= broadcast(j) < di;
+      const int lanes = std::min(4, count - i);
+      for (int k = 0; k < lanes; ++k) out[std::min(static_cast<int>(before[k]), keep)] = {float{di[k]}, ids[i + k]};
+    }
+    return std::min(count, keep);
   }
 
   // What a part starts from: the subtree over entries_[begin, end) at

@@ -152,6 +152,7 @@ namespace {
 struct Scratch {
   std::vector<std::pair<float, int>> agentNeighbors;     // (distSq, agent index)
   std::vector<std::pair<float, int>> obstacleNeighbors;  // (distSq, vertex index)
+  CrowdAgentTree::Candidates candidates;
   CrowdLineList lines;
   CrowdLineList projLines;
 };
@@ -502,24 +503,14 @@ void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
   const Agent& agent = agents_[static_cast<size_t>(self)];
   const Motion& motion = motion_[static_cast<size_t>(self)];
   if (agent.maxNeighbors <= 0) return;
-  // Keep the nearest maxNeighbors, in order; once full, the range shrinks to
-  // the farthest kept. More places than agents are never needed.
-  const size_t keep = std::min(static_cast<size_t>(agent.maxNeighbors), agents_.size());
+  // The nearest maxNeighbors, nearest first. More places than agents are
+  // never needed.
+  const int keep = static_cast<int>(std::min(static_cast<size_t>(agent.maxNeighbors), agents_.size()));
   auto& storage = tScratch.agentNeighbors;
-  if (storage.size() < keep) storage.resize(keep);
+  if (storage.size() < static_cast<size_t>(keep) + 1) storage.resize(static_cast<size_t>(keep) + 1);
   std::pair<float, int>* kept = storage.data();
-  size_t found = 0;
-  float rangeSq = Sqr(agent.neighborDist);
-  tree_.Query(motion.position, rangeSq, [&](int other, float distSq, float& range) {
-    if (other == self) return;
-    size_t i = found < keep ? found++ : keep - 1;
-    while (i != 0 && distSq < kept[i - 1].first) {
-      kept[i] = kept[i - 1];
-      --i;
-    }
-    kept[i] = {distSq, other};
-    if (found == keep) range = kept[keep - 1].first;
-  });
+  const size_t found = static_cast<size_t>(
+      tree_.Nearest(motion.position, Sqr(agent.neighborDist), self, keep, tScratch.candidates, kept));
   const std::span<const std::pair<float, int>> neighbors(kept, found);
   AddNeighborLines(self, neighbors, lines);
 }

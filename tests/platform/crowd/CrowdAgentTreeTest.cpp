@@ -1,7 +1,8 @@
 // The crowd's k-d tree: a query answers exactly the agents within range
-// (checked against every pair), and a tree rebuilt into the storage of an
-// earlier one, or built in parts as the workers do, is the same tree, down
-// to the order the agents are visited in.
+// (checked against every pair), the nearest few it picks are those a
+// visitor keeping a sorted list keeps, and a tree rebuilt into the storage
+// of an earlier one, or built in parts as the workers do, is the same tree,
+// down to the order the agents are visited in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,16 @@ std::vector<PointSet> PointSets() {
   // split, so it takes nearly twice as many nodes as it has agents.
   sets.push_back({"two stacks", std::vector<CrowdVector>(30, CrowdVector{0, 0})});
   sets.back().points.resize(60, CrowdVector{100, 0});
+  // Around the first point: three at distance 1, twelve at exactly 5 (the
+  // tenth and the fourth nearest fall among them), five at exactly 15 (the
+  // edge of the range, so never counted), two more on the first point, and
+  // a row far off.
+  sets.push_back({"ties at the edges", {{0, 0}}});
+  std::vector<CrowdVector>& ties = sets.back().points;
+  for (int i = 0; i < 3; ++i) ties.push_back({1, 0});
+  for (int i = 0; i < 6; ++i) ties.insert(ties.end(), {{3, 4}, {-4, 3}});
+  ties.insert(ties.end(), {{15, 0}, {0, 15}, {9, 12}, {-12, -9}, {-15, 0}, {0, 0}, {0, 0}});
+  for (int i = 0; i < 40; ++i) ties.push_back({100.0f + static_cast<float>(i), 50});
   return sets;
 }
 
@@ -77,6 +88,54 @@ TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
       for (const auto& [index, distSq] : Visits(tree, at, range, 0)) found.push_back(index);
       std::sort(found.begin(), found.end());
       EXPECT_EQ(found, expected) << set.name << ", probe " << probe;
+    }
+  }
+}
+
+// What a visitor of Query ends with that keeps the `keep` nearest agents
+// other than `self` in a sorted list (an agent as near as one kept goes
+// after it) and, once the list is full, lowers the range to the farthest
+// kept.
+std::vector<std::pair<float, int>> KeptByASortingVisitor(const CrowdAgentTree& tree, CrowdVector point, float range,
+                                                         int self, size_t keep) {
+  std::vector<std::pair<float, int>> kept;
+  float rangeSq = range * range;
+  tree.Query(point, rangeSq, [&](int index, float distSq, float& limit) {
+    if (index == self) return;
+    const auto at = std::upper_bound(kept.begin(), kept.end(), distSq,
+                                     [](float d, const std::pair<float, int>& k) { return d < k.first; });
+    kept.insert(at, {distSq, index});
+    if (kept.size() > keep) kept.pop_back();
+    if (kept.size() == keep) limit = kept.back().first;
+  });
+  return kept;
+}
+
+TEST(CrowdAgentTree, NearestKeepsWhatASortingVisitorKeeps) {
+  CrowdAgentTree::Candidates scratch;  // shared by every search, as a thread's is
+  for (const PointSet& set : PointSets()) {
+    const int count = static_cast<int>(set.points.size());
+    CrowdAgentTree tree;
+    tree.Build(count, [&](int i) { return set.points[static_cast<size_t>(i)]; });
+    for (int probe = 0; probe < count; probe += 3) {
+      // Around an agent, leaving it out; and off any agent, leaving none out.
+      const struct {
+        CrowdVector at;
+        int self;
+      } searches[] = {{set.points[static_cast<size_t>(probe)], probe},
+                      {set.points[static_cast<size_t>(probe)] + CrowdVector{0.3f, -0.2f}, -1}};
+      for (const auto& search : searches) {
+        for (float range : {15.0f, 2.5f}) {
+          for (int keep : {1, 4, 10, 30, count + 5}) {
+            std::vector<std::pair<float, int>> found(static_cast<size_t>(keep) + 1);
+            const int n = tree.Nearest(search.at, range * range, search.self, keep, scratch, found.data());
+            found.resize(static_cast<size_t>(n));
+            EXPECT_EQ(found, KeptByASortingVisitor(tree, search.at, range, search.self, static_cast<size_t>(keep)))
+                << set.name << ", probe " << probe << ", self " << search.self << ", range " << range << ", keep "
+                << keep;
+          }
+        }
+      }
     }
   }
 }
