@@ -68,7 +68,9 @@ int CrowdAgentTree::PrepareParts(int parts) {
   ys_.resize(columns);
   ids_.resize(columns);
   if (handoffs_.size() != static_cast<size_t>(parts)) handoffs_ = std::vector<Handoff>(static_cast<size_t>(parts));
-  if (arrivals_.size() != static_cast<size_t>(topSlots_)) arrivals_ = std::vector<Arrival>(static_cast<size_t>(topSlots_));
+  if (arrivals_.size() != static_cast<size_t>(topSlots_)) {
+    arrivals_ = std::vector<Arrival>(static_cast<size_t>(topSlots_));
+  }
   ++partsBuild_;
   Handoff& root = handoffs_[0];
   root.slot = 0;
