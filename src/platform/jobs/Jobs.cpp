@@ -103,7 +103,8 @@ struct Team {
   // Worker tasks handed out and not yet gone back to sleep.
   alignas(64) std::atomic<int> awake{0};
   // The running round's first-loop runs not yet finished, and the last
-  // round whose first loop has finished (the second loop waits for it).
+  // round with two loops whose first loop has finished (the second loop
+  // waits for it; a round of one loop touches neither).
   alignas(64) std::atomic<int> firstLeft{0};
   alignas(64) std::atomic<uint64_t> firstDone{0};
   // Per run, the last round it was taken in and the last it was finished in
@@ -126,17 +127,17 @@ struct Team {
     const int threads = static_cast<int>((word >> 16) & 0xff);
     const int firstRuns = static_cast<int>((word >> 8) & 0xff);
     const int thenRuns = static_cast<int>(word & 0xff);
-    RunLoop(number, place, threads, 0, firstRuns);
-    RunLoop(number, place, threads, 1, thenRuns);
+    RunLoop(number, place, threads, 0, firstRuns, true);
+    RunLoop(number, place, threads, 1, thenRuns, firstRuns == 0);
   }
 
-  void RunLoop(uint64_t number, int place, int threads, int which, int runs) {
+  // `open`: the loop's runs need not wait for the first loop.
+  void RunLoop(uint64_t number, int place, int threads, int which, int runs, bool open) {
     if (runs == 0) return;
     Run* runsOf = run + which * kMaxRuns;
     const int first = place % threads * runs / threads;
     // Every first-loop run has been taken by the time a thread gets here,
     // so waiting for them to finish waits only on threads running them.
-    bool open = which == 0;
     for (int k = 0; k < runs; ++k) {
       const int r = (first + k) % runs;
       std::atomic<uint64_t>& taken = runsOf[r].taken;
@@ -246,8 +247,7 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize, int 
   const int thenRuns = runsOf(team.loops[1]);
   team.failures.Reset();
   const uint64_t round = ++team.round;
-  team.firstLeft.store(firstRuns, std::memory_order_relaxed);
-  if (firstRuns == 0) team.firstDone.store(round, std::memory_order_relaxed);
+  if (firstRuns > 0) team.firstLeft.store(firstRuns, std::memory_order_relaxed);
   const uint64_t word = Team::Word(round, threads, firstRuns, thenRuns);
   team.published.store(word, std::memory_order_release);
 
