@@ -17,6 +17,7 @@ void CrowdAgentTree::Dispose() {
   std::vector<float>().swap(ys_);
   std::vector<int>().swap(ids_);
   std::vector<Handoff>().swap(handoffs_);
+  std::vector<Arrival>().swap(arrivals_);
 }
 
 void CrowdAgentTree::BuildTree() {
@@ -67,6 +68,9 @@ int CrowdAgentTree::PrepareParts(int parts) {
   ys_.resize(columns);
   ids_.resize(columns);
   if (handoffs_.size() != static_cast<size_t>(parts)) handoffs_ = std::vector<Handoff>(static_cast<size_t>(parts));
+  if (arrivals_.size() != static_cast<size_t>(topSlots_)) {
+    arrivals_ = std::vector<Arrival>(static_cast<size_t>(topSlots_));
+  }
   ++partsBuild_;
   Handoff& root = handoffs_[0];
   root.slot = 0;
@@ -115,20 +119,16 @@ void CrowdAgentTree::BuildPart(int part) {
   int nextSlot = topSlots_ + 2 * begin;
   BuildNode(slot, begin, end, nextSlot);
   CopyColumns(begin, end);
-}
-
-void CrowdAgentTree::FinishParts() {
-  if (!entries_.empty()) JoinTop(0);
-}
-
-void CrowdAgentTree::JoinTop(int slot) {
-  const Node& node = nodes_[static_cast<size_t>(slot)];
-  // Nodes a part split have their children among the top slots; a subtree
-  // built alone has joined its own boxes.
-  if (node.left <= 0 || node.left >= topSlots_) return;
-  JoinTop(node.left);
-  JoinTop(node.right);
-  JoinChildBoxes(slot);
+  // Up through the split nodes above (a slot below the root is a split
+  // node's child): the first half done only marks its parent, the second
+  // joins the parent's boxes, having seen the first's nodes through the
+  // mark, and goes on up. The root's join completes the tree.
+  while (slot > 0) {
+    const int parent = (slot - 1) / 2;
+    if (arrivals_[static_cast<size_t>(parent)].build.exchange(handed, std::memory_order_acq_rel) != handed) return;
+    JoinChildBoxes(parent);
+    slot = parent;
+  }
 }
 
 void CrowdAgentTree::JoinChildBoxes(int slot) {

@@ -26,19 +26,19 @@ class CrowdAgentTree {
   // The same tree built in parts, for sharing the work between threads:
   // StartInParts places the agents and answers how many parts there are (at
   // most `parts`, at least 1 for any agents); then BuildPart(k) for every
-  // part, and FinishParts once all have returned. Part 0 splits the top of
-  // the tree and hands each half on to a higher part, which splits its own
-  // further, until a part builds its subtree alone; so part k may wait for
-  // a lower part, and the parts must run on threads that start them lowest
-  // first (all on one thread in order, or each on its own thread). Queries
-  // only after FinishParts.
+  // part. Part 0 splits the top of the tree and hands each half on to a
+  // higher part, which splits its own further, until a part builds its
+  // subtree alone; so part k may wait for a lower part, and the parts must
+  // run on threads that start them lowest first (all on one thread in
+  // order, or each on its own thread). The part that finishes last under a
+  // split node completes that node, so the tree is whole, for queries, once
+  // every part has returned.
   template <typename PositionOf>
   int StartInParts(int count, PositionOf&& positionOf, int parts) {
     FillEntries(count, positionOf);
     return PrepareParts(parts);
   }
   void BuildPart(int part);
-  void FinishParts();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -195,8 +195,6 @@ class CrowdAgentTree {
   int PrepareNodes();
   void CopyColumns(int begin, int end);
   int PrepareParts(int parts);
-  // Joins the boxes of the nodes the parts split, below and at `slot`.
-  void JoinTop(int slot);
   // Writes an inner node's copy of its children's boxes.
   void JoinChildBoxes(int slot);
   // Writes the node over entries_[begin, end) at nodes_[slot] and splits its
@@ -408,6 +406,13 @@ class CrowdAgentTree {
   // Fewer agents than this are not split between parts.
   static constexpr int kSharedSplitAgents = 64;
   std::vector<Handoff> handoffs_;
+  // Per top slot, the last build in parts in which one of the node's two
+  // halves was done: the other half's part, finding this build's number
+  // there, joins the node's boxes.
+  struct alignas(64) Arrival {
+    std::atomic<uint64_t> build{0};
+  };
+  std::vector<Arrival> arrivals_;
   uint64_t partsBuild_ = 0;  // counts builds in parts
   // With parts, the nodes they split take heap places (node h's children
   // at 2h + 1 and 2h + 2) in the first topSlots_ slots, and the subtree

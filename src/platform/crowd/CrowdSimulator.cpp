@@ -301,30 +301,31 @@ void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
   auto positionOf = [this](int i) { return motion_[static_cast<size_t>(i)].position; };
+  // Every new velocity reads only the previous positions and velocities, so
+  // the agents can be computed in any order and on any thread: one run of
+  // consecutive agents per thread, each thread taking the same run step
+  // after step while all keep up.
+  auto velocity = [this](int i) { ComputeNewVelocity(i); };
+  const int velocityRun = (count - 1) / Jobs::WorkerCount() + 1;
   if (parallel && count >= kTreePartsAgents) {
     // The tree built in one part per thread: the split of the top is handed
     // down between them and each builds its own subtree (its nodes and
     // agents are its own), so that the writes the workers will read are
     // spread over them too. The parts start lowest first on this thread, as
-    // they must; the workers that ran the last step are still awake.
+    // they must; the workers that ran the last step are still awake. The
+    // velocities follow in the same round of jobs, once every part is done.
     const int parts = tree_.StartInParts(count, positionOf, Jobs::WorkerCount());
+    nextMotion_.resize(motion_.size());
     Jobs::ParallelForStayAwake(
-        parts, [this](int k) { tree_.BuildPart(k); }, 1);
-    tree_.FinishParts();
+        parts, [this](int k) { tree_.BuildPart(k); }, 1, count, velocity, velocityRun);
   } else {
     tree_.Build(count, positionOf);
-  }
-  nextMotion_.resize(motion_.size());
-
-  // Every new velocity reads only the previous positions and velocities, so
-  // the agents can be computed in any order and on any thread: one run of
-  // consecutive agents per thread, each thread taking the same run step
-  // after step while all keep up.
-  if (parallel) {
-    Jobs::ParallelForStayAwake(
-        count, [this](int i) { ComputeNewVelocity(i); }, (count - 1) / Jobs::WorkerCount() + 1);
-  } else {
-    for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
+    nextMotion_.resize(motion_.size());
+    if (parallel) {
+      Jobs::ParallelForStayAwake(count, velocity, velocityRun);
+    } else {
+      for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
+    }
   }
   motion_.swap(nextMotion_);
   globalTime_ += timeStep_;

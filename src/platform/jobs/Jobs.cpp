@@ -76,56 +76,88 @@ void Pause() {
 // worker may still read it after its caller (or the program's statics) have
 // gone.
 struct Team {
-  // A round is cut into at most this many runs of consecutive indices.
+  // Each of a round's two loops is cut into at most this many runs of
+  // consecutive indices.
   static constexpr int kMaxRuns = 64;
   // The round's number (rounds count up from 1), how many threads it is
-  // cut for and how many runs it has: one word, so that a waiting thread
-  // learns all at once.
-  static uint64_t Word(uint64_t round, int threads, int runs) {
-    return (round << 16) | (static_cast<uint64_t>(std::min(threads, 255)) << 8) | static_cast<uint64_t>(runs);
+  // cut for and how many runs each of its loops has: one word, so that a
+  // waiting thread learns all at once.
+  static uint64_t Word(uint64_t round, int threads, int firstRuns, int thenRuns) {
+    return (round << 24) | (static_cast<uint64_t>(std::min(threads, 255)) << 16) |
+           (static_cast<uint64_t>(firstRuns) << 8) | static_cast<uint64_t>(thenRuns);
   }
+  struct Loop {
+    const Jobs::Body* body = nullptr;
+    int count = 0;
+    int grain = 1;
+  };
 
   alignas(64) std::atomic<uint64_t> published{0};
-  // What the running round does; written by its caller before the round is
-  // published, read only by a thread holding one of its runs.
-  const Jobs::Body* body = nullptr;
-  int count = 0;
-  int grain = 1;
+  // What the running round does: its first loop (maybe empty) and the one
+  // after it; written by its caller before the round is published, read
+  // only by a thread holding one of its runs.
+  Loop loops[2];
   uint64_t round = 0;
   Failures failures;
   alignas(64) std::atomic<bool> busy{false};
   // Worker tasks handed out and not yet gone back to sleep.
   alignas(64) std::atomic<int> awake{0};
+  // The running round's first-loop runs not yet finished, and the last
+  // round with two loops whose first loop has finished (the second loop
+  // waits for it; a round of one loop touches neither).
+  alignas(64) std::atomic<int> firstLeft{0};
+  alignas(64) std::atomic<uint64_t> firstDone{0};
   // Per run, the last round it was taken in and the last it was finished in
   // (each run on its own line, so that threads taking different runs do
-  // not contend).
+  // not contend): the first loop's runs, then the second's.
   struct alignas(64) Run {
     std::atomic<uint64_t> taken{0};
     std::atomic<uint64_t> finished{0};
   };
-  Run run[kMaxRuns];
+  Run run[2 * kMaxRuns];
 
   // Runs every run of the published round `word` that no thread has taken
-  // yet, the thread at `place` (the caller 0, the workers from 1) starting
-  // at its share of them: a thread that keeps its place from round to round
-  // takes the same indices each time while all threads keep up. The caller
-  // thus takes its runs lowest first.
+  // yet, the first loop's and then the second's, the thread at `place` (the
+  // caller 0, the workers from 1) starting at its share of each: a thread
+  // that keeps its place from round to round takes the same indices each
+  // time while all threads keep up. The caller thus takes its runs lowest
+  // first.
   void RunRound(uint64_t word, int place) {
-    const uint64_t number = word >> 16;
-    const int threads = static_cast<int>((word >> 8) & 0xff);
-    const int runs = static_cast<int>(word & 0xff);
+    const uint64_t number = word >> 24;
+    const int threads = static_cast<int>((word >> 16) & 0xff);
+    const int firstRuns = static_cast<int>((word >> 8) & 0xff);
+    const int thenRuns = static_cast<int>(word & 0xff);
+    RunLoop(number, place, threads, 0, firstRuns, true);
+    RunLoop(number, place, threads, 1, thenRuns, firstRuns == 0);
+  }
+
+  // `open`: the loop's runs need not wait for the first loop.
+  void RunLoop(uint64_t number, int place, int threads, int which, int runs, bool open) {
+    if (runs == 0) return;
+    Run* runsOf = run + which * kMaxRuns;
     const int first = place % threads * runs / threads;
+    // Every first-loop run has been taken by the time a thread gets here,
+    // so waiting for them to finish waits only on threads running them.
     for (int k = 0; k < runs; ++k) {
       const int r = (first + k) % runs;
-      std::atomic<uint64_t>& taken = run[r].taken;
+      std::atomic<uint64_t>& taken = runsOf[r].taken;
       uint64_t last = taken.load(std::memory_order_relaxed);
       // A run taken last in an earlier round is free in this one; nor is
       // this round over, since that needs every run taken.
-      if (last >= number || !taken.compare_exchange_strong(last, number, std::memory_order_acq_rel)) continue;
-      const int begin = r * grain;
-      const int end = std::min(count, begin + grain);
-      for (int i = begin; i < end; ++i) failures.Run(*body, i);
-      run[r].finished.store(number, std::memory_order_release);
+      if (last >= number) continue;
+      if (!open) {
+        while (firstDone.load(std::memory_order_acquire) < number) Pause();
+        open = true;
+      }
+      if (!taken.compare_exchange_strong(last, number, std::memory_order_acq_rel)) continue;
+      const Loop& loop = loops[which];
+      const int begin = r * loop.grain;
+      const int end = std::min(loop.count, begin + loop.grain);
+      for (int i = begin; i < end; ++i) failures.Run(*loop.body, i);
+      runsOf[r].finished.store(number, std::memory_order_release);
+      if (which == 0 && firstLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        firstDone.store(number, std::memory_order_release);
+      }
     }
   }
 
@@ -179,8 +211,16 @@ bool Jobs::ParallelFor(int count, const Body& body, int grainSize) {
 }
 
 bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize) {
-  if (count <= 0) return true;
-  if (!body) {
+  // One loop: the round's second, with nothing to wait for.
+  return ParallelForStayAwake(0, body, 1, count, body, grainSize);
+}
+
+bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize, int thenCount, const Body& then,
+                                int thenGrainSize) {
+  count = std::max(0, count);
+  thenCount = std::max(0, thenCount);
+  if (count + thenCount == 0) return true;
+  if ((count > 0 && !body) || (thenCount > 0 && !then)) {
     Log::Error("Jobs::ParallelFor: no job body given");
     return false;
   }
@@ -190,31 +230,43 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize) {
     // In order, so that a run that waits for a lower one still completes.
     Failures failures;
     for (int i = 0; i < count; ++i) failures.Run(body, i);
-    return failures.Report(count);
+    for (int i = 0; i < thenCount; ++i) failures.Run(then, i);
+    return failures.Report(count + thenCount);
   }
-  int grain = std::max(1, grainSize);
-  if ((count - 1) / grain + 1 > Team::kMaxRuns) grain = (count - 1) / Team::kMaxRuns + 1;
-  const int runs = (count - 1) / grain + 1;
-
-  team.body = &body;
-  team.count = count;
-  team.grain = grain;
+  auto cut = [](const Body& loopBody, int loopCount, int grainWanted) {
+    Team::Loop loop{&loopBody, loopCount, std::max(1, grainWanted)};
+    if (loopCount > 0 && (loopCount - 1) / loop.grain + 1 > Team::kMaxRuns) {
+      loop.grain = (loopCount - 1) / Team::kMaxRuns + 1;
+    }
+    return loop;
+  };
+  auto runsOf = [](const Team::Loop& loop) { return loop.count == 0 ? 0 : (loop.count - 1) / loop.grain + 1; };
+  team.loops[0] = cut(body, count, grainSize);
+  team.loops[1] = cut(then, thenCount, thenGrainSize);
+  const int firstRuns = runsOf(team.loops[0]);
+  const int thenRuns = runsOf(team.loops[1]);
   team.failures.Reset();
-  const uint64_t word = Team::Word(++team.round, threads, runs);
+  const uint64_t round = ++team.round;
+  if (firstRuns > 0) team.firstLeft.store(firstRuns, std::memory_order_relaxed);
+  const uint64_t word = Team::Word(round, threads, firstRuns, thenRuns);
   team.published.store(word, std::memory_order_release);
 
   // Workers still awake from the last rounds pick this one up at once; the
   // arena's other threads are called in, each staying awake afterwards.
-  const int wanted = std::min(threads - 1, runs - 1);
+  const int wanted = std::min(threads - 1, std::max(firstRuns, thenRuns) - 1);
   for (int k = team.awake.load(std::memory_order_acquire); k < wanted; ++k) {
     team.awake.fetch_add(1, std::memory_order_relaxed);
     tbb::this_task_arena::enqueue([&team, k] { team.Help(k + 1); });
   }
 
   team.RunRound(word, 0);
-  // The runs still going are on threads already running them.
-  for (int r = 0; r < runs; ++r) {
-    for (int spins = 0; team.run[r].finished.load(std::memory_order_acquire) != team.round; ++spins) {
+  // The runs still going are on threads already running them; the second
+  // loop's start implies the first loop's end.
+  const int last = thenRuns > 0 ? 1 : 0;
+  const int lastRuns = thenRuns > 0 ? thenRuns : firstRuns;
+  for (int r = 0; r < lastRuns; ++r) {
+    for (int spins = 0; team.run[last * Team::kMaxRuns + r].finished.load(std::memory_order_acquire) != round;
+         ++spins) {
       if (spins < 4096) {
         Pause();
       } else {
@@ -222,7 +274,7 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize) {
       }
     }
   }
-  const bool ok = team.failures.Report(count);
+  const bool ok = team.failures.Report(count + thenCount);
   team.busy.store(false, std::memory_order_release);
   return ok;
 }

@@ -35,6 +35,17 @@ class Jobs {
   // running (from another thread, or from inside a body) runs its indices
   // on the calling thread alone, in order.
   static bool ParallelForStayAwake(int count, const Body& body, int grainSize = 1);
+  // Two loops in one such round: body(i) for every i in [0, count) in runs
+  // of `grainSize`, then, once every one of those calls has returned,
+  // then(j) for every j in [0, thenCount) in runs of `thenGrainSize`; saves
+  // a second round's start and join when the second loop needs the whole
+  // first one done. Each thread goes over the first loop's runs (its own
+  // share first, then any not yet taken) before it waits to start on the
+  // second loop's, so the first loop's runs may wait for lower ones as
+  // above, but not for anything in the second. Failures of either loop are
+  // reported together, once.
+  static bool ParallelForStayAwake(int count, const Body& body, int grainSize, int thenCount, const Body& then,
+                                   int thenGrainSize);
   static constexpr int kStayAwakeMicros = 100;
 
   // Number of threads a parallel-for can use (workers plus the caller).

@@ -181,7 +181,6 @@ TEST(CrowdAgentTree, BuiltInPartsVisitsAsAWholeBuildDoes) {
         } else {
           for (int k = 0; k < built; ++k) parted.BuildPart(k);
         }
-        parted.FinishParts();
         for (size_t probe = 0; probe < set.points.size(); probe += 5) {
           for (size_t keep : {size_t{0}, size_t{10}}) {
             EXPECT_EQ(Visits(whole, set.points[probe], 15.0f, keep), Visits(parted, set.points[probe], 15.0f, keep))

@@ -2,12 +2,14 @@
 // failing job is reported once and does not stop the others. The form whose
 // workers stay awake between calls keeps that contract round after round,
 // runs alone when a round is already running, and starts the caller's runs
-// lowest first, so a run may wait for a lower one.
+// lowest first, so a run may wait for a lower one; its two-loop round starts
+// the second loop only once the whole first one has run.
 #include <gtest/gtest.h>
 
 #include <tbb/task_arena.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -199,6 +201,88 @@ TEST(Jobs, StayAwakeRunsMayWaitForLowerOnes) {
     completed.fetch_add(1);
   });
   EXPECT_EQ(completed.load(), 4);
+}
+
+TEST(Jobs, StayAwakeSecondLoopStartsOnceTheWholeFirstHasRun) {
+  struct Case {
+    int count, grain, thenCount, thenGrain;
+  };
+  // A part per thread and then one run per thread (as a crowd step cuts
+  // them), an empty first or second loop, more second runs than a round
+  // holds, and more first runs than threads.
+  const Case cases[] = {{15, 1, 1000, 67}, {0, 1, 100, 7}, {20, 1, 0, 1}, {3, 1, 5000, 1}, {40, 1, 10, 1}};
+  for (const int threads : {2, 3, 15}) {
+    tbb::task_arena arena(threads);
+    arena.execute([&] {
+      for (const Case& c : cases) {
+        Hits first(c.count);
+        Hits then(c.thenCount);
+        Hits single(c.thenCount);
+        for (int round = 0; round < 20; ++round) {
+          // Each first index waits for the one below it, as the tree's parts
+          // do, and the last one takes its time; each second index checks
+          // that the first ones have all run.
+          std::vector<std::atomic<bool>> ran(static_cast<size_t>(c.count));
+          std::atomic<int> ranFirst{0};
+          std::atomic<int> early{0};
+          EXPECT_TRUE(engine::Jobs::ParallelForStayAwake(
+              c.count,
+              [&](int i) {
+                if (i > 0) {
+                  while (!ran[static_cast<size_t>(i - 1)].load()) std::this_thread::yield();
+                }
+                if (i == c.count - 1) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                first(i);
+                ranFirst.fetch_add(1);
+                ran[static_cast<size_t>(i)].store(true);
+              },
+              c.grain, c.thenCount,
+              [&](int j) {
+                if (ranFirst.load() != c.count) early.fetch_add(1);
+                then(j);
+              },
+              c.thenGrain));
+          EXPECT_EQ(early.load(), 0) << threads << " threads, round " << round;
+          EXPECT_EQ(first.Wrong() + then.Wrong(), 0) << threads << " threads, round " << round;
+          // One-loop rounds in between keep working beside them.
+          EXPECT_TRUE(engine::Jobs::ParallelForStayAwake(
+              c.thenCount, [&](int j) { single(j); }, c.thenGrain));
+          EXPECT_EQ(single.Wrong(), 0) << threads << " threads, round " << round;
+        }
+      }
+    });
+  }
+
+  // Called from inside a round, both loops run alone, in order.
+  std::atomic<int> misordered{0};
+  EXPECT_TRUE(engine::Jobs::ParallelForStayAwake(4, [&](int) {
+    std::atomic<int> ranFirst{0};
+    engine::Jobs::ParallelForStayAwake(
+        30, [&](int) { ranFirst.fetch_add(1); }, 1, 30,
+        [&](int) {
+          if (ranFirst.load() != 30) misordered.fetch_add(1);
+        },
+        1);
+  }));
+  EXPECT_EQ(misordered.load(), 0);
+
+  // Failures of both loops make one report; the next round starts clean.
+  LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    const bool ok = engine::Jobs::ParallelForStayAwake(
+        15,
+        [&](int i) {
+          if (round == 0 && i == 3) throw std::runtime_error("bad part");
+        },
+        1, 1000,
+        [&](int j) {
+          if (round == 0 && j % 100 == 7) throw std::runtime_error("bad item");
+        },
+        67);
+    EXPECT_EQ(ok, round == 1);
+  }
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("11 of 1015"), std::string::npos) << log.errors[0];
 }
 
 }  // namespace
