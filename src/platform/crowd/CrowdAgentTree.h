@@ -92,8 +92,6 @@ class CrowdAgentTree {
     int* ids = scratch.index.data();
     int count = 0;
     bool full = false;
-    const float* xs = xs_.data();
-    const float* ys = ys_.data();
     const int* columnIds = ids_.data();
     const Quad px = {point.x, point.x, point.x, point.x};
     const Quad py = {point.y, point.y, point.y, point.y};
@@ -102,15 +100,9 @@ class CrowdAgentTree {
     // indices, and which of them count: below `range`, not `self`, before
     // the leaf's end.
     auto scan = [&](const Node& node, int i, float range, Quad& distSq, IntQuad& id) {
-      Quad x;
-      Quad y;
-      __builtin_memcpy(&x, xs + i, sizeof x);
-      __builtin_memcpy(&y, ys + i, sizeof y);
       __builtin_memcpy(&id, columnIds + i, sizeof id);
-      const Quad dx = x - px;
-      const Quad dy = y - py;
-      distSq = dx * dx + dy * dy;
-      return LanesBelow(distSq, range) & ~LanesEqual(id, selfQuad) & (0xFu >> (4 - std::min(4, node.end - i)));
+      distSq = ColumnDistSq(i, px, py);
+      return LanesBelow(distSq, range) & ~LanesEqual(id, selfQuad) & LanesInLeaf(node, i);
     };
     auto leaf = [&](const Node& node) {
       Quad distSq;
@@ -243,27 +235,32 @@ class CrowdAgentTree {
 #endif
   }
 
+  // The squared distances from (px, py) of the four agents in the columns
+  // from entry i on (past a leaf's end they belong to the next leaf, or are
+  // the spare slots).
+  Quad ColumnDistSq(int i, Quad px, Quad py) const {
+    Quad x;
+    Quad y;
+    __builtin_memcpy(&x, xs_.data() + i, sizeof x);
+    __builtin_memcpy(&y, ys_.data() + i, sizeof y);
+    const Quad dx = x - px;
+    const Quad dy = y - py;
+    return dx * dx + dy * dy;
+  }
+  // Bit k set when entry i + k is still in the leaf.
+  static unsigned LanesInLeaf(const Node& leaf, int i) { return 0xFu >> (4 - std::min(4, leaf.end - i)); }
+
   // The leaf's agents, four at a time from the position columns; an agent
   // is visited only if still within the range as it stands when its turn
   // comes (an earlier visit may have lowered it).
   template <typename Visit>
   void VisitLeaf(const Node& leaf, CrowdVector p, float& rangeSq, Visit& visit) const {
-    const float* xs = xs_.data();
-    const float* ys = ys_.data();
     const int* ids = ids_.data();
     const Quad px = {p.x, p.x, p.x, p.x};
     const Quad py = {p.y, p.y, p.y, p.y};
     for (int i = leaf.begin; i < leaf.end; i += 4) {
-      Quad x;
-      Quad y;
-      __builtin_memcpy(&x, xs + i, sizeof x);
-      __builtin_memcpy(&y, ys + i, sizeof y);
-      const Quad dx = x - px;
-      const Quad dy = y - py;
-      const Quad distSq = dx * dx + dy * dy;
-      unsigned lanes = LanesBelow(distSq, rangeSq);
-      const int left = leaf.end - i;
-      if (left < 4) lanes &= (1u << left) - 1u;
+      const Quad distSq = ColumnDistSq(i, px, py);
+      unsigned lanes = LanesBelow(distSq, rangeSq) & LanesInLeaf(leaf, i);
       while (lanes != 0) {
         const int k = __builtin_ctz(lanes);
         lanes &= lanes - 1u;

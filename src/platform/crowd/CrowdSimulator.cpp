@@ -307,6 +307,7 @@ void CrowdSimulator::DoStep() {
   // after step while all keep up.
   auto velocity = [this](int i) { ComputeNewVelocity(i); };
   const int velocityRun = (count - 1) / Jobs::WorkerCount() + 1;
+  nextMotion_.resize(motion_.size());
   if (parallel && count >= kTreePartsAgents) {
     // The tree built in one part per thread: the split of the top is handed
     // down between them and each builds its own subtree (its nodes and
@@ -315,12 +316,10 @@ void CrowdSimulator::DoStep() {
     // they must; the workers that ran the last step are still awake. The
     // velocities follow in the same round of jobs, once every part is done.
     const int parts = tree_.StartInParts(count, positionOf, Jobs::WorkerCount());
-    nextMotion_.resize(motion_.size());
     Jobs::ParallelForStayAwake(
         parts, [this](int k) { tree_.BuildPart(k); }, 1, count, velocity, velocityRun);
   } else {
     tree_.Build(count, positionOf);
-    nextMotion_.resize(motion_.size());
     if (parallel) {
       Jobs::ParallelForStayAwake(count, velocity, velocityRun);
     } else {
