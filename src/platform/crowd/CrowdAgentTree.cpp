@@ -34,11 +34,16 @@ int CrowdAgentTree::PrepareNodes() {
   // together at the front (fewer cache lines for the stepping threads to
   // pass between them); the slots past them are never reached.
   nodes_.resize(static_cast<size_t>(std::max(0, 2 * count - 1)));
-  const size_t columns = static_cast<size_t>(count) + 3;
+  ResizeColumns(static_cast<size_t>(count));
+  return count;
+}
+
+void CrowdAgentTree::ResizeColumns(size_t count) {
+  const size_t columns = count + 3;
   xs_.resize(columns);
   ys_.resize(columns);
   ids_.resize(columns);
-  return count;
+  leafOf_.resize(count);
 }
 
 void CrowdAgentTree::CopyColumns(int begin, int end) {
@@ -63,10 +68,7 @@ int CrowdAgentTree::PrepareParts(int parts) {
   while ((1 << depth) < parts) ++depth;
   topSlots_ = (2 << depth) - 1;
   nodes_.resize(static_cast<size_t>(topSlots_) + 2 * static_cast<size_t>(count));
-  const size_t columns = static_cast<size_t>(count) + 3;
-  xs_.resize(columns);
-  ys_.resize(columns);
-  ids_.resize(columns);
+  ResizeColumns(static_cast<size_t>(count));
   if (handoffs_.size() != static_cast<size_t>(parts)) handoffs_ = std::vector<Handoff>(static_cast<size_t>(parts));
   if (arrivals_.size() != static_cast<size_t>(topSlots_)) {
     arrivals_ = std::vector<Arrival>(static_cast<size_t>(topSlots_));
@@ -197,6 +199,7 @@ int CrowdAgentTree::SplitNode(int slot, int begin, int end) {
   node.maxY = high[1];
   if (end - begin <= kLeafSize) {
     nodes_[static_cast<size_t>(slot)] = node;
+    std::fill(leafOf_.begin() + begin, leafOf_.begin() + end, slot);
     return -1;
   }
 
@@ -224,6 +227,175 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, int& nextSlot) {
   BuildNode(left, begin, middle, nextSlot);
   BuildNode(right, middle, end, nextSlot);
   JoinChildBoxes(slot);
+}
+
+template <int Groups>
+bool CrowdAgentTree::RankUnique(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out) {
+  constexpr int kPlaces = 4 * Groups;
+  if (count > kPlaces) return false;
+  const float nan = __builtin_nanf("");
+  const Quad padding = {nan, nan, nan, nan};
+  for (int g = 0; g < Groups; ++g) __builtin_memcpy(dists + count + 4 * g, &padding, sizeof padding);
+  Quad d[Groups];
+  IntQuad nearer[Groups];
+  IntQuad same[Groups];
+  for (int g = 0; g < Groups; ++g) {
+    __builtin_memcpy(&d[g], dists + 4 * g, sizeof(Quad));
+    nearer[g] = IntQuad{};
+    same[g] = IntQuad{};
+  }
+  // Every place against every other (the padding is never nearer nor the
+  // same), with no jumps on the data.
+  for (int j = 0; j < kPlaces; ++j) {
+    const float dj = dists[j];
+    const Quad b = {dj, dj, dj, dj};
+    for (int g = 0; g < Groups; ++g) {
+      nearer[g] -= b < d[g];
+      same[g] -= b == d[g];
+    }
+  }
+  const IntQuad countQuad = {count, count, count, count};
+  const IntQuad keepQuad = {keep, keep, keep, keep};
+  const IntQuad one = {1, 1, 1, 1};
+  IntQuad tied = {};
+  IntQuad place[Groups];
+  for (int g = 0; g < Groups; ++g) {
+    const IntQuad candidate = IntQuad{4 * g, 4 * g + 1, 4 * g + 2, 4 * g + 3} < countQuad;
+    const IntQuad kept = candidate & (nearer[g] < keepQuad);
+    tied |= kept & (same[g] > one);
+    // A kept candidate goes to its rank; the rest to the scratch place.
+    place[g] = (kept & nearer[g]) | (~kept & keepQuad);
+  }
+  if ((tied[0] | tied[1] | tied[2] | tied[3]) != 0) return false;
+  for (int g = 0; g < Groups; ++g) {
+    for (int k = 0; k < 4; ++k) out[place[g][k]] = {float{d[g][k]}, ids[4 * g + k]};
+  }
+  return true;
+}
+
+void CrowdAgentTree::GatherNear(int leafSlot, float rangeSq, Candidates& scratch) const {
+  scratch.nearLeaf = leafSlot;
+  scratch.nearRangeSq = rangeSq;
+  scratch.nearBuild = build_;
+  scratch.nearCount = -1;
+  // A leaf's scan writes four places past the count and the ranking reads
+  // three past it.
+  const size_t room = static_cast<size_t>(kNearbyAgents) + 8;
+  if (scratch.nearX.size() < room) {
+    scratch.nearX.resize(room);
+    scratch.nearY.resize(room);
+    scratch.nearIndex.resize(room);
+  }
+  float* nearX = scratch.nearX.data();
+  float* nearY = scratch.nearY.data();
+  int* nearIndex = scratch.nearIndex.data();
+  const Node& leaf = nodes_[static_cast<size_t>(leafSlot)];
+  const Quad low = {leaf.minX, leaf.minY, leaf.minX, leaf.minY};
+  const Quad high = {leaf.maxX, leaf.maxY, leaf.maxX, leaf.maxY};
+  const Quad minX = {leaf.minX, leaf.minX, leaf.minX, leaf.minX};
+  const Quad maxX = {leaf.maxX, leaf.maxX, leaf.maxX, leaf.maxX};
+  const Quad minY = {leaf.minY, leaf.minY, leaf.minY, leaf.minY};
+  const Quad maxY = {leaf.maxY, leaf.maxY, leaf.maxY, leaf.maxY};
+  int pending[kQueryStack];
+  int waiting = 0;
+  int current = 0;
+  int n = 0;
+  for (;;) {
+    const Node& node = nodes_[static_cast<size_t>(current)];
+    if (node.left < 0) {
+      for (int i = node.begin; i < node.end; i += 4) {
+        Quad x;
+        Quad y;
+        IntQuad id;
+        __builtin_memcpy(&x, xs_.data() + i, sizeof x);
+        __builtin_memcpy(&y, ys_.data() + i, sizeof y);
+        __builtin_memcpy(&id, ids_.data() + i, sizeof id);
+        const Quad gapX = ZeroOrMore(minX - x) + ZeroOrMore(x - maxX);
+        const Quad gapY = ZeroOrMore(minY - y) + ZeroOrMore(y - maxY);
+        const unsigned lanes = LanesBelow(gapX * gapX + gapY * gapY, rangeSq) & LanesInLeaf(node, i);
+        for (int k = 0; k < 4; ++k) {
+          nearX[n] = x[k];
+          nearY[n] = y[k];
+          nearIndex[n] = id[k];
+          n += static_cast<int>((lanes >> k) & 1u);
+        }
+        if (n > kNearbyAgents) return;
+      }
+    } else {
+      // Past the stack (many agents on one spot) the tree's search serves.
+      if (waiting == kQueryStack) return;
+      const Quad gap = ChildBoxGapSq(node, low, high);
+      const bool left = gap[0] < rangeSq;
+      const bool right = gap[1] < rangeSq;
+      if (left || right) {
+        if (left && right) pending[waiting++] = node.right;
+        current = left ? node.left : node.right;
+        continue;
+      }
+    }
+    if (waiting == 0) break;
+    current = pending[--waiting];
+  }
+  // Padding that no search counts.
+  const float nan = __builtin_nanf("");
+  for (int k = 0; k < 3; ++k) {
+    nearX[n + k] = nan;
+    nearY[n + k] = nan;
+    nearIndex[n + k] = -1;
+  }
+  scratch.nearCount = n;
+}
+
+int CrowdAgentTree::NearestAt(int place, float rangeSq, int keep, Candidates& scratch,
+                              std::pair<float, int>* out) const {
+  if (keep <= 0) return 0;
+  const size_t at = static_cast<size_t>(place);
+  const CrowdVector point = {xs_[at], ys_[at]};
+  const int self = ids_[at];
+  const int leaf = leafOf_[at];
+  if (scratch.nearBuild != build_ || scratch.nearLeaf != leaf || !(rangeSq <= scratch.nearRangeSq)) {
+    GatherNear(leaf, rangeSq, scratch);
+  }
+  if (scratch.nearCount < 0) return Nearest(point, rangeSq, self, keep, scratch, out);
+  const size_t room = static_cast<size_t>(kNearbyAgents) + 8;
+  if (scratch.distSq.size() < room) {
+    scratch.distSq.resize(room);
+    scratch.index.resize(room);
+  }
+  float* dists = scratch.distSq.data();
+  int* ids = scratch.index.data();
+  const float* nearX = scratch.nearX.data();
+  const float* nearY = scratch.nearY.data();
+  const int* nearIndex = scratch.nearIndex.data();
+  // The squared distances as the tree's leaf scans work them out, so that
+  // the list is the same to the bit.
+  const Quad px = {point.x, point.x, point.x, point.x};
+  const Quad py = {point.y, point.y, point.y, point.y};
+  const IntQuad selfQuad = {self, self, self, self};
+  int n = 0;
+  for (int i = 0; i < scratch.nearCount; i += 4) {
+    Quad x;
+    Quad y;
+    IntQuad id;
+    __builtin_memcpy(&x, nearX + i, sizeof x);
+    __builtin_memcpy(&y, nearY + i, sizeof y);
+    __builtin_memcpy(&id, nearIndex + i, sizeof id);
+    const Quad dx = x - px;
+    const Quad dy = y - py;
+    const Quad distSq = dx * dx + dy * dy;
+    const unsigned lanes = LanesBelow(distSq, rangeSq) & ~LanesEqual(id, selfQuad);
+    for (int k = 0; k < 4; ++k) {
+      dists[n] = distSq[k];
+      ids[n] = id[k];
+      n += static_cast<int>((lanes >> k) & 1u);
+    }
+  }
+  // With no two at the same distance among those kept, nor the last kept
+  // as near as one left out, the nearest first is the only order; else the
+  // visit order decides, which only the tree's search knows.
+  const bool ranked = n <= 8 ? RankUnique<2>(dists, ids, n, keep, out) : RankUnique<4>(dists, ids, n, keep, out);
+  if (!ranked) return Nearest(point, rangeSq, self, keep, scratch, out);
+  return std::min(n, keep);
 }
 
 }  // namespace engine

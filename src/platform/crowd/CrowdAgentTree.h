@@ -1,7 +1,8 @@
 // A k-d tree over the agents' positions, rebuilt every step, that visits the
 // agents near a point nearest-box first and lets the visitor shrink the
 // search range as it fills its neighbour list, or picks the nearest few
-// itself.
+// itself: around a point, or around an agent from those gathered once near
+// its leaf.
 #pragma once
 
 #include <algorithm>
@@ -53,11 +54,33 @@ class CrowdAgentTree {
     Descend(point, rangeSq, leaf);
   }
 
-  // Room for the candidates of Nearest, reused between calls.
+  // Room for the candidates of Nearest and NearestAt, reused between calls
+  // (one per thread). NearestAt keeps here the agents near the last leaf it
+  // searched from, for the searches of that leaf's other agents.
   struct Candidates {
     std::vector<float> distSq;
     std::vector<int> index;
+    std::vector<float> nearX;
+    std::vector<float> nearY;
+    std::vector<int> nearIndex;
+    int nearCount = 0;  // -1: too many, search the tree instead
+    int nearLeaf = -1;
+    float nearRangeSq = 0.0f;
+    uint64_t nearBuild = 0;  // the build they were gathered from
   };
+
+  // The agents in the tree's order, in which agents near each other mostly
+  // sit near each other: the agent at place p, for p in [0, agents).
+  int AgentCount() const { return static_cast<int>(entries_.size()); }
+  int AgentAt(int place) const { return ids_[static_cast<size_t>(place)]; }
+
+  // Nearest(point, rangeSq, self, keep, ...) for the agent at `place`, its
+  // own position as the point: the same list. The agents within the range
+  // of its leaf's box are gathered once, for every search from that leaf
+  // on the same thread, and each search ranks only those; where equal
+  // distances leave the order to the tree's visit order, or the leaf's
+  // surroundings are crowded, it asks Nearest.
+  int NearestAt(int place, float rangeSq, int keep, Candidates& scratch, std::pair<float, int>* out) const;
   // The `keep` agents other than `self` nearest to `point` with a squared
   // distance below `rangeSq`, nearest first and equal distances in the
   // order Query visits them: the list a visitor of Query gets that keeps
@@ -155,6 +178,11 @@ class CrowdAgentTree {
 
  private:
   static constexpr int kLeafSize = 10;
+  // NearestAt ranks the agents near a leaf itself while they are at most
+  // this many, and an agent's candidates among them while at most 16 (past
+  // these, ranking them all costs more than the tree's search, which stops
+  // at the nearest few).
+  static constexpr int kNearbyAgents = 48;
   // Subtrees a query keeps waiting without recursion: enough for any tree of
   // spread-out agents.
   static constexpr int kQueryStack = 48;
@@ -178,6 +206,7 @@ class CrowdAgentTree {
 
   template <typename PositionOf>
   void FillEntries(int count, PositionOf& positionOf) {
+    build_ = nextBuild_.fetch_add(1, std::memory_order_relaxed) + 1;
     const size_t size = static_cast<size_t>(std::max(0, count));
     entries_.resize(size);
     for (int i = 0; i < count; ++i) entries_[static_cast<size_t>(i)] = {positionOf(i), i};
@@ -185,7 +214,13 @@ class CrowdAgentTree {
   void BuildTree();
   // Sizes the node and column storage for entries_; answers the count.
   int PrepareNodes();
+  void ResizeColumns(size_t count);
   void CopyColumns(int begin, int end);
+  // Into scratch.near*: the agents whose squared distance to the box of
+  // `leaf` is below `rangeSq` (every agent that can be in range of one of
+  // the leaf's), in no particular order, or a count of -1 past
+  // kNearbyAgents.
+  void GatherNear(int leaf, float rangeSq, Candidates& scratch) const;
   int PrepareParts(int parts);
   // Writes an inner node's copy of its children's boxes.
   void JoinChildBoxes(int slot);
@@ -204,9 +239,13 @@ class CrowdAgentTree {
   // The squared distance from `at` (x, y, x, y) to the left child's box in
   // lane 0 and to the right child's in lane 1; per box, the sum of the
   // squared gaps on x and y, each gap max(0, min - p) + max(0, p - max).
-  static Quad ChildBoxDistSq(const Node& n, Quad at) {
-    const Quad below = n.childMin - at;
-    const Quad above = at - n.childMax;
+  static Quad ChildBoxDistSq(const Node& n, Quad at) { return ChildBoxGapSq(n, at, at); }
+  // The same from the box (low x, low y, low x, low y) to (high ...): the
+  // squared gaps between the boxes, each at most the squared distance of
+  // any two points inside them.
+  static Quad ChildBoxGapSq(const Node& n, Quad low, Quad high) {
+    const Quad below = n.childMin - high;
+    const Quad above = low - n.childMax;
     const Quad gap = ZeroOrMore(below) + ZeroOrMore(above);
     const Quad sq = gap * gap;
     // x + y of each box: lanes 0 and 2 after adding the pairs' swapped copy.
@@ -354,6 +393,13 @@ class CrowdAgentTree {
 #endif
   }
 
+  // When no two of the first `keep` of the `count` candidates are at the
+  // same distance, nor the last of them as near as one after, writes them
+  // nearest first to out[0, min(count, keep)) (out[keep] takes the rest)
+  // and answers true; false for more than 4 * Groups candidates or a tie.
+  // Writes NaN to the 4 * Groups places of `dists` past the count.
+  template <int Groups>
+  static bool RankUnique(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out);
   // Writes the first `keep` of the `count` candidates in the order of
   // (distance, place in the list) to out[0, answer), each placed by its
   // rank: the number before it in that order, counted for four candidates
@@ -423,6 +469,11 @@ class CrowdAgentTree {
   std::vector<float> xs_;
   std::vector<float> ys_;
   std::vector<int> ids_;
+  std::vector<int> leafOf_;  // by place: the leaf node holding it
+  // Numbers every build of any tree, so that gathered neighbours are never
+  // taken for those of another build.
+  static inline std::atomic<uint64_t> nextBuild_{0};
+  uint64_t build_ = 0;
 };
 
 }  // namespace engine

@@ -302,10 +302,12 @@ void CrowdSimulator::DoStep() {
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
   auto positionOf = [this](int i) { return motion_[static_cast<size_t>(i)].position; };
   // Every new velocity reads only the previous positions and velocities, so
-  // the agents can be computed in any order and on any thread: one run of
-  // consecutive agents per thread, each thread taking the same run step
-  // after step while all keep up.
-  auto velocity = [this](int i) { ComputeNewVelocity(i); };
+  // the agents can be computed in any order and on any thread: in the
+  // tree's order (so that agents near each other follow each other and
+  // share their neighbour search's first part), one run of consecutive
+  // places per thread, each thread taking the same run step after step
+  // while all keep up.
+  auto velocity = [this](int place) { ComputeNewVelocity(tree_.AgentAt(place), place); };
   const int velocityRun = (count - 1) / Jobs::WorkerCount() + 1;
   nextMotion_.resize(motion_.size());
   if (parallel && count >= kTreePartsAgents) {
@@ -323,7 +325,7 @@ void CrowdSimulator::DoStep() {
     if (parallel) {
       Jobs::ParallelForStayAwake(count, velocity, velocityRun);
     } else {
-      for (int i = 0; i < count; ++i) ComputeNewVelocity(i);
+      for (int place = 0; place < count; ++place) velocity(place);
     }
   }
   motion_.swap(nextMotion_);
@@ -334,7 +336,7 @@ namespace {
 thread_local Scratch tScratch;
 }
 
-void CrowdSimulator::ComputeNewVelocity(int index) {
+void CrowdSimulator::ComputeNewVelocity(int index, int place) {
   const Agent& agent = agents_[static_cast<size_t>(index)];
   const Motion& motion = motion_[static_cast<size_t>(index)];
   CrowdVector result;
@@ -344,7 +346,7 @@ void CrowdSimulator::ComputeNewVelocity(int index) {
     lines.Clear();
     AddObstacleLines(agent, motion, lines);
     const size_t numObstLines = lines.count;
-    AddAgentLines(index, lines);
+    AddAgentLines(index, place, lines);
     const size_t failed = LinearProgram2(lines.View(), agent.maxSpeed, agent.prefVelocity, false, result);
     if (failed < lines.count) LinearProgram3(lines.View(), numObstLines, failed, agent.maxSpeed, result);
   }
@@ -499,9 +501,8 @@ void CrowdSimulator::AddObstacleLines(const Agent& agent, const Motion& motion, 
   }
 }
 
-void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
+void CrowdSimulator::AddAgentLines(int self, int place, CrowdLineList& lines) const {
   const Agent& agent = agents_[static_cast<size_t>(self)];
-  const Motion& motion = motion_[static_cast<size_t>(self)];
   if (agent.maxNeighbors <= 0) return;
   // The nearest maxNeighbors, nearest first. More places than agents are
   // never needed.
@@ -509,8 +510,8 @@ void CrowdSimulator::AddAgentLines(int self, CrowdLineList& lines) const {
   auto& storage = tScratch.agentNeighbors;
   if (storage.size() < static_cast<size_t>(keep) + 1) storage.resize(static_cast<size_t>(keep) + 1);
   std::pair<float, int>* kept = storage.data();
-  const size_t found = static_cast<size_t>(
-      tree_.Nearest(motion.position, Sqr(agent.neighborDist), self, keep, tScratch.candidates, kept));
+  const size_t found =
+      static_cast<size_t>(tree_.NearestAt(place, Sqr(agent.neighborDist), keep, tScratch.candidates, kept));
   const std::span<const std::pair<float, int>> neighbors(kept, found);
   AddNeighborLines(self, neighbors, lines);
 }

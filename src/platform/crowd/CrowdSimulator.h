@@ -131,9 +131,10 @@ class CrowdSimulator {
   int IndexOf(int id) const;
   Agent* Find(int id);
   const Agent* Find(int id) const;
-  void ComputeNewVelocity(int index);
+  // For the agent at `index`, at `place` in the tree's order.
+  void ComputeNewVelocity(int index, int place);
   void AddObstacleLines(const Agent& agent, const Motion& motion, CrowdLineList& lines) const;
-  void AddAgentLines(int index, CrowdLineList& lines) const;
+  void AddAgentLines(int index, int place, CrowdLineList& lines) const;
   // One line per neighbour (distance squared, agent index), in their order.
   void AddNeighborLines(int self, std::span<const std::pair<float, int>> neighbors, CrowdLineList& lines) const;
 

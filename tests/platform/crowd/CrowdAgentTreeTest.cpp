@@ -1,11 +1,13 @@
 // The crowd's k-d tree: a query answers exactly the agents within range
 // (checked against every pair), the nearest few it picks are those a
-// visitor keeping a sorted list keeps, and a tree rebuilt into the storage
+// visitor keeping a sorted list keeps, whether searched from a point or
+// from an agent's place by its leaf, and a tree rebuilt into the storage
 // of an earlier one, or built in parts as the workers do, is the same tree,
 // down to the order the agents are visited in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <thread>
 #include <utility>
@@ -54,6 +56,13 @@ std::vector<PointSet> PointSets() {
   for (int i = 0; i < 6; ++i) ties.insert(ties.end(), {{3, 4}, {-4, 3}});
   ties.insert(ties.end(), {{15, 0}, {0, 15}, {9, 12}, {-12, -9}, {-15, 0}, {0, 0}, {0, 0}});
   for (int i = 0; i < 40; ++i) ties.push_back({100.0f + static_cast<float>(i), 50});
+  // Agents 5 apart on a circle, as a crowd swapping sides starts: a few
+  // neighbours each, from the agent's own leaf and the ones beside it.
+  sets.push_back({"a ring", {}});
+  for (int i = 0; i < 400; ++i) {
+    const float angle = static_cast<float>(i) * 2.0f * 3.14159265f / 400.0f;
+    sets.back().points.push_back({318.3f * std::cos(angle), 318.3f * std::sin(angle)});
+  }
   return sets;
 }
 
@@ -133,6 +142,48 @@ TEST(CrowdAgentTree, NearestKeepsWhatASortingVisitorKeeps) {
             EXPECT_EQ(found, KeptByASortingVisitor(tree, search.at, range, search.self, static_cast<size_t>(keep)))
                 << set.name << ", probe " << probe << ", self " << search.self << ", range " << range << ", keep "
                 << keep;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CrowdAgentTree, NearestAtAnAgentsPlaceKeepsWhatNearestKeeps) {
+  // One scratch and one tree for every set, as a thread's scratch meets the
+  // simulator's tree rebuilt step after step: what was gathered around a
+  // leaf of an earlier build must never be taken for this one's.
+  CrowdAgentTree::Candidates scratch;
+  CrowdAgentTree::Candidates reference;
+  CrowdAgentTree tree;
+  for (const PointSet& set : PointSets()) {
+    const int count = static_cast<int>(set.points.size());
+    for (bool inParts : {false, true}) {
+      auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
+      if (inParts) {
+        const int parts = tree.StartInParts(count, positionOf, 7);
+        for (int k = 0; k < parts; ++k) tree.BuildPart(k);
+      } else {
+        tree.Build(count, positionOf);
+      }
+      ASSERT_EQ(tree.AgentCount(), count);
+      // Forward with the wider range first, then backward with the narrower
+      // first: a leaf's agents asking for more than was gathered for it.
+      for (bool forward : {true, false}) {
+        for (int step = 0; step < count; ++step) {
+          const int place = forward ? step : count - 1 - step;
+          const int agent = tree.AgentAt(place);
+          const CrowdVector at = set.points[static_cast<size_t>(agent)];
+          for (float range : forward ? std::vector<float>{15.0f, 2.5f} : std::vector<float>{2.5f, 15.0f}) {
+            for (int keep : {1, 4, 10, count + 5}) {
+              std::vector<std::pair<float, int>> found(static_cast<size_t>(keep) + 1);
+              std::vector<std::pair<float, int>> expected(static_cast<size_t>(keep) + 1);
+              found.resize(static_cast<size_t>(tree.NearestAt(place, range * range, keep, scratch, found.data())));
+              expected.resize(
+                  static_cast<size_t>(tree.Nearest(at, range * range, agent, keep, reference, expected.data())));
+              ASSERT_EQ(found, expected) << set.name << (inParts ? " in parts" : "") << ", place " << place
+                                         << ", range " << range << ", keep " << keep;
+            }
           }
         }
       }
