@@ -273,6 +273,40 @@ bool CrowdAgentTree::RankUnique(float* dists, const int* ids, int count, int kee
   return true;
 }
 
+int CrowdAgentTree::CutToNearest(float* dists, int* ids, int count, int keep) {
+  // How many of the first 16 are nearer than each of them: those with
+  // fewer than `keep` nearer are at least `keep` agents, so the farthest of
+  // them is no nearer than the keep-th nearest of all.
+  Quad d[4];
+  IntQuad nearer[4];
+  for (int g = 0; g < 4; ++g) {
+    __builtin_memcpy(&d[g], dists + 4 * g, sizeof(Quad));
+    nearer[g] = IntQuad{};
+  }
+  for (int j = 0; j < 16; ++j) {
+    const float dj = dists[j];
+    const Quad b = {dj, dj, dj, dj};
+    for (int g = 0; g < 4; ++g) nearer[g] -= b < d[g];
+  }
+  const IntQuad keepQuad = {keep, keep, keep, keep};
+  Quad bound = {};
+  for (int g = 0; g < 4; ++g) {
+    const IntQuad among = nearer[g] < keepQuad;
+    const Quad counted = reinterpret_cast<Quad>(among & reinterpret_cast<IntQuad>(d[g]));  // else 0
+    bound = bound < counted ? counted : bound;
+  }
+  const float cut = std::max(std::max(bound[0], bound[1]), std::max(bound[2], bound[3]));
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    const float distSq = dists[i];
+    const int id = ids[i];
+    dists[n] = distSq;
+    ids[n] = id;
+    n += static_cast<int>(distSq <= cut);
+  }
+  return n;
+}
+
 void CrowdAgentTree::GatherNear(int leafSlot, float rangeSq, Candidates& scratch) const {
   scratch.nearLeaf = leafSlot;
   scratch.nearRangeSq = rangeSq;
@@ -393,7 +427,22 @@ int CrowdAgentTree::NearestAt(int place, float rangeSq, int keep, Candidates& sc
   // With no two at the same distance among those kept, nor the last kept
   // as near as one left out, the nearest first is the only order; else the
   // visit order decides, which only the tree's search knows.
-  const bool ranked = n <= 8 ? RankUnique<2>(dists, ids, n, keep, out) : RankUnique<4>(dists, ids, n, keep, out);
+  bool ranked;
+  if (n <= 8) {
+    ranked = RankUnique<2>(dists, ids, n, keep, out);
+  } else {
+    // More than 16 (a crowded spot): first cut down to those no farther than
+    // the keep-th nearest of the first 16, which leaves every one that can
+    // be kept and any left out as near as the last kept; again while more
+    // than 16 are left and the last cut took some away.
+    if (keep <= 16) {
+      for (int before = n + 1; n > 16 && n < before;) {
+        before = n;
+        n = CutToNearest(dists, ids, n, keep);
+      }
+    }
+    ranked = RankUnique<4>(dists, ids, n, keep, out);
+  }
   if (!ranked) return Nearest(point, rangeSq, self, keep, scratch, out);
   return std::min(n, keep);
 }

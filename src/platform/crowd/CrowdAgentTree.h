@@ -179,10 +179,9 @@ class CrowdAgentTree {
  private:
   static constexpr int kLeafSize = 10;
   // NearestAt ranks the agents near a leaf itself while they are at most
-  // this many, and an agent's candidates among them while at most 16 (past
-  // these, ranking them all costs more than the tree's search, which stops
-  // at the nearest few).
-  static constexpr int kNearbyAgents = 48;
+  // this many (past these, ranking them all costs more than the tree's
+  // search, which stops at the nearest few).
+  static constexpr int kNearbyAgents = 64;
   // Subtrees a query keeps waiting without recursion: enough for any tree of
   // spread-out agents.
   static constexpr int kQueryStack = 48;
@@ -398,6 +397,11 @@ class CrowdAgentTree {
   // nearest first to out[0, min(count, keep)) (out[keep] takes the rest)
   // and answers true; false for more than 4 * Groups candidates or a tie.
   // Writes NaN to the 4 * Groups places of `dists` past the count.
+  // Moves to the front of the `count` (more than 16) candidates those no
+  // farther than the keep-th nearest of the first 16 (keep at most 16), in
+  // their order, and answers how many: the first `keep` of all are among
+  // them, and so is any as near as the last of those.
+  static int CutToNearest(float* dists, int* ids, int count, int keep);
   template <int Groups>
   static bool RankUnique(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out);
   // Writes the first `keep` of the `count` candidates in the order of

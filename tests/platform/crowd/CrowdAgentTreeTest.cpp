@@ -56,6 +56,11 @@ std::vector<PointSet> PointSets() {
   for (int i = 0; i < 6; ++i) ties.insert(ties.end(), {{3, 4}, {-4, 3}});
   ties.insert(ties.end(), {{15, 0}, {0, 15}, {9, 12}, {-12, -9}, {-15, 0}, {0, 0}, {0, 0}});
   for (int i = 0; i < 40; ++i) ties.push_back({100.0f + static_cast<float>(i), 50});
+  // A jam: sixty agents scattered over a small square, each with most of
+  // the others in range.
+  sets.push_back({"a jam", {}});
+  std::uniform_real_distribution<float> jam(-10.0f, 10.0f);
+  for (int i = 0; i < 60; ++i) sets.back().points.push_back({jam(rng), jam(rng)});
   // Agents 5 apart on a circle, as a crowd swapping sides starts: a few
   // neighbours each, from the agent's own leaf and the ones beside it.
   sets.push_back({"a ring", {}});
