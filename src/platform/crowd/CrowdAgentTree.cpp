@@ -230,30 +230,36 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, int& nextSlot) {
 }
 
 template <int Groups>
+void CrowdAgentTree::CountNearer(const float* dists, Quad (&d)[Groups], IntQuad (&nearer)[Groups], IntQuad* same) {
+  for (int g = 0; g < Groups; ++g) {
+    __builtin_memcpy(&d[g], dists + 4 * g, sizeof(Quad));
+    nearer[g] = IntQuad{};
+    if (same) same[g] = IntQuad{};
+  }
+  // No jumps on the data.
+  for (int j = 0; j < 4 * Groups; ++j) {
+    const float dj = dists[j];
+    const Quad b = {dj, dj, dj, dj};
+    for (int g = 0; g < Groups; ++g) {
+      nearer[g] -= b < d[g];
+      if (same) same[g] -= b == d[g];
+    }
+  }
+}
+
+template <int Groups>
 bool CrowdAgentTree::RankUnique(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out) {
   constexpr int kPlaces = 4 * Groups;
   if (count > kPlaces) return false;
   const float nan = __builtin_nanf("");
   const Quad padding = {nan, nan, nan, nan};
   for (int g = 0; g < Groups; ++g) __builtin_memcpy(dists + count + 4 * g, &padding, sizeof padding);
+  // Every place against every other (the padding is never nearer nor the
+  // same).
   Quad d[Groups];
   IntQuad nearer[Groups];
   IntQuad same[Groups];
-  for (int g = 0; g < Groups; ++g) {
-    __builtin_memcpy(&d[g], dists + 4 * g, sizeof(Quad));
-    nearer[g] = IntQuad{};
-    same[g] = IntQuad{};
-  }
-  // Every place against every other (the padding is never nearer nor the
-  // same), with no jumps on the data.
-  for (int j = 0; j < kPlaces; ++j) {
-    const float dj = dists[j];
-    const Quad b = {dj, dj, dj, dj};
-    for (int g = 0; g < Groups; ++g) {
-      nearer[g] -= b < d[g];
-      same[g] -= b == d[g];
-    }
-  }
+  CountNearer<Groups>(dists, d, nearer, same);
   const IntQuad countQuad = {count, count, count, count};
   const IntQuad keepQuad = {keep, keep, keep, keep};
   const IntQuad one = {1, 1, 1, 1};
@@ -279,15 +285,7 @@ int CrowdAgentTree::CutToNearest(float* dists, int* ids, int count, int keep) {
   // them is no nearer than the keep-th nearest of all.
   Quad d[4];
   IntQuad nearer[4];
-  for (int g = 0; g < 4; ++g) {
-    __builtin_memcpy(&d[g], dists + 4 * g, sizeof(Quad));
-    nearer[g] = IntQuad{};
-  }
-  for (int j = 0; j < 16; ++j) {
-    const float dj = dists[j];
-    const Quad b = {dj, dj, dj, dj};
-    for (int g = 0; g < 4; ++g) nearer[g] -= b < d[g];
-  }
+  CountNearer<4>(dists, d, nearer, nullptr);
   const IntQuad keepQuad = {keep, keep, keep, keep};
   Quad bound = {};
   for (int g = 0; g < 4; ++g) {
@@ -312,13 +310,10 @@ void CrowdAgentTree::GatherNear(int leafSlot, float rangeSq, Candidates& scratch
   scratch.nearRangeSq = rangeSq;
   scratch.nearBuild = build_;
   scratch.nearCount = -1;
-  // A leaf's scan writes four places past the count and the ranking reads
-  // three past it.
-  const size_t room = static_cast<size_t>(kNearbyAgents) + 8;
-  if (scratch.nearX.size() < room) {
-    scratch.nearX.resize(room);
-    scratch.nearY.resize(room);
-    scratch.nearIndex.resize(room);
+  if (scratch.nearX.size() < kNearbyRoom) {
+    scratch.nearX.resize(kNearbyRoom);
+    scratch.nearY.resize(kNearbyRoom);
+    scratch.nearIndex.resize(kNearbyRoom);
   }
   float* nearX = scratch.nearX.data();
   float* nearY = scratch.nearY.data();
@@ -391,38 +386,26 @@ int CrowdAgentTree::NearestAt(int place, float rangeSq, int keep, Candidates& sc
     GatherNear(leaf, rangeSq, scratch);
   }
   if (scratch.nearCount < 0) return Nearest(point, rangeSq, self, keep, scratch, out);
-  const size_t room = static_cast<size_t>(kNearbyAgents) + 8;
-  if (scratch.distSq.size() < room) {
-    scratch.distSq.resize(room);
-    scratch.index.resize(room);
+  if (scratch.distSq.size() < kNearbyRoom) {
+    scratch.distSq.resize(kNearbyRoom);
+    scratch.index.resize(kNearbyRoom);
   }
   float* dists = scratch.distSq.data();
   int* ids = scratch.index.data();
   const float* nearX = scratch.nearX.data();
   const float* nearY = scratch.nearY.data();
   const int* nearIndex = scratch.nearIndex.data();
-  // The squared distances as the tree's leaf scans work them out, so that
-  // the list is the same to the bit.
+  // The squared distances by the tree's leaf scans' formula, so that the
+  // list is the same to the bit.
   const Quad px = {point.x, point.x, point.x, point.x};
   const Quad py = {point.y, point.y, point.y, point.y};
   const IntQuad selfQuad = {self, self, self, self};
   int n = 0;
   for (int i = 0; i < scratch.nearCount; i += 4) {
-    Quad x;
-    Quad y;
     IntQuad id;
-    __builtin_memcpy(&x, nearX + i, sizeof x);
-    __builtin_memcpy(&y, nearY + i, sizeof y);
     __builtin_memcpy(&id, nearIndex + i, sizeof id);
-    const Quad dx = x - px;
-    const Quad dy = y - py;
-    const Quad distSq = dx * dx + dy * dy;
-    const unsigned lanes = LanesBelow(distSq, rangeSq) & ~LanesEqual(id, selfQuad);
-    for (int k = 0; k < 4; ++k) {
-      dists[n] = distSq[k];
-      ids[n] = id[k];
-      n += static_cast<int>((lanes >> k) & 1u);
-    }
+    const Quad distSq = DistSqAt(nearX + i, nearY + i, px, py);
+    n = AppendLanes(LanesBelow(distSq, rangeSq) & ~LanesEqual(id, selfQuad), distSq, id, dists, ids, n);
   }
   // With no two at the same distance among those kept, nor the last kept
   // as near as one left out, the nearest first is the only order; else the

@@ -137,11 +137,7 @@ class CrowdAgentTree {
         int n = count;
         for (int i = node.begin; i < node.end; i += 4) {
           const unsigned lanes = scan(node, i, rangeSq, distSq, id);
-          for (int k = 0; k < 4; ++k) {
-            dists[n] = distSq[k];
-            ids[n] = id[k];
-            n += static_cast<int>((lanes >> k) & 1u);
-          }
+          n = AppendLanes(lanes, distSq, id, dists, ids, n);
         }
         count = n;
         if (n >= keep) {
@@ -182,6 +178,10 @@ class CrowdAgentTree {
   // this many (past these, ranking them all costs more than the tree's
   // search, which stops at the nearest few).
   static constexpr int kNearbyAgents = 64;
+  // Places in the gathered lists and in the candidates ranked from them: a
+  // scan writes four past the count, the ranking pads sixteen past at most
+  // sixteen, and the scans read three past the count.
+  static constexpr size_t kNearbyRoom = kNearbyAgents + 8;
   // Subtrees a query keeps waiting without recursion: enough for any tree of
   // spread-out agents.
   static constexpr int kQueryStack = 48;
@@ -276,14 +276,27 @@ class CrowdAgentTree {
   // The squared distances from (px, py) of the four agents in the columns
   // from entry i on (past a leaf's end they belong to the next leaf, or are
   // the spare slots).
-  Quad ColumnDistSq(int i, Quad px, Quad py) const {
+  Quad ColumnDistSq(int i, Quad px, Quad py) const { return DistSqAt(xs_.data() + i, ys_.data() + i, px, py); }
+  // The same for the four points from xs[0], ys[0] on: the one formula of
+  // every search, so that all of them find the same distances to the bit.
+  static Quad DistSqAt(const float* xs, const float* ys, Quad px, Quad py) {
     Quad x;
     Quad y;
-    __builtin_memcpy(&x, xs_.data() + i, sizeof x);
-    __builtin_memcpy(&y, ys_.data() + i, sizeof y);
+    __builtin_memcpy(&x, xs, sizeof x);
+    __builtin_memcpy(&y, ys, sizeof y);
     const Quad dx = x - px;
     const Quad dy = y - py;
     return dx * dx + dy * dy;
+  }
+  // Writes all four lanes from place n on and answers n moved past those
+  // whose bit is set in `lanes`: the ones kept end up side by side.
+  static int AppendLanes(unsigned lanes, Quad distSq, IntQuad id, float* dists, int* ids, int n) {
+    for (int k = 0; k < 4; ++k) {
+      dists[n] = distSq[k];
+      ids[n] = id[k];
+      n += static_cast<int>((lanes >> k) & 1u);
+    }
+    return n;
   }
   // Bit k set when entry i + k is still in the leaf.
   static unsigned LanesInLeaf(const Node& leaf, int i) { return 0xFu >> (4 - std::min(4, leaf.end - i)); }
@@ -402,6 +415,11 @@ class CrowdAgentTree {
   // their order, and answers how many: the first `keep` of all are among
   // them, and so is any as near as the last of those.
   static int CutToNearest(float* dists, int* ids, int count, int keep);
+  // For the first 4 * Groups distances: per lane, how many of them are
+  // nearer (into `nearer`) and, when `same` is given, how many are as near,
+  // itself included (a NaN is neither).
+  template <int Groups>
+  static void CountNearer(const float* dists, Quad (&d)[Groups], IntQuad (&nearer)[Groups], IntQuad* same);
   template <int Groups>
   static bool RankUnique(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out);
   // Writes the first `keep` of the `count` candidates in the order of
