@@ -405,11 +405,6 @@ class CrowdAgentTree {
 #endif
   }
 
-  // When no two of the first `keep` of the `count` candidates are at the
-  // same distance, nor the last of them as near as one after, writes them
-  // nearest first to out[0, min(count, keep)) (out[keep] takes the rest)
-  // and answers true; false for more than 4 * Groups candidates or a tie.
-  // Writes NaN to the 4 * Groups places of `dists` past the count.
   // Moves to the front of the `count` (more than 16) candidates those no
   // farther than the keep-th nearest of the first 16 (keep at most 16), in
   // their order, and answers how many: the first `keep` of all are among
@@ -420,6 +415,11 @@ class CrowdAgentTree {
   // itself included (a NaN is neither).
   template <int Groups>
   static void CountNearer(const float* dists, Quad (&d)[Groups], IntQuad (&nearer)[Groups], IntQuad* same);
+  // When no two of the first `keep` of the `count` candidates are at the
+  // same distance, nor the last of them as near as one after, writes them
+  // nearest first to out[0, min(count, keep)) (out[keep] takes the rest)
+  // and answers true; false for more than 4 * Groups candidates or a tie.
+  // Writes NaN to the 4 * Groups places of `dists` past the count.
   template <int Groups>
   static bool RankUnique(float* dists, const int* ids, int count, int keep, std::pair<float, int>* out);
   // Writes the first `keep` of the `count` candidates in the order of
