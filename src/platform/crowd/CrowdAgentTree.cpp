@@ -279,21 +279,25 @@ bool CrowdAgentTree::RankUnique(float* dists, const int* ids, int count, int kee
   return true;
 }
 
-int CrowdAgentTree::CutToNearest(float* dists, int* ids, int count, int keep) {
-  // How many of the first 16 are nearer than each of them: those with
-  // fewer than `keep` nearer are at least `keep` agents, so the farthest of
-  // them is no nearer than the keep-th nearest of all.
-  Quad d[4];
-  IntQuad nearer[4];
-  CountNearer<4>(dists, d, nearer, nullptr);
+template <int Groups>
+float CrowdAgentTree::BoundOfNearest(const float* sample, int keep) {
+  // How many of the sample are nearer than each of them: those with fewer
+  // than `keep` nearer are at least `keep` agents, so the farthest of them
+  // is no nearer than the keep-th nearest of all.
+  Quad d[Groups];
+  IntQuad nearer[Groups];
+  CountNearer<Groups>(sample, d, nearer, nullptr);
   const IntQuad keepQuad = {keep, keep, keep, keep};
   Quad bound = {};
-  for (int g = 0; g < 4; ++g) {
+  for (int g = 0; g < Groups; ++g) {
     const IntQuad among = nearer[g] < keepQuad;
     const Quad counted = reinterpret_cast<Quad>(among & reinterpret_cast<IntQuad>(d[g]));  // else 0
     bound = bound < counted ? counted : bound;
   }
-  const float cut = std::max(std::max(bound[0], bound[1]), std::max(bound[2], bound[3]));
+  return std::max(std::max(bound[0], bound[1]), std::max(bound[2], bound[3]));
+}
+
+int CrowdAgentTree::CutAbove(float* dists, int* ids, int count, float cut) {
   int n = 0;
   for (int i = 0; i < count; ++i) {
     const float distSq = dists[i];
@@ -303,6 +307,30 @@ int CrowdAgentTree::CutToNearest(float* dists, int* ids, int count, int keep) {
     n += static_cast<int>(distSq <= cut);
   }
   return n;
+}
+
+int CrowdAgentTree::CutToNearest(float* dists, int* ids, int count, int keep) {
+  return CutAbove(dists, ids, count, BoundOfNearest<4>(dists, keep));
+}
+
+int CrowdAgentTree::CutByLanes(float* dists, int* ids, int count, int keep) {
+  // Place i falls to lane i % 4. Each lane keeps its three nearest, sorted,
+  // by inserting each group of four: twelve different candidates, since
+  // each lane has at least four (the count is above 16), whose bound is
+  // mostly close to the keep-th nearest of all. The padding past the
+  // count is infinite, so never kept.
+  const float inf = __builtin_inff();
+  for (int k = 0; k < 3; ++k) dists[count + k] = inf;
+  Quad nearest[3] = {{inf, inf, inf, inf}, {inf, inf, inf, inf}, {inf, inf, inf, inf}};
+  for (int i = 0; i < count; i += 4) {
+    // From single floats: they were just written one at a time, and a
+    // four-wide read would wait for those writes to land.
+    Quad x = {dists[i], dists[i + 1], dists[i + 2], dists[i + 3]};
+    for (Quad& kept : nearest) OrderLanes(kept, x);
+  }
+  float sample[12];
+  __builtin_memcpy(sample, nearest, sizeof sample);
+  return CutAbove(dists, ids, count, BoundOfNearest<3>(sample, keep));
 }
 
 void CrowdAgentTree::GatherNear(int leafSlot, float rangeSq, Candidates& scratch) const {
@@ -415,10 +443,12 @@ int CrowdAgentTree::NearestAt(int place, float rangeSq, int keep, Candidates& sc
     ranked = RankUnique<2>(dists, ids, n, keep, out);
   } else {
     // More than 16 (a crowded spot): first cut down to those no farther than
-    // the keep-th nearest of the first 16, which leaves every one that can
-    // be kept and any left out as near as the last kept; again while more
-    // than 16 are left and the last cut took some away.
+    // the keep-th nearest of a sample, which leaves every one that can be
+    // kept and any left out as near as the last kept. The sample is first
+    // each lane's three nearest (with many candidates), then, while more
+    // than 16 are left and the last cut took some away, the first 16.
     if (keep <= 16) {
+      if (keep <= 12 && n > kLaneCutCandidates) n = CutByLanes(dists, ids, n, keep);
       for (int before = n + 1; n > 16 && n < before;) {
         before = n;
         n = CutToNearest(dists, ids, n, keep);

@@ -182,6 +182,10 @@ class CrowdAgentTree {
   // scan writes four past the count, the ranking pads sixteen past at most
   // sixteen, and the scans read three past the count.
   static constexpr size_t kNearbyRoom = kNearbyAgents + 8;
+  // Past this many candidates the first cut takes its sample from every
+  // lane (CutByLanes), which costs a pass more than the first 16 but
+  // mostly leaves few; with fewer, the first 16 mostly do as well.
+  static constexpr int kLaneCutCandidates = 32;
   // Subtrees a query keeps waiting without recursion: enough for any tree of
   // spread-out agents.
   static constexpr int kQueryStack = 48;
@@ -410,6 +414,29 @@ class CrowdAgentTree {
   // their order, and answers how many: the first `keep` of all are among
   // them, and so is any as near as the last of those.
   static int CutToNearest(float* dists, int* ids, int count, int keep);
+  // The same cut from a sample of each lane's three nearest (place i in
+  // lane i % 4), for more than 16 candidates and keep at most 12; writes
+  // three past the count.
+  static int CutByLanes(float* dists, int* ids, int count, int keep);
+  // The farthest of the 4 * Groups sample distances that have fewer than
+  // `keep` of the sample nearer.
+  template <int Groups>
+  static float BoundOfNearest(const float* sample, int keep);
+  // Moves those no farther than `cut` to the front, in their order, and
+  // answers how many.
+  static int CutAbove(float* dists, int* ids, int count, float cut);
+  // Lane by lane, the smaller of a and b into a and the larger into b, for
+  // values that are not NaN.
+  static void OrderLanes(Quad& a, Quad& b) {
+#if defined(__SSE__)
+    const Quad low = __builtin_ia32_minps(a, b);
+    b = __builtin_ia32_maxps(a, b);
+#else
+    const Quad low = b < a ? b : a;
+    b = a < b ? b : a;
+#endif
+    a = low;
+  }
   // For the first 4 * Groups distances: per lane, how many of them are
   // nearer (into `nearer`) and, when `same` is given, how many are as near,
   // itself included (a NaN is neither).
