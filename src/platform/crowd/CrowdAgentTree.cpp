@@ -8,6 +8,7 @@ void CrowdAgentTree::Clear() {
   xs_.clear();
   ys_.clear();
   ids_.clear();
+  leafOf_.clear();
 }
 
 void CrowdAgentTree::Dispose() {
@@ -16,6 +17,7 @@ void CrowdAgentTree::Dispose() {
   std::vector<float>().swap(xs_);
   std::vector<float>().swap(ys_);
   std::vector<int>().swap(ids_);
+  std::vector<int>().swap(leafOf_);
   std::vector<Handoff>().swap(handoffs_);
   std::vector<Arrival>().swap(arrivals_);
 }
