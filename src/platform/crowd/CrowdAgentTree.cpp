@@ -9,6 +9,8 @@ void CrowdAgentTree::Clear() {
   ys_.clear();
   ids_.clear();
   leafOf_.clear();
+  builtParts_ = 0;
+  wholeSlots_ = 0;
 }
 
 void CrowdAgentTree::Dispose() {
@@ -20,6 +22,8 @@ void CrowdAgentTree::Dispose() {
   std::vector<int>().swap(leafOf_);
   std::vector<Handoff>().swap(handoffs_);
   std::vector<Arrival>().swap(arrivals_);
+  builtParts_ = 0;
+  wholeSlots_ = 0;
 }
 
 void CrowdAgentTree::BuildTree() {
@@ -27,6 +31,8 @@ void CrowdAgentTree::BuildTree() {
   int nextSlot = 1;
   if (count > 0) BuildNode(0, 0, count, nextSlot);
   CopyColumns(0, count);
+  builtParts_ = 0;
+  wholeSlots_ = count > 0 ? nextSlot : 0;
 }
 
 int CrowdAgentTree::PrepareNodes() {
@@ -76,6 +82,8 @@ int CrowdAgentTree::PrepareParts(int parts) {
     arrivals_ = std::vector<Arrival>(static_cast<size_t>(topSlots_));
   }
   ++partsBuild_;
+  builtParts_ = parts;
+  for (Handoff& h : handoffs_) h.treeSlot = -1;
   Handoff& root = handoffs_[0];
   root.slot = 0;
   root.begin = 0;
@@ -123,6 +131,10 @@ void CrowdAgentTree::BuildPart(int part) {
   int nextSlot = topSlots_ + 2 * begin;
   BuildNode(slot, begin, end, nextSlot);
   CopyColumns(begin, end);
+  own.treeSlot = slot;
+  own.treeBegin = begin;
+  own.treeEnd = end;
+  own.treeSlotsEnd = nextSlot;
   // Up through the split nodes above (a slot below the root is a split
   // node's child): the first half done only marks its parent, the second
   // joins the parent's boxes, having seen the first's nodes through the
@@ -133,6 +145,53 @@ void CrowdAgentTree::BuildPart(int part) {
     JoinChildBoxes(parent);
     slot = parent;
   }
+}
+
+void CrowdAgentTree::RefitPart(int part) {
+  if (builtParts_ == 0) {
+    // A whole build: every node, children (in later slots) before parents.
+    readPositions_(positionSource_, ids_.data(), xs_.data(), ys_.data(), 0, AgentCount());
+    for (int slot = wholeSlots_ - 1; slot >= 0; --slot) RefitNode(slot);
+    return;
+  }
+  const Handoff& own = handoffs_[static_cast<size_t>(part)];
+  if (own.treeSlot < 0) return;
+  readPositions_(positionSource_, ids_.data(), xs_.data(), ys_.data(), own.treeBegin, own.treeEnd);
+  for (int slot = own.treeSlotsEnd - 1; slot >= topSlots_ + 2 * own.treeBegin; --slot) RefitNode(slot);
+  RefitNode(own.treeSlot);
+  // Up through the split nodes above, as a build in parts goes.
+  const uint64_t refit = partsBuild_ * 4;
+  for (int slot = own.treeSlot; slot > 0;) {
+    const int parent = (slot - 1) / 2;
+    if (arrivals_[static_cast<size_t>(parent)].build.exchange(refit, std::memory_order_acq_rel) != refit) return;
+    RefitNode(parent);
+    slot = parent;
+  }
+}
+
+void CrowdAgentTree::RefitNode(int slot) {
+  Node& node = nodes_[static_cast<size_t>(slot)];
+  if (node.left >= 0) {
+    JoinChildBoxes(slot);
+    node.minX = std::min(node.childMin[0], node.childMin[2]);
+    node.minY = std::min(node.childMin[1], node.childMin[3]);
+    node.maxX = std::max(node.childMax[0], node.childMax[2]);
+    node.maxY = std::max(node.childMax[1], node.childMax[3]);
+    return;
+  }
+  const float* xs = xs_.data();
+  const float* ys = ys_.data();
+  float minX = xs[node.begin], maxX = minX, minY = ys[node.begin], maxY = minY;
+  for (int i = node.begin + 1; i < node.end; ++i) {
+    minX = std::min(minX, xs[i]);
+    maxX = std::max(maxX, xs[i]);
+    minY = std::min(minY, ys[i]);
+    maxY = std::max(maxY, ys[i]);
+  }
+  node.minX = minX;
+  node.maxX = maxX;
+  node.minY = minY;
+  node.maxY = maxY;
 }
 
 void CrowdAgentTree::JoinChildBoxes(int slot) {

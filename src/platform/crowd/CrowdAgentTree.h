@@ -1,4 +1,5 @@
-// A k-d tree over the agents' positions, rebuilt every step, that visits the
+// A k-d tree over the agents' positions, rebuilt every few steps and its
+// boxes refitted to the moved agents in between, that visits the
 // agents near a point nearest-box first and lets the visitor shrink the
 // search range as it fills its neighbour list, or picks the nearest few
 // itself: around a point, or around an agent from those gathered once near
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,39 @@ class CrowdAgentTree {
     return PrepareParts(parts);
   }
   void BuildPart(int part);
+  // Moves every agent to positionOf(i) and fits every box to its agents
+  // again, the tree's shape kept: cheaper than a rebuild, for a crowd that
+  // moved a little since the last one (the boxes only grow apart as the
+  // agents mix). Every query then finds the agents a rebuilt tree would;
+  // agents at equal distances may come in another order. Needs the same
+  // agents the tree was built over.
+  template <typename PositionOf>
+  void Refit(PositionOf&& positionOf) {
+    const int parts = StartRefitInParts(positionOf);
+    for (int k = 0; k < parts; ++k) RefitPart(k);
+  }
+  // The same in parts, one for each part of the last build (one for a whole
+  // build), which may run on any threads in any order; the tree is whole
+  // again once every part has returned. `positionOf` is read during the
+  // parts, so it must outlive them.
+  template <typename PositionOf>
+  int StartRefitInParts(PositionOf&& positionOf) {
+    using Source = std::remove_reference_t<PositionOf>;
+    build_ = nextBuild_.fetch_add(1, std::memory_order_relaxed) + 1;
+    ++partsBuild_;
+    positionSource_ = &positionOf;
+    readPositions_ = [](const void* source, const int* ids, float* xs, float* ys, int begin, int end) {
+      const Source& at = *static_cast<const Source*>(source);
+      for (int p = begin; p < end; ++p) {
+        const CrowdVector v = at(ids[p]);
+        xs[p] = v.x;
+        ys[p] = v.y;
+      }
+    };
+    if (entries_.empty()) return 0;
+    return builtParts_ == 0 ? 1 : builtParts_;
+  }
+  void RefitPart(int part);
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -488,11 +523,17 @@ class CrowdAgentTree {
   // not yet), so that no part's line needs resetting before a build.
   static constexpr uint64_t kHanded = 1;
   static constexpr uint64_t kNothing = 2;  // the agents ran out before this part
+  // Once the part is built, `tree*` name the subtree it built alone, for
+  // refits: its root's slot (-1 for none), its agents and the end of the
+  // slots its other nodes took.
   struct alignas(64) Handoff {
     std::atomic<uint64_t> state{0};
     int slot = 0;
     int begin = 0, end = 0;
     int span = 0;
+    int treeSlot = -1;
+    int treeBegin = 0, treeEnd = 0;
+    int treeSlotsEnd = 0;
   };
   static constexpr int kMaxParts = 64;
   // Fewer agents than this are not split between parts.
@@ -505,7 +546,17 @@ class CrowdAgentTree {
     std::atomic<uint64_t> build{0};
   };
   std::vector<Arrival> arrivals_;
-  uint64_t partsBuild_ = 0;  // counts builds in parts
+  uint64_t partsBuild_ = 0;  // counts builds in parts and refits
+  // How the tree was last built: in this many parts, or 0 for whole, its
+  // nodes then in the slots before wholeSlots_.
+  int builtParts_ = 0;
+  int wholeSlots_ = 0;
+  // What the refit under way reads the positions from.
+  const void* positionSource_ = nullptr;
+  void (*readPositions_)(const void* source, const int* ids, float* xs, float* ys, int begin, int end) = nullptr;
+  // Refits the node at `slot` to the agents in the columns below it: a
+  // leaf's box from its agents, an inner node's from its children's.
+  void RefitNode(int slot);
   // With parts, the nodes they split take heap places (node h's children
   // at 2h + 1 and 2h + 2) in the first topSlots_ slots, and the subtree
   // that a part builds alone over entries_[begin, end) takes its other

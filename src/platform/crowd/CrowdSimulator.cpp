@@ -171,6 +171,7 @@ void CrowdSimulator::Clear() {
   slotOfId_.clear();
   idBase_ = nextId_;
   tree_.Clear();
+  stepsSinceBuild_ = 0;
   timeStep_ = 0.1f;
   globalTime_ = 0.0f;
 }
@@ -310,7 +311,22 @@ void CrowdSimulator::DoStep() {
   auto velocity = [this](int place) { ComputeNewVelocity(tree_.AgentAt(place), place); };
   const int velocityRun = (count - 1) / Jobs::WorkerCount() + 1;
   nextMotion_.resize(motion_.size());
-  if (parallel && count >= kTreePartsAgents) {
+  // The tree is rebuilt every kStepsPerBuild steps, and for other agents;
+  // in between it is refitted, in its parts on the workers if it was built
+  // so. Both are chosen by the steps alone, never by the threads, so the
+  // step's result is the same on any number of them.
+  const bool rebuild = tree_.AgentCount() != count || stepsSinceBuild_ + 1 >= kStepsPerBuild;
+  stepsSinceBuild_ = rebuild ? 0 : stepsSinceBuild_ + 1;
+  if (!rebuild) {
+    if (parallel) {
+      const int parts = tree_.StartRefitInParts(positionOf);
+      Jobs::ParallelForStayAwake(
+          parts, [this](int k) { tree_.RefitPart(k); }, 1, count, velocity, velocityRun);
+    } else {
+      tree_.Refit(positionOf);
+      for (int place = 0; place < count; ++place) velocity(place);
+    }
+  } else if (parallel && count >= kTreePartsAgents) {
     // The tree built in one part per thread: the split of the top is handed
     // down between them and each builds its own subtree (its nodes and
     // agents are its own), so that the writes the workers will read are

@@ -156,6 +156,12 @@ class CrowdSimulator {
   // From this many agents a step on the workers also builds the tree
   // there; with fewer, that extra round of jobs costs more than it saves.
   static constexpr int kTreePartsAgents = 300;
+  // The tree is rebuilt once in this many steps and refitted in between: a
+  // refit costs a fraction of a build, and over so few steps the boxes
+  // grow too little to slow the searches by as much (over the swap
+  // benchmark's crowds, a rebuild every 4 steps cost more at every size,
+  // one every 16 hardly less than every 8).
+  static constexpr int kStepsPerBuild = 8;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
@@ -168,6 +174,7 @@ class CrowdSimulator {
   int nextId_ = 1;
   std::vector<int> slotOfId_;
   CrowdAgentTree tree_;
+  int stepsSinceBuild_ = 0;
   // By agent index: the motion now, and the next step's, which only the
   // step writes (each agent's own element).
   std::vector<Motion> motion_;

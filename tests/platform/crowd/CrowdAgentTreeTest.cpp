@@ -1,9 +1,10 @@
 // The crowd's k-d tree: a query answers exactly the agents within range
 // (checked against every pair), the nearest few it picks are those a
 // visitor keeping a sorted list keeps, whether searched from a point or
-// from an agent's place by its leaf, and a tree rebuilt into the storage
-// of an earlier one, or built in parts as the workers do, is the same tree,
-// down to the order the agents are visited in.
+// from an agent's place by its leaf, also in a tree refitted to agents
+// that moved, and a tree rebuilt into the storage of an earlier one, or
+// built or refitted in parts as the workers do, is the same tree, down to
+// the order the agents are visited in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,10 +88,37 @@ std::vector<std::pair<int, float>> Visits(const CrowdAgentTree& tree, CrowdVecto
   return visits;
 }
 
+// Each agent where the agent at the mirror index is: every agent moved,
+// most of them far, so that a tree refitted from this to the set holds
+// boxes that overlap all over.
+CrowdVector Mirrored(const PointSet& set, int i) { return set.points[set.points.size() - 1 - static_cast<size_t>(i)]; }
+
+// Refits the tree in its parts, each on its own thread, started highest
+// first.
+template <typename PositionOf>
+void RefitOnThreads(CrowdAgentTree& tree, PositionOf&& positionOf) {
+  const int parts = tree.StartRefitInParts(positionOf);
+  std::vector<std::thread> threads;
+  for (int k = parts - 1; k >= 0; --k) threads.emplace_back([&tree, k] { tree.RefitPart(k); });
+  for (std::thread& t : threads) t.join();
+}
+
 TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
   for (const PointSet& set : PointSets()) {
-    CrowdAgentTree tree;
-    tree.Build(static_cast<int>(set.points.size()), [&](int i) { return set.points[static_cast<size_t>(i)]; });
+    const int count = static_cast<int>(set.points.size());
+    auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
+    auto elsewhere = [&](int i) { return Mirrored(set, i); };
+    // Built over the set; and built over the agents elsewhere, whole or in
+    // parts, then refitted to the set.
+    CrowdAgentTree built;
+    built.Build(count, positionOf);
+    CrowdAgentTree refitted;
+    refitted.Build(count, elsewhere);
+    refitted.Refit(positionOf);
+    CrowdAgentTree refittedInParts;
+    const int parts = refittedInParts.StartInParts(count, elsewhere, 5);
+    for (int k = 0; k < parts; ++k) refittedInParts.BuildPart(k);
+    RefitOnThreads(refittedInParts, positionOf);
     for (size_t probe = 0; probe < set.points.size(); probe += 7) {
       const CrowdVector at = set.points[probe] + CrowdVector{0.3f, -0.2f};
       const float range = 15.0f;
@@ -98,10 +126,13 @@ TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
       for (size_t i = 0; i < set.points.size(); ++i) {
         if (engine::AbsSq(set.points[i] - at) < range * range) expected.push_back(static_cast<int>(i));
       }
-      std::vector<int> found;
-      for (const auto& [index, distSq] : Visits(tree, at, range, 0)) found.push_back(index);
-      std::sort(found.begin(), found.end());
-      EXPECT_EQ(found, expected) << set.name << ", probe " << probe;
+      for (const CrowdAgentTree* tree : {&built, &refitted, &refittedInParts}) {
+        std::vector<int> found;
+        for (const auto& [index, distSq] : Visits(*tree, at, range, 0)) found.push_back(index);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << set.name << ", probe " << probe
+                                   << (tree == &built ? "" : tree == &refitted ? ", refitted" : ", refitted in parts");
+      }
     }
   }
 }
@@ -163,11 +194,19 @@ TEST(CrowdAgentTree, NearestAtAnAgentsPlaceKeepsWhatNearestKeeps) {
   CrowdAgentTree tree;
   for (const PointSet& set : PointSets()) {
     const int count = static_cast<int>(set.points.size());
-    for (bool inParts : {false, true}) {
+    for (const char* how : {"", " in parts", " refitted"}) {
       auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
-      if (inParts) {
+      if (how[1] == 'i') {
         const int parts = tree.StartInParts(count, positionOf, 7);
         for (int k = 0; k < parts; ++k) tree.BuildPart(k);
+      } else if (how[1] == 'r') {
+        // Built over the agents elsewhere and searched there from every
+        // place, then refitted to the set: the searches from a leaf must
+        // not take what was gathered before the agents moved.
+        tree.Build(count, [&](int i) { return Mirrored(set, i); });
+        std::vector<std::pair<float, int>> before(11);
+        for (int place = 0; place < count; ++place) tree.NearestAt(place, 15.0f * 15.0f, 10, scratch, before.data());
+        tree.Refit(positionOf);
       } else {
         tree.Build(count, positionOf);
       }
@@ -186,7 +225,7 @@ TEST(CrowdAgentTree, NearestAtAnAgentsPlaceKeepsWhatNearestKeeps) {
               found.resize(static_cast<size_t>(tree.NearestAt(place, range * range, keep, scratch, found.data())));
               expected.resize(
                   static_cast<size_t>(tree.Nearest(at, range * range, agent, keep, reference, expected.data())));
-              ASSERT_EQ(found, expected) << set.name << (inParts ? " in parts" : "") << ", place " << place
+              ASSERT_EQ(found, expected) << set.name << how << ", place " << place
                                          << ", range " << range << ", keep " << keep;
             }
           }
@@ -243,6 +282,23 @@ TEST(CrowdAgentTree, BuiltInPartsVisitsAsAWholeBuildDoes) {
                 << set.name << ", " << parts << " parts" << (ownThreads ? " on their own threads" : "") << ", probe "
                 << probe << ", keep " << keep;
           }
+        }
+        // Both refitted to the agents elsewhere, the whole tree at once and
+        // the parted one in its parts: still the same tree.
+        auto elsewhere = [&](int i) { return Mirrored(set, i); };
+        CrowdAgentTree wholeRefitted;
+        wholeRefitted.Build(count, positionOf);
+        wholeRefitted.Refit(elsewhere);
+        if (ownThreads) {
+          RefitOnThreads(parted, elsewhere);
+        } else {
+          parted.Refit(elsewhere);
+        }
+        for (size_t probe = 0; probe < set.points.size(); probe += 5) {
+          const CrowdVector at = Mirrored(set, static_cast<int>(probe));
+          EXPECT_EQ(Visits(wholeRefitted, at, 15.0f, 10), Visits(parted, at, 15.0f, 10))
+              << set.name << ", " << parts << " parts refitted" << (ownThreads ? " on their own threads" : "")
+              << ", probe " << probe;
         }
       }
     }
