@@ -305,11 +305,12 @@ void CrowdSimulator::DoStep() {
   // Every new velocity reads only the previous positions and velocities, so
   // the agents can be computed in any order and on any thread: in the
   // tree's order (so that agents near each other follow each other and
-  // share their neighbour search's first part), one run of consecutive
-  // places per thread, each thread taking the same run step after step
-  // while all keep up.
+  // share their neighbour search's first part), four runs of consecutive
+  // places per thread, each thread taking the same runs step after step
+  // while all keep up; one that is done early takes runs another has not
+  // started (the cores do not all go as fast, nor every run).
   auto velocity = [this](int place) { ComputeNewVelocity(tree_.AgentAt(place), place); };
-  const int velocityRun = (count - 1) / Jobs::WorkerCount() + 1;
+  const int velocityRun = (count - 1) / (4 * Jobs::WorkerCount()) + 1;
   nextMotion_.resize(motion_.size());
   // The tree is rebuilt every kStepsPerBuild steps, and for other agents;
   // in between it is refitted, in its parts on the workers if it was built
