@@ -131,7 +131,9 @@ TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
         for (const auto& [index, distSq] : Visits(*tree, at, range, 0)) found.push_back(index);
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected) << set.name << ", probe " << probe
-                                   << (tree == &built ? "" : tree == &refitted ? ", refitted" : ", refitted in parts");
+                                   << (tree == &built      ? ""
+                                       : tree == &refitted ? ", refitted"
+                                                           : ", refitted in parts");
       }
     }
   }
@@ -194,12 +196,13 @@ TEST(CrowdAgentTree, NearestAtAnAgentsPlaceKeepsWhatNearestKeeps) {
   CrowdAgentTree tree;
   for (const PointSet& set : PointSets()) {
     const int count = static_cast<int>(set.points.size());
-    for (const char* how : {"", " in parts", " refitted"}) {
+    enum How { kWhole, kInParts, kRefitted };
+    for (const How how : {kWhole, kInParts, kRefitted}) {
       auto positionOf = [&](int i) { return set.points[static_cast<size_t>(i)]; };
-      if (how[1] == 'i') {
+      if (how == kInParts) {
         const int parts = tree.StartInParts(count, positionOf, 7);
         for (int k = 0; k < parts; ++k) tree.BuildPart(k);
-      } else if (how[1] == 'r') {
+      } else if (how == kRefitted) {
         // Built over the agents elsewhere and searched there from every
         // place, then refitted to the set: the searches from a leaf must
         // not take what was gathered before the agents moved.
@@ -225,8 +228,11 @@ TEST(CrowdAgentTree, NearestAtAnAgentsPlaceKeepsWhatNearestKeeps) {
               found.resize(static_cast<size_t>(tree.NearestAt(place, range * range, keep, scratch, found.data())));
               expected.resize(
                   static_cast<size_t>(tree.Nearest(at, range * range, agent, keep, reference, expected.data())));
-              ASSERT_EQ(found, expected) << set.name << how << ", place " << place
-                                         << ", range " << range << ", keep " << keep;
+              ASSERT_EQ(found, expected) << set.name
+                                         << (how == kInParts    ? " in parts"
+                                             : how == kRefitted ? " refitted"
+                                                                : "")
+                                         << ", place " << place << ", range " << range << ", keep " << keep;
             }
           }
         }
