@@ -159,9 +159,9 @@ class CrowdSimulator {
   // The tree is rebuilt once in this many steps and refitted in between: a
   // refit costs a fraction of a build, and over so few steps the boxes
   // grow too little to slow the searches by as much (over the swap
-  // benchmark's crowds, a rebuild every 4 steps cost more at every size,
-  // one every 16 hardly less than every 8).
-  static constexpr int kStepsPerBuild = 8;
+  // benchmark's crowds, the jam of 50 agents too, rebuilding every 4 or 8
+  // steps cost as much or more at every size).
+  static constexpr int kStepsPerBuild = 16;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
