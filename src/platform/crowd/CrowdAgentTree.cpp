@@ -74,6 +74,7 @@ int CrowdAgentTree::PrepareParts(int parts) {
   // Parts split down a binary tree no deeper than the halvings of `parts`.
   int depth = 0;
   while ((1 << depth) < parts) ++depth;
+  topDepth_ = depth;
   topSlots_ = (2 << depth) - 1;
   nodes_.resize(static_cast<size_t>(topSlots_) + 2 * static_cast<size_t>(count));
   ResizeColumns(static_cast<size_t>(count));
@@ -112,7 +113,14 @@ void CrowdAgentTree::BuildPart(int part) {
   while (span > 1 && end - begin >= kSharedSplitAgents) {
     const int middle = SplitNode(slot, begin, end);
     if (middle < 0) break;
-    const int leftSpan = (span + 1) / 2;
+    // The parts shared out by the halves' agents, so that each builds (and
+    // refits) about as many; but no more to a half than the split nodes'
+    // places below it can take.
+    const int64_t total = end - begin;
+    const int room = 1 << (topDepth_ - (31 - __builtin_clz(static_cast<unsigned>(slot) + 1u)) - 1);
+    const int leftSpan =
+        std::clamp(static_cast<int>((2 * span * static_cast<int64_t>(middle - begin) + total) / (2 * total)),
+                   std::max(1, span - room), std::min(span - 1, room));
     Node& node = nodes_[static_cast<size_t>(slot)];
     node.left = 2 * slot + 1;
     node.right = 2 * slot + 2;
