@@ -562,7 +562,7 @@ class CrowdAgentTree {
   // that a part builds alone over entries_[begin, end) takes its other
   // nodes from slot topSlots_ + 2 * begin on (n agents need 2n - 2).
   int topSlots_ = 0;
-  int topDepth_ = 0;  // the depth of the last row of those heap places
+  int topDepth_ = 0;            // the depth of the last row of those heap places
   std::vector<Node> nodes_;     // root first; not all slots used
   std::vector<Entry> entries_;  // the agents in tree order
   // The same agents in the same order as columns for the leaf scans, with
