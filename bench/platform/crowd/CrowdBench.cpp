@@ -108,8 +108,9 @@ BENCHMARK(BM_CrowdCircleSwap)
     ->Unit(benchmark::kMillisecond);
 
 // Rebuilds the tree over the agents of the swap after 120 steps, when the
-// crowd meets in the middle, on one thread (as a step on one thread does;
-// a step on the workers builds it in parts from 300 agents).
+// crowd meets in the middle, on one thread (as a step on one thread does
+// when it rebuilds rather than refits the tree; a step on the workers
+// builds it in parts from 300 agents).
 void BM_CrowdTreeBuild(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<CrowdVector> positions(static_cast<size_t>(count));
