@@ -143,14 +143,19 @@ void CrowdAgentTree::BuildPart(int part) {
   own.treeBegin = begin;
   own.treeEnd = end;
   own.treeSlotsEnd = nextSlot;
+  JoinAbove(slot, handed, [this](int parent) { JoinChildBoxes(parent); });
+}
+
+template <typename Join>
+void CrowdAgentTree::JoinAbove(int slot, uint64_t stamp, Join&& join) {
   // Up through the split nodes above (a slot below the root is a split
   // node's child): the first half done only marks its parent, the second
   // joins the parent's boxes, having seen the first's nodes through the
   // mark, and goes on up. The root's join completes the tree.
   while (slot > 0) {
     const int parent = (slot - 1) / 2;
-    if (arrivals_[static_cast<size_t>(parent)].build.exchange(handed, std::memory_order_acq_rel) != handed) return;
-    JoinChildBoxes(parent);
+    if (arrivals_[static_cast<size_t>(parent)].build.exchange(stamp, std::memory_order_acq_rel) != stamp) return;
+    join(parent);
     slot = parent;
   }
 }
@@ -167,14 +172,7 @@ void CrowdAgentTree::RefitPart(int part) {
   readPositions_(positionSource_, ids_.data(), xs_.data(), ys_.data(), own.treeBegin, own.treeEnd);
   for (int slot = own.treeSlotsEnd - 1; slot >= topSlots_ + 2 * own.treeBegin; --slot) RefitNode(slot);
   RefitNode(own.treeSlot);
-  // Up through the split nodes above, as a build in parts goes.
-  const uint64_t refit = partsBuild_ * 4;
-  for (int slot = own.treeSlot; slot > 0;) {
-    const int parent = (slot - 1) / 2;
-    if (arrivals_[static_cast<size_t>(parent)].build.exchange(refit, std::memory_order_acq_rel) != refit) return;
-    RefitNode(parent);
-    slot = parent;
-  }
+  JoinAbove(own.treeSlot, partsBuild_ * 4, [this](int parent) { RefitNode(parent); });
 }
 
 void CrowdAgentTree::RefitNode(int slot) {

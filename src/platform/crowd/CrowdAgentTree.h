@@ -554,6 +554,11 @@ class CrowdAgentTree {
   // What the refit under way reads the positions from.
   const void* positionSource_ = nullptr;
   void (*readPositions_)(const void* source, const int* ids, float* xs, float* ys, int begin, int end) = nullptr;
+  // After a part's subtree at `slot` is done: up through the split nodes
+  // above, join(parent) on each that both its halves have reached, by the
+  // arrival marks of the build or refit numbered `stamp`.
+  template <typename Join>
+  void JoinAbove(int slot, uint64_t stamp, Join&& join);
   // Refits the node at `slot` to the agents in the columns below it: a
   // leaf's box from its agents, an inner node's from its children's.
   void RefitNode(int slot);
