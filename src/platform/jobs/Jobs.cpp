@@ -100,8 +100,12 @@ struct Team {
   uint64_t round = 0;
   Failures failures;
   alignas(64) std::atomic<bool> busy{false};
-  // Worker tasks handed out and not yet gone back to sleep.
+  // Worker tasks handed out and not yet gone back to sleep, and the places
+  // held by those running (bit p for place p; the caller's is 0). Each
+  // awake worker holds its own place, so that every share of a round has a
+  // thread starting at it even after some workers slept and others came.
   alignas(64) std::atomic<int> awake{0};
+  std::atomic<uint64_t> placesHeld{1};
   // The running round's first-loop runs not yet finished, and the last
   // round with two loops whose first loop has finished (the second loop
   // waits for it; a round of one loop touches neither).
@@ -161,9 +165,26 @@ struct Team {
     }
   }
 
+  // The lowest place no awake worker holds, now held; once all 64 are
+  // held, place 64 (shared by any more workers, and never given back).
+  int HoldPlace() {
+    uint64_t held = placesHeld.load(std::memory_order_relaxed);
+    for (;;) {
+      if (~held == 0) return 64;
+      const int place = __builtin_ctzll(~held);
+      if (placesHeld.compare_exchange_weak(held, held | (uint64_t{1} << place), std::memory_order_relaxed)) {
+        return place;
+      }
+    }
+  }
+  void LeavePlace(int place) {
+    if (place < 64) placesHeld.fetch_and(~(uint64_t{1} << place), std::memory_order_relaxed);
+  }
+
   // A worker's part: runs whatever rounds come while it is awake, and
   // returns once kStayAwakeMicros have passed with nothing to run.
-  void Help(int place) {
+  void Help() {
+    const int place = HoldPlace();
     using Clock = std::chrono::steady_clock;
     const auto wait = std::chrono::microseconds(Jobs::kStayAwakeMicros);
     auto deadline = Clock::now() + wait;
@@ -179,6 +200,7 @@ struct Team {
       Pause();
       if (spins % 16 == 0 && Clock::now() > deadline) break;
     }
+    LeavePlace(place);
     awake.fetch_sub(1, std::memory_order_release);
   }
 };
@@ -256,7 +278,7 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize, int 
   const int wanted = std::min(threads - 1, std::max(firstRuns, thenRuns) - 1);
   for (int k = team.awake.load(std::memory_order_acquire); k < wanted; ++k) {
     team.awake.fetch_add(1, std::memory_order_relaxed);
-    tbb::this_task_arena::enqueue([&team, k] { team.Help(k + 1); });
+    tbb::this_task_arena::enqueue([&team] { team.Help(); });
   }
 
   team.RunRound(word, 0);
