@@ -22,6 +22,10 @@ void CrowdAgentTree::Dispose() {
   std::vector<int>().swap(leafOf_);
   std::vector<Handoff>().swap(handoffs_);
   std::vector<Arrival>().swap(arrivals_);
+  std::vector<Progress>().swap(moved_);
+  std::vector<Node>().swap(backNodes_);
+  std::vector<float>().swap(backXs_);
+  std::vector<float>().swap(backYs_);
   builtParts_ = 0;
   wholeSlots_ = 0;
 }
@@ -161,43 +165,79 @@ void CrowdAgentTree::JoinAbove(int slot, uint64_t stamp, Join&& join) {
 }
 
 void CrowdAgentTree::RefitPart(int part) {
+  RefitInto(part, nodes_.data(), xs_.data(), ys_.data(), readPositions_, positionSource_, partsBuild_ * 4);
+}
+
+void CrowdAgentTree::PlacesMoved(int begin, int end) {
+  auto moved = [this](int part, int places, int of) {
+    // The call that brings a part's count to its places has seen, through
+    // the count, every other call's positions.
+    if (moved_[static_cast<size_t>(part)].places.fetch_add(places, std::memory_order_acq_rel) + places != of) return;
+    RefitInto(part, backNodes_.data(), backXs_.data(), backYs_.data(), aheadRead_, aheadSource_, aheadStamp_);
+  };
+  if (begin >= end) return;
+  if (builtParts_ == 0) {
+    moved(0, end - begin, AgentCount());
+    return;
+  }
+  // The parts hold consecutive places, in the parts' order.
+  for (int k = 0; k < builtParts_; ++k) {
+    const Handoff& h = handoffs_[static_cast<size_t>(k)];
+    if (h.treeSlot < 0 || h.treeEnd <= begin) continue;
+    if (h.treeBegin >= end) break;
+    moved(k, std::min(end, h.treeEnd) - std::max(begin, h.treeBegin), h.treeEnd - h.treeBegin);
+  }
+}
+
+void CrowdAgentTree::SwapInRefit() {
+  build_ = nextBuild_.fetch_add(1, std::memory_order_relaxed) + 1;
+  nodes_.swap(backNodes_);
+  xs_.swap(backXs_);
+  ys_.swap(backYs_);
+}
+
+void CrowdAgentTree::RefitInto(int part, Node* into, float* xs, float* ys, ReadPositions read, const void* source,
+                               uint64_t stamp) {
   if (builtParts_ == 0) {
     // A whole build: every node, children (in later slots) before parents.
-    readPositions_(positionSource_, ids_.data(), xs_.data(), ys_.data(), 0, AgentCount());
-    for (int slot = wholeSlots_ - 1; slot >= 0; --slot) RefitNode(slot);
+    read(source, ids_.data(), xs, ys, 0, AgentCount());
+    for (int slot = wholeSlots_ - 1; slot >= 0; --slot) FitNode(slot, into, xs, ys);
     return;
   }
   const Handoff& own = handoffs_[static_cast<size_t>(part)];
   if (own.treeSlot < 0) return;
-  readPositions_(positionSource_, ids_.data(), xs_.data(), ys_.data(), own.treeBegin, own.treeEnd);
-  for (int slot = own.treeSlotsEnd - 1; slot >= topSlots_ + 2 * own.treeBegin; --slot) RefitNode(slot);
-  RefitNode(own.treeSlot);
-  JoinAbove(own.treeSlot, partsBuild_ * 4, [this](int parent) { RefitNode(parent); });
+  read(source, ids_.data(), xs, ys, own.treeBegin, own.treeEnd);
+  for (int slot = own.treeSlotsEnd - 1; slot >= topSlots_ + 2 * own.treeBegin; --slot) FitNode(slot, into, xs, ys);
+  FitNode(own.treeSlot, into, xs, ys);
+  JoinAbove(own.treeSlot, stamp, [&](int parent) { FitNode(parent, into, xs, ys); });
 }
 
-void CrowdAgentTree::RefitNode(int slot) {
-  Node& node = nodes_[static_cast<size_t>(slot)];
-  if (node.left >= 0) {
-    JoinChildBoxes(slot);
-    node.minX = std::min(node.childMin[0], node.childMin[2]);
-    node.minY = std::min(node.childMin[1], node.childMin[3]);
-    node.maxX = std::max(node.childMax[0], node.childMax[2]);
-    node.maxY = std::max(node.childMax[1], node.childMax[3]);
-    return;
+void CrowdAgentTree::FitNode(int slot, Node* into, const float* xs, const float* ys) const {
+  const Node& shape = nodes_[static_cast<size_t>(slot)];
+  Node fitted = shape;
+  if (shape.left >= 0) {
+    const Node& l = into[shape.left];
+    const Node& r = into[shape.right];
+    fitted.childMin = Quad{l.minX, l.minY, r.minX, r.minY};
+    fitted.childMax = Quad{l.maxX, l.maxY, r.maxX, r.maxY};
+    fitted.minX = std::min(l.minX, r.minX);
+    fitted.minY = std::min(l.minY, r.minY);
+    fitted.maxX = std::max(l.maxX, r.maxX);
+    fitted.maxY = std::max(l.maxY, r.maxY);
+  } else {
+    float minX = xs[shape.begin], maxX = minX, minY = ys[shape.begin], maxY = minY;
+    for (int i = shape.begin + 1; i < shape.end; ++i) {
+      minX = std::min(minX, xs[i]);
+      maxX = std::max(maxX, xs[i]);
+      minY = std::min(minY, ys[i]);
+      maxY = std::max(maxY, ys[i]);
+    }
+    fitted.minX = minX;
+    fitted.maxX = maxX;
+    fitted.minY = minY;
+    fitted.maxY = maxY;
   }
-  const float* xs = xs_.data();
-  const float* ys = ys_.data();
-  float minX = xs[node.begin], maxX = minX, minY = ys[node.begin], maxY = minY;
-  for (int i = node.begin + 1; i < node.end; ++i) {
-    minX = std::min(minX, xs[i]);
-    maxX = std::max(maxX, xs[i]);
-    minY = std::min(minY, ys[i]);
-    maxY = std::max(maxY, ys[i]);
-  }
-  node.minX = minX;
-  node.maxX = maxX;
-  node.minY = minY;
-  node.maxY = maxY;
+  into[slot] = fitted;
 }
 
 void CrowdAgentTree::JoinChildBoxes(int slot) {

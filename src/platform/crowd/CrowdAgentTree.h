@@ -63,18 +63,36 @@ class CrowdAgentTree {
     build_ = nextBuild_.fetch_add(1, std::memory_order_relaxed) + 1;
     ++partsBuild_;
     positionSource_ = &positionOf;
-    readPositions_ = [](const void* source, const int* ids, float* xs, float* ys, int begin, int end) {
-      const Source& at = *static_cast<const Source*>(source);
-      for (int p = begin; p < end; ++p) {
-        const CrowdVector v = at(ids[p]);
-        xs[p] = v.x;
-        ys[p] = v.y;
-      }
-    };
+    readPositions_ = PositionReader<Source>();
     if (entries_.empty()) return 0;
     return builtParts_ == 0 ? 1 : builtParts_;
   }
   void RefitPart(int part);
+  // The same refit done ahead, for the step after this one's queries: the
+  // agents' next positions, positionOf(i), go into a second copy of the
+  // position columns and boxes while the queries still read the first.
+  // StartRefitAhead before any query or part of the round (after Build or
+  // StartInParts: it refits the tree they make); then PlacesMoved(begin,
+  // end) as the agents at those places have their next positions, on any
+  // thread in any order: the call that completes the places of a part of
+  // the last build refits that part's copy and joins the split nodes above.
+  // Once every place has been reported and the round is over, SwapInRefit
+  // makes the copy the tree's, as Refit(positionOf) would have left it.
+  // `positionOf` is read during the round, so it must outlive it.
+  template <typename PositionOf>
+  void StartRefitAhead(PositionOf&& positionOf) {
+    aheadStamp_ += 4;
+    aheadSource_ = &positionOf;
+    aheadRead_ = PositionReader<std::remove_reference_t<PositionOf>>();
+    backNodes_.resize(nodes_.size());
+    backXs_.resize(xs_.size());
+    backYs_.resize(ys_.size());
+    const size_t parts = static_cast<size_t>(std::max(1, builtParts_));
+    if (moved_.size() < parts) moved_ = std::vector<Progress>(parts);
+    for (Progress& p : moved_) p.places.store(0, std::memory_order_relaxed);
+  }
+  void PlacesMoved(int begin, int end);
+  void SwapInRefit();
   void Clear();
   // Clear, and frees the storage.
   void Dispose();
@@ -551,17 +569,48 @@ class CrowdAgentTree {
   // nodes then in the slots before wholeSlots_.
   int builtParts_ = 0;
   int wholeSlots_ = 0;
-  // What the refit under way reads the positions from.
+  // What a refit reads the positions from: the source, and a reader that
+  // writes the positions of the agents ids[begin, end) to xs and ys there.
+  using ReadPositions = void (*)(const void* source, const int* ids, float* xs, float* ys, int begin, int end);
+  template <typename Source>
+  static ReadPositions PositionReader() {
+    return [](const void* source, const int* ids, float* xs, float* ys, int begin, int end) {
+      const Source& at = *static_cast<const Source*>(source);
+      for (int p = begin; p < end; ++p) {
+        const CrowdVector v = at(ids[p]);
+        xs[p] = v.x;
+        ys[p] = v.y;
+      }
+    };
+  }
   const void* positionSource_ = nullptr;
-  void (*readPositions_)(const void* source, const int* ids, float* xs, float* ys, int begin, int end) = nullptr;
+  ReadPositions readPositions_ = nullptr;
+  // The refit ahead: its source, its number (4n + 2, never a build's or a
+  // refit's arrival mark), the places of each part moved so far (one count
+  // for a whole build), and the copy it writes.
+  struct alignas(64) Progress {
+    std::atomic<int> places{0};
+  };
+  const void* aheadSource_ = nullptr;
+  ReadPositions aheadRead_ = nullptr;
+  uint64_t aheadStamp_ = 2;
+  std::vector<Progress> moved_;
+  std::vector<Node> backNodes_;
+  std::vector<float> backXs_;
+  std::vector<float> backYs_;
+  // Refits part `part` of the last build (0 for a whole build) into the
+  // nodes `into` and the columns xs, ys, from the positions `read` gives,
+  // joining above by the arrival marks numbered `stamp`.
+  void RefitInto(int part, Node* into, float* xs, float* ys, ReadPositions read, const void* source, uint64_t stamp);
   // After a part's subtree at `slot` is done: up through the split nodes
   // above, join(parent) on each that both its halves have reached, by the
   // arrival marks of the build or refit numbered `stamp`.
   template <typename Join>
   void JoinAbove(int slot, uint64_t stamp, Join&& join);
-  // Refits the node at `slot` to the agents in the columns below it: a
-  // leaf's box from its agents, an inner node's from its children's.
-  void RefitNode(int slot);
+  // Fits the node at `slot`, as its shape stands in nodes_, to the agents
+  // in the columns xs, ys below it, writing it to into[slot]: a leaf's box
+  // from its agents, an inner node's from its children's in `into`.
+  void FitNode(int slot, Node* into, const float* xs, const float* ys) const;
   // With parts, the nodes they split take heap places (node h's children
   // at 2h + 1 and 2h + 2) in the first topSlots_ slots, and the subtree
   // that a part builds alone over entries_[begin, end) takes its other

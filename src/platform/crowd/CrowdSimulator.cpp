@@ -172,6 +172,7 @@ void CrowdSimulator::Clear() {
   idBase_ = nextId_;
   tree_.Clear();
   stepsSinceBuild_ = 0;
+  refittedAhead_ = false;
   timeStep_ = 0.1f;
   globalTime_ = 0.0f;
 }
@@ -245,7 +246,9 @@ const CrowdSimulator::Agent* CrowdSimulator::Find(int id) const {
 
 void CrowdSimulator::SetAgentPosition(int id, CrowdVector position) {
   const int index = IndexOf(id);
-  if (index >= 0) motion_[static_cast<size_t>(index)].position = position;
+  if (index < 0) return;
+  motion_[static_cast<size_t>(index)].position = position;
+  refittedAhead_ = false;
 }
 void CrowdSimulator::SetAgentRadius(int id, float radius) {
   if (Agent* a = Find(id)) a->radius = radius;
@@ -302,49 +305,76 @@ void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
   auto positionOf = [this](int i) { return motion_[static_cast<size_t>(i)].position; };
-  // Every new velocity reads only the previous positions and velocities, so
-  // the agents can be computed in any order and on any thread: in the
-  // tree's order (so that agents near each other follow each other and
-  // share their neighbour search's first part), four runs of consecutive
-  // places per thread, each thread taking the same runs step after step
-  // while all keep up; one that is done early takes runs another has not
-  // started (the cores do not all go as fast, nor every run).
-  auto velocity = [this](int place) { ComputeNewVelocity(tree_.AgentAt(place), place); };
-  const int velocityRun = (count - 1) / (4 * Jobs::WorkerCount()) + 1;
+  auto nextPositionOf = [this](int i) { return nextMotion_[static_cast<size_t>(i)].position; };
   nextMotion_.resize(motion_.size());
   // The tree is rebuilt every kStepsPerBuild steps, and for other agents;
   // in between it is refitted, in its parts on the workers if it was built
-  // so. Both are chosen by the steps alone, never by the threads, so the
-  // step's result is the same on any number of them.
+  // so, or was refitted ahead by the last step. All of it is chosen by the
+  // steps alone, never by the threads, and a refit's boxes are the same
+  // whoever fits them, so the step's result is the same on any number of
+  // threads.
   const bool rebuild = tree_.AgentCount() != count || stepsSinceBuild_ + 1 >= kStepsPerBuild;
   stepsSinceBuild_ = rebuild ? 0 : stepsSinceBuild_ + 1;
-  if (!rebuild) {
-    if (parallel) {
-      const int parts = tree_.StartRefitInParts(positionOf);
-      Jobs::ParallelForStayAwake(
-          parts, [this](int k) { tree_.RefitPart(k); }, 1, count, velocity, velocityRun);
-    } else {
+  const bool refitted = !rebuild && refittedAhead_;
+  if (refitted) tree_.SwapInRefit();
+  // On the workers, the refit for the next step (unless it rebuilds) is
+  // done behind this one's velocities: each part of the tree as soon as its
+  // agents have their next positions, instead of before the next step's.
+  refittedAhead_ = parallel && stepsSinceBuild_ + 1 < kStepsPerBuild;
+  if (!parallel) {
+    if (rebuild) {
+      tree_.Build(count, positionOf);
+    } else if (!refitted) {
       tree_.Refit(positionOf);
-      for (int place = 0; place < count; ++place) velocity(place);
     }
-  } else if (parallel && count >= kTreePartsAgents) {
+    for (int place = 0; place < count; ++place) ComputeNewVelocity(tree_.AgentAt(place), place);
+    motion_.swap(nextMotion_);
+    globalTime_ += timeStep_;
+    return;
+  }
+  // Every new velocity reads only the previous positions and velocities, so
+  // the agents can be computed in any order and on any thread: in the
+  // tree's order (so that agents near each other follow each other and
+  // share their neighbour search's first part), an equal share of the
+  // places per thread, each thread taking the same share step after step
+  // while all keep up. The cores do not all go as fast, nor every run, so
+  // a share is cut into runs of a half, a quarter, an eighth and two
+  // sixteenths: a thread that is done early takes the small runs at the
+  // end of a share another has not reached.
+  const int threads = Jobs::WorkerCount();
+  const int runs = count == 0 ? 0 : kRunsPerShare * threads;
+  const bool ahead = refittedAhead_;
+  auto velocities = [this, count, threads, ahead](int run) {
+    static constexpr int kCuts[kRunsPerShare + 1] = {0, 8, 12, 14, 15, 16};
+    const int64_t share = run / kRunsPerShare;
+    const int64_t shareBegin = share * count / threads;
+    const int64_t shareSize = (share + 1) * count / threads - shareBegin;
+    const int begin = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare] / 16);
+    const int end = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare + 1] / 16);
+    for (int place = begin; place < end; ++place) ComputeNewVelocity(tree_.AgentAt(place), place);
+    if (ahead) tree_.PlacesMoved(begin, end);
+  };
+  // Before the velocities, in the same round of jobs, the parts of the
+  // tree's refit or build, if any: every part done before any velocity.
+  int parts = 0;
+  Jobs::Body partBody;
+  if (rebuild && count >= kTreePartsAgents) {
     // The tree built in one part per thread: the split of the top is handed
     // down between them and each builds its own subtree (its nodes and
     // agents are its own), so that the writes the workers will read are
     // spread over them too. The parts start lowest first on this thread, as
-    // they must; the workers that ran the last step are still awake. The
-    // velocities follow in the same round of jobs, once every part is done.
-    const int parts = tree_.StartInParts(count, positionOf, Jobs::WorkerCount());
-    Jobs::ParallelForStayAwake(
-        parts, [this](int k) { tree_.BuildPart(k); }, 1, count, velocity, velocityRun);
-  } else {
+    // they must; the workers that ran the last step are still awake.
+    parts = tree_.StartInParts(count, positionOf, Jobs::WorkerCount());
+    partBody = [this](int k) { tree_.BuildPart(k); };
+  } else if (rebuild) {
     tree_.Build(count, positionOf);
-    if (parallel) {
-      Jobs::ParallelForStayAwake(count, velocity, velocityRun);
-    } else {
-      for (int place = 0; place < count; ++place) velocity(place);
-    }
+  } else if (!refitted) {
+    parts = tree_.StartRefitInParts(positionOf);
+    partBody = [this](int k) { tree_.RefitPart(k); };
   }
+  if (ahead) tree_.StartRefitAhead(nextPositionOf);
+  // A failed job leaves the copy unfinished: the next step refits instead.
+  if (!Jobs::ParallelForStayAwake(parts, partBody, 1, runs, velocities, 1)) refittedAhead_ = false;
   motion_.swap(nextMotion_);
   globalTime_ += timeStep_;
 }

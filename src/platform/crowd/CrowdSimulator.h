@@ -162,6 +162,8 @@ class CrowdSimulator {
   // benchmark's crowds, the jam of 50 agents too, rebuilding every 4 or 8
   // steps cost as much or more at every size).
   static constexpr int kStepsPerBuild = 16;
+  // The runs each thread's share of the velocities is cut into.
+  static constexpr int kRunsPerShare = 5;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
@@ -175,6 +177,9 @@ class CrowdSimulator {
   std::vector<int> slotOfId_;
   CrowdAgentTree tree_;
   int stepsSinceBuild_ = 0;
+  // The last step on the workers refitted a copy of the tree to the
+  // positions it left, for this one (unless an agent was moved since).
+  bool refittedAhead_ = false;
   // By agent index: the motion now, and the next step's, which only the
   // step writes (each agent's own element).
   std::vector<Motion> motion_;

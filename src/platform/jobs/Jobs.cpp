@@ -78,7 +78,7 @@ void Pause() {
 struct Team {
   // Each of a round's two loops is cut into at most this many runs of
   // consecutive indices.
-  static constexpr int kMaxRuns = 64;
+  static constexpr int kMaxRuns = 128;
   // The round's number (rounds count up from 1), how many threads it is
   // cut for and how many runs each of its loops has: one word, so that a
   // waiting thread learns all at once.

@@ -103,6 +103,23 @@ void RefitOnThreads(CrowdAgentTree& tree, PositionOf&& positionOf) {
   for (std::thread& t : threads) t.join();
 }
 
+// Refits the tree ahead to positionOf, the places reported moved in runs
+// of `run`, each run on its own thread, started last run first; then swaps
+// the refit in. Before the swap the tree must still answer for where the
+// agents were, so `before` (run against the tree between the refit's end
+// and the swap) checks it.
+template <typename PositionOf, typename Before>
+void RefitAheadOnThreads(CrowdAgentTree& tree, PositionOf&& positionOf, int run, Before&& before) {
+  tree.StartRefitAhead(positionOf);
+  std::vector<std::thread> threads;
+  for (int begin = (tree.AgentCount() - 1) / run * run; begin >= 0; begin -= run) {
+    threads.emplace_back([&tree, begin, run] { tree.PlacesMoved(begin, std::min(tree.AgentCount(), begin + run)); });
+  }
+  for (std::thread& t : threads) t.join();
+  before();
+  tree.SwapInRefit();
+}
+
 TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
   for (const PointSet& set : PointSets()) {
     const int count = static_cast<int>(set.points.size());
@@ -119,22 +136,35 @@ TEST(CrowdAgentTree, QueryAnswersExactlyTheAgentsInRange) {
     const int parts = refittedInParts.StartInParts(count, elsewhere, 5);
     for (int k = 0; k < parts; ++k) refittedInParts.BuildPart(k);
     RefitOnThreads(refittedInParts, positionOf);
-    for (size_t probe = 0; probe < set.points.size(); probe += 7) {
-      const CrowdVector at = set.points[probe] + CrowdVector{0.3f, -0.2f};
-      const float range = 15.0f;
-      std::vector<int> expected;
-      for (size_t i = 0; i < set.points.size(); ++i) {
-        if (engine::AbsSq(set.points[i] - at) < range * range) expected.push_back(static_cast<int>(i));
-      }
-      for (const CrowdAgentTree* tree : {&built, &refitted, &refittedInParts}) {
+    auto expect = [&](const CrowdAgentTree& tree, auto&& pointOf, const char* what) {
+      for (int probe = 0; probe < count; probe += 7) {
+        const CrowdVector at = pointOf(probe) + CrowdVector{0.3f, -0.2f};
+        const float range = 15.0f;
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+          if (engine::AbsSq(pointOf(i) - at) < range * range) expected.push_back(i);
+        }
         std::vector<int> found;
-        for (const auto& [index, distSq] : Visits(*tree, at, range, 0)) found.push_back(index);
+        for (const auto& [index, distSq] : Visits(tree, at, range, 0)) found.push_back(index);
         std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, expected) << set.name << ", probe " << probe
-                                   << (tree == &built      ? ""
-                                       : tree == &refitted ? ", refitted"
-                                                           : ", refitted in parts");
+        EXPECT_EQ(found, expected) << set.name << ", probe " << probe << what;
       }
+    };
+    expect(built, positionOf, "");
+    expect(refitted, positionOf, ", refitted");
+    expect(refittedInParts, positionOf, ", refitted in parts");
+    // Refitted ahead, a whole build and one in parts, in runs that cut
+    // across the parts: the tree answers for the old places until the swap.
+    for (int aheadParts : {0, 5}) {
+      CrowdAgentTree ahead;
+      if (aheadParts == 0) {
+        ahead.Build(count, elsewhere);
+      } else {
+        const int made = ahead.StartInParts(count, elsewhere, aheadParts);
+        for (int k = 0; k < made; ++k) ahead.BuildPart(k);
+      }
+      RefitAheadOnThreads(ahead, positionOf, 13, [&] { expect(ahead, elsewhere, ", before a refit ahead"); });
+      expect(ahead, positionOf, aheadParts == 0 ? ", refitted ahead" : ", refitted ahead in parts");
     }
   }
 }
@@ -304,6 +334,19 @@ TEST(CrowdAgentTree, BuiltInPartsVisitsAsAWholeBuildDoes) {
           const CrowdVector at = Mirrored(set, static_cast<int>(probe));
           EXPECT_EQ(Visits(wholeRefitted, at, 15.0f, 10), Visits(parted, at, 15.0f, 10))
               << set.name << ", " << parts << " parts refitted" << (ownThreads ? " on their own threads" : "")
+              << ", probe " << probe;
+        }
+        // And refitted ahead back to the set: the tree as first built.
+        if (ownThreads) {
+          RefitAheadOnThreads(parted, positionOf, 9, [] {});
+        } else {
+          parted.StartRefitAhead(positionOf);
+          for (int begin = 0; begin < count; begin += 9) parted.PlacesMoved(begin, std::min(count, begin + 9));
+          parted.SwapInRefit();
+        }
+        for (size_t probe = 0; probe < set.points.size(); probe += 5) {
+          EXPECT_EQ(Visits(whole, set.points[probe], 15.0f, 10), Visits(parted, set.points[probe], 15.0f, 10))
+              << set.name << ", " << parts << " parts refitted ahead" << (ownThreads ? " on their own threads" : "")
               << ", probe " << probe;
         }
       }

@@ -206,6 +206,18 @@ TEST(CrowdSimulator, OneThreadAndAllThreadsGiveTheSamePositions) {
       }
     }
     for (int step = 0; step < 120; ++step) {
+      // Now and then two agents across the ring trade places between
+      // steps, as the room manager moves an agent it takes back into use:
+      // a step must see them where they were put.
+      if (step % 10 == 5) {
+        for (Circle* circle : {&serial, &parallel}) {
+          const int a = circle->ids[static_cast<size_t>(step)];
+          const int b = circle->ids[static_cast<size_t>(step + c.count / 2)];
+          const CrowdVector at = circle->sim.GetAgentPosition(a);
+          circle->sim.SetAgentPosition(a, circle->sim.GetAgentPosition(b));
+          circle->sim.SetAgentPosition(b, at);
+        }
+      }
       serial.Step();
       parallel.Step();
     }
