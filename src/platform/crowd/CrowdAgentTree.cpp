@@ -173,7 +173,7 @@ void CrowdAgentTree::PlacesMoved(int begin, int end) {
     // The call that brings a part's count to its places has seen, through
     // the count, every other call's positions.
     if (moved_[static_cast<size_t>(part)].places.fetch_add(places, std::memory_order_acq_rel) + places != of) return;
-    RefitInto(part, backNodes_.data(), backXs_.data(), backYs_.data(), aheadRead_, aheadSource_, aheadStamp_);
+    RefitInto(part, backNodes_.data(), backXs_.data(), backYs_.data(), nullptr, nullptr, aheadStamp_);
   };
   if (begin >= end) return;
   if (builtParts_ == 0) {
@@ -200,13 +200,13 @@ void CrowdAgentTree::RefitInto(int part, Node* into, float* xs, float* ys, ReadP
                                uint64_t stamp) {
   if (builtParts_ == 0) {
     // A whole build: every node, children (in later slots) before parents.
-    read(source, ids_.data(), xs, ys, 0, AgentCount());
+    if (read != nullptr) read(source, ids_.data(), xs, ys, 0, AgentCount());
     for (int slot = wholeSlots_ - 1; slot >= 0; --slot) FitNode(slot, into, xs, ys);
     return;
   }
   const Handoff& own = handoffs_[static_cast<size_t>(part)];
   if (own.treeSlot < 0) return;
-  read(source, ids_.data(), xs, ys, own.treeBegin, own.treeEnd);
+  if (read != nullptr) read(source, ids_.data(), xs, ys, own.treeBegin, own.treeEnd);
   for (int slot = own.treeSlotsEnd - 1; slot >= topSlots_ + 2 * own.treeBegin; --slot) FitNode(slot, into, xs, ys);
   FitNode(own.treeSlot, into, xs, ys);
   JoinAbove(own.treeSlot, stamp, [&](int parent) { FitNode(parent, into, xs, ys); });

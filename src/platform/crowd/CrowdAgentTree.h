@@ -69,27 +69,28 @@ class CrowdAgentTree {
   }
   void RefitPart(int part);
   // The same refit done ahead, for the step after this one's queries: the
-  // agents' next positions, positionOf(i), go into a second copy of the
-  // position columns and boxes while the queries still read the first.
-  // StartRefitAhead before any query or part of the round (after Build or
-  // StartInParts: it refits the tree they make); then PlacesMoved(begin,
-  // end) as the agents at those places have their next positions, on any
-  // thread in any order: the call that completes the places of a part of
-  // the last build refits that part's copy and joins the split nodes above.
-  // Once every place has been reported and the round is over, SwapInRefit
-  // makes the copy the tree's, as Refit(positionOf) would have left it.
-  // `positionOf` is read during the round, so it must outlive it.
-  template <typename PositionOf>
-  void StartRefitAhead(PositionOf&& positionOf) {
+  // agents' next positions go into a second copy of the position columns
+  // and boxes while the queries still read the first. StartRefitAhead
+  // before any query or part of the round (after Build or StartInParts: it
+  // refits the tree they make); then, on any thread in any order,
+  // MoveAhead(place, next) for every place, and PlacesMoved(begin, end) once
+  // the places [begin, end) have theirs: the call that completes the places
+  // of a part of the last build refits that part's copy and joins the split
+  // nodes above. Once every place has been reported and the round is over,
+  // SwapInRefit makes the copy the tree's, as a Refit to the next positions
+  // would have left it.
+  void StartRefitAhead() {
     aheadStamp_ += 4;
-    aheadSource_ = &positionOf;
-    aheadRead_ = PositionReader<std::remove_reference_t<PositionOf>>();
     backNodes_.resize(nodes_.size());
     backXs_.resize(xs_.size());
     backYs_.resize(ys_.size());
     const size_t parts = static_cast<size_t>(std::max(1, builtParts_));
     if (moved_.size() < parts) moved_ = std::vector<Progress>(parts);
     for (Progress& p : moved_) p.places.store(0, std::memory_order_relaxed);
+  }
+  void MoveAhead(int place, CrowdVector next) {
+    backXs_[static_cast<size_t>(place)] = next.x;
+    backYs_[static_cast<size_t>(place)] = next.y;
   }
   void PlacesMoved(int begin, int end);
   void SwapInRefit();
@@ -585,22 +586,21 @@ class CrowdAgentTree {
   }
   const void* positionSource_ = nullptr;
   ReadPositions readPositions_ = nullptr;
-  // The refit ahead: its source, its number (4n + 2, never a build's or a
-  // refit's arrival mark), the places of each part moved so far (one count
-  // for a whole build), and the copy it writes.
+  // The refit ahead: its number (4n + 2, never a build's or a refit's
+  // arrival mark), the places of each part moved so far (one count for a
+  // whole build), and the copy it writes.
   struct alignas(64) Progress {
     std::atomic<int> places{0};
   };
-  const void* aheadSource_ = nullptr;
-  ReadPositions aheadRead_ = nullptr;
   uint64_t aheadStamp_ = 2;
   std::vector<Progress> moved_;
   std::vector<Node> backNodes_;
   std::vector<float> backXs_;
   std::vector<float> backYs_;
   // Refits part `part` of the last build (0 for a whole build) into the
-  // nodes `into` and the columns xs, ys, from the positions `read` gives,
-  // joining above by the arrival marks numbered `stamp`.
+  // nodes `into` and the columns xs, ys, from the positions `read` gives
+  // (or those already in the columns, for none), joining above by the
+  // arrival marks numbered `stamp`.
   void RefitInto(int part, Node* into, float* xs, float* ys, ReadPositions read, const void* source, uint64_t stamp);
   // After a part's subtree at `slot` is done: up through the split nodes
   // above, join(parent) on each that both its halves have reached, by the

@@ -305,7 +305,6 @@ void CrowdSimulator::DoStep() {
   const int count = static_cast<int>(agents_.size());
   const bool parallel = parallel_ && movers_ >= kParallelMovers;
   auto positionOf = [this](int i) { return motion_[static_cast<size_t>(i)].position; };
-  auto nextPositionOf = [this](int i) { return nextMotion_[static_cast<size_t>(i)].position; };
   nextMotion_.resize(motion_.size());
   // The tree is rebuilt every kStepsPerBuild steps, and for other agents;
   // in between it is refitted, in its parts on the workers if it was built
@@ -351,7 +350,11 @@ void CrowdSimulator::DoStep() {
     const int64_t shareSize = (share + 1) * count / threads - shareBegin;
     const int begin = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare] / 16);
     const int end = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare + 1] / 16);
-    for (int place = begin; place < end; ++place) ComputeNewVelocity(tree_.AgentAt(place), place);
+    for (int place = begin; place < end; ++place) {
+      const int index = tree_.AgentAt(place);
+      ComputeNewVelocity(index, place);
+      if (ahead) tree_.MoveAhead(place, nextMotion_[static_cast<size_t>(index)].position);
+    }
     if (ahead) tree_.PlacesMoved(begin, end);
   };
   // Before the velocities, in the same round of jobs, the parts of the
@@ -372,7 +375,7 @@ void CrowdSimulator::DoStep() {
     parts = tree_.StartRefitInParts(positionOf);
     partBody = [this](int k) { tree_.RefitPart(k); };
   }
-  if (ahead) tree_.StartRefitAhead(nextPositionOf);
+  if (ahead) tree_.StartRefitAhead();
   // A failed job leaves the copy unfinished: the next step refits instead.
   if (!Jobs::ParallelForStayAwake(parts, partBody, 1, runs, velocities, 1)) refittedAhead_ = false;
   motion_.swap(nextMotion_);

@@ -110,10 +110,14 @@ void RefitOnThreads(CrowdAgentTree& tree, PositionOf&& positionOf) {
 // and the swap) checks it.
 template <typename PositionOf, typename Before>
 void RefitAheadOnThreads(CrowdAgentTree& tree, PositionOf&& positionOf, int run, Before&& before) {
-  tree.StartRefitAhead(positionOf);
+  tree.StartRefitAhead();
   std::vector<std::thread> threads;
   for (int begin = (tree.AgentCount() - 1) / run * run; begin >= 0; begin -= run) {
-    threads.emplace_back([&tree, begin, run] { tree.PlacesMoved(begin, std::min(tree.AgentCount(), begin + run)); });
+    threads.emplace_back([&tree, &positionOf, begin, run] {
+      const int end = std::min(tree.AgentCount(), begin + run);
+      for (int place = begin; place < end; ++place) tree.MoveAhead(place, positionOf(tree.AgentAt(place)));
+      tree.PlacesMoved(begin, end);
+    });
   }
   for (std::thread& t : threads) t.join();
   before();
@@ -340,8 +344,12 @@ TEST(CrowdAgentTree, BuiltInPartsVisitsAsAWholeBuildDoes) {
         if (ownThreads) {
           RefitAheadOnThreads(parted, positionOf, 9, [] {});
         } else {
-          parted.StartRefitAhead(positionOf);
-          for (int begin = 0; begin < count; begin += 9) parted.PlacesMoved(begin, std::min(count, begin + 9));
+          parted.StartRefitAhead();
+          for (int begin = 0; begin < count; begin += 9) {
+            const int end = std::min(count, begin + 9);
+            for (int place = begin; place < end; ++place) parted.MoveAhead(place, positionOf(parted.AgentAt(place)));
+            parted.PlacesMoved(begin, end);
+          }
           parted.SwapInRefit();
         }
         for (size_t probe = 0; probe < set.points.size(); probe += 5) {
