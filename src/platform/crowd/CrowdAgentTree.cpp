@@ -196,6 +196,22 @@ void CrowdAgentTree::SwapInRefit() {
   ys_.swap(backYs_);
 }
 
+void CrowdAgentTree::Prefetch(int begin, int end) const {
+  if (builtParts_ == 0 || begin >= end) return;
+  auto lines = [](const void* from, const void* to) {
+    for (const char* at = static_cast<const char*>(from); at < static_cast<const char*>(to); at += 64) {
+      __builtin_prefetch(at);
+    }
+  };
+  lines(nodes_.data(), nodes_.data() + topSlots_);
+  for (int k = 0; k < builtParts_; ++k) {
+    const Handoff& h = handoffs_[static_cast<size_t>(k)];
+    if (h.treeSlot < 0 || h.treeEnd <= begin) continue;
+    if (h.treeBegin >= end) break;
+    lines(nodes_.data() + topSlots_ + 2 * h.treeBegin, nodes_.data() + h.treeSlotsEnd);
+  }
+}
+
 void CrowdAgentTree::RefitInto(int part, Node* into, float* xs, float* ys, ReadPositions read, const void* source,
                                uint64_t stamp) {
   if (builtParts_ == 0) {

@@ -94,6 +94,12 @@ class CrowdAgentTree {
   }
   void PlacesMoved(int begin, int end);
   void SwapInRefit();
+  // Asks for the nodes a search from the places [begin, end) reads first,
+  // ahead of the search: the split nodes, and the nodes of the parts of the
+  // last build that hold those places. Fitted on other threads, these lines
+  // are mostly in other cores' caches, and a search that meets them one by
+  // one, each node naming the next, waits for each in turn.
+  void Prefetch(int begin, int end) const;
   void Clear();
   // Clear, and frees the storage.
   void Dispose();

@@ -163,6 +163,7 @@ CrowdSimulator::CrowdSimulator() = default;
 
 void CrowdSimulator::Clear() {
   agents_.clear();
+  radii_.clear();
   movers_ = 0;
   motion_.clear();
   nextMotion_.clear();
@@ -180,6 +181,7 @@ void CrowdSimulator::Clear() {
 void CrowdSimulator::Dispose() {
   Clear();
   std::vector<Agent>().swap(agents_);
+  std::vector<float>().swap(radii_);
   std::vector<ObstacleVertex>().swap(obstacles_);
   std::vector<int>().swap(slotOfId_);
   tree_.Dispose();
@@ -204,6 +206,7 @@ int CrowdSimulator::AddAgent(CrowdVector position) {
   movers_ += agent.maxSpeed > 0.0f;
   slotOfId_.push_back(static_cast<int>(agents_.size()));
   agents_.push_back(agent);
+  radii_.push_back(agent.radius);
   motion_.push_back({position, defaults_.velocity});
   return agent.id;
 }
@@ -251,7 +254,10 @@ void CrowdSimulator::SetAgentPosition(int id, CrowdVector position) {
   refittedAhead_ = false;
 }
 void CrowdSimulator::SetAgentRadius(int id, float radius) {
-  if (Agent* a = Find(id)) a->radius = radius;
+  const int index = IndexOf(id);
+  if (index < 0) return;
+  agents_[static_cast<size_t>(index)].radius = radius;
+  radii_[static_cast<size_t>(index)] = radius;
 }
 void CrowdSimulator::SetAgentMaxSpeed(int id, float maxSpeed) {
   if (Agent* a = Find(id)) {
@@ -350,6 +356,7 @@ void CrowdSimulator::DoStep() {
     const int64_t shareSize = (share + 1) * count / threads - shareBegin;
     const int begin = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare] / 16);
     const int end = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare + 1] / 16);
+    tree_.Prefetch(begin, end);
     for (int place = begin; place < end; ++place) {
       const int index = tree_.AgentAt(place);
       ComputeNewVelocity(index, place);
@@ -584,7 +591,7 @@ void CrowdSimulator::AddAgentLines(int self, int place, CrowdLineList& lines) co
       const Motion& other = motion_[static_cast<size_t>(otherIndex)];
       const CrowdVector relPos = other.position - motion.position;
       const CrowdVector relVel = motion.velocity - other.velocity;
-      const float combinedRadius = agent.radius + agents_[static_cast<size_t>(otherIndex)].radius;
+      const float combinedRadius = agent.radius + radii_[static_cast<size_t>(otherIndex)];
       const float combinedRadiusSq = Sqr(combinedRadius);
 
       Line line;
@@ -664,7 +671,7 @@ void CrowdSimulator::AddAgentLines(int self, int place, CrowdLineList& lines) co
     const size_t i2 = static_cast<size_t>(n2.second);
     const size_t i3 = static_cast<size_t>(n3.second);
     const Lanes distSq = {n0.first, n1.first, n2.first, n3.first};
-    const Lanes otherRadius = {agents_[i0].radius, agents_[i1].radius, agents_[i2].radius, agents_[i3].radius};
+    const Lanes otherRadius = {radii_[i0], radii_[i1], radii_[i2], radii_[i3]};
     Lanes other[kLanes];
     __builtin_memcpy(&other[0], &motion_[i0], sizeof(Lanes));
     __builtin_memcpy(&other[1], &motion_[i1], sizeof(Lanes));

@@ -167,6 +167,12 @@ class CrowdSimulator {
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
+  // The agents' radii again, by index, for the searches of their
+  // neighbours: agents_ is written before every step (the preferred
+  // velocities), and a worker reading a neighbour's radius there would wait
+  // for the line to come back from the thread that wrote it. Set with
+  // Agent::radius, and only with it.
+  std::vector<float> radii_;
   int movers_ = 0;  // agents whose maximum speed is above 0
   std::vector<ObstacleVertex> obstacles_;
   int obstacleCount_ = 0;
