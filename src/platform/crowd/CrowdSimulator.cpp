@@ -322,10 +322,12 @@ void CrowdSimulator::DoStep() {
   stepsSinceBuild_ = rebuild ? 0 : stepsSinceBuild_ + 1;
   const bool refitted = !rebuild && refittedAhead_;
   if (refitted) tree_.SwapInRefit();
-  // On the workers, the refit for the next step (unless it rebuilds) is
-  // done behind this one's velocities: each part of the tree as soon as its
-  // agents have their next positions, instead of before the next step's.
-  refittedAhead_ = parallel && stepsSinceBuild_ + 1 < kStepsPerBuild;
+  // On the workers, the refit for the next step (unless it rebuilds) of a
+  // tree built in parts is done behind this one's velocities: each part as
+  // soon as its agents have their next positions, instead of before the
+  // next step's. (A tree built whole is one part, which would wait for the
+  // step's last velocity and hold up its end instead.)
+  refittedAhead_ = parallel && count >= kTreePartsAgents && stepsSinceBuild_ + 1 < kStepsPerBuild;
   if (!parallel) {
     if (rebuild) {
       tree_.Build(count, positionOf);
@@ -345,17 +347,24 @@ void CrowdSimulator::DoStep() {
   // while all keep up. The cores do not all go as fast, nor every run, so
   // a share is cut into runs of a half, a quarter, an eighth and two
   // sixteenths: a thread that is done early takes the small runs at the
-  // end of a share another has not reached.
+  // end of a share another has not reached. Small shares are cut into even
+  // runs of a fifth (at least one agent) instead.
   const int threads = Jobs::WorkerCount();
-  const int runs = count == 0 ? 0 : kRunsPerShare * threads;
+  const bool cut = count >= kCutShareAgents * threads;
+  const int evenRun = (count - 1) / (kRunsPerShare * threads) + 1;
+  const int runs = count == 0 ? 0 : cut ? kRunsPerShare * threads : (count - 1) / evenRun + 1;
   const bool ahead = refittedAhead_;
-  auto velocities = [this, count, threads, ahead](int run) {
+  auto velocities = [this, count, threads, cut, evenRun, ahead](int run) {
     static constexpr int kCuts[kRunsPerShare + 1] = {0, 8, 12, 14, 15, 16};
-    const int64_t share = run / kRunsPerShare;
-    const int64_t shareBegin = share * count / threads;
-    const int64_t shareSize = (share + 1) * count / threads - shareBegin;
-    const int begin = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare] / 16);
-    const int end = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare + 1] / 16);
+    int begin = run * evenRun;
+    int end = std::min(count, begin + evenRun);
+    if (cut) {
+      const int64_t share = run / kRunsPerShare;
+      const int64_t shareBegin = share * count / threads;
+      const int64_t shareSize = (share + 1) * count / threads - shareBegin;
+      begin = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare] / 16);
+      end = static_cast<int>(shareBegin + shareSize * kCuts[run % kRunsPerShare + 1] / 16);
+    }
     tree_.Prefetch(begin, end);
     for (int place = begin; place < end; ++place) {
       const int index = tree_.AgentAt(place);

@@ -164,6 +164,8 @@ class CrowdSimulator {
   static constexpr int kStepsPerBuild = 16;
   // The runs each thread's share of the velocities is cut into.
   static constexpr int kRunsPerShare = 5;
+  // Shares of fewer agents than this are cut into even runs instead.
+  static constexpr int kCutShareAgents = 16;
 
   AgentDefaults defaults_;
   std::vector<Agent> agents_;
