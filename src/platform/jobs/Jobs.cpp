@@ -108,22 +108,17 @@ struct Team {
   std::atomic<uint64_t> placesHeld{1};
   // The running round's first-loop runs not yet finished, and the last
   // round with two loops whose first loop has finished (the second loop
-  // waits for it; a round of one loop touches neither); and the runs of its
-  // last loop not yet finished, which the caller waits for.
+  // waits for it; a round of one loop touches neither).
   alignas(64) std::atomic<int> firstLeft{0};
   alignas(64) std::atomic<uint64_t> firstDone{0};
-  alignas(64) std::atomic<int> lastLeft{0};
-  // A loop's runs are dealt out in shares of consecutive runs, one share per
-  // thread (fewer for fewer runs), each thread starting at its own. Per
-  // loop and share: how many of its runs have been taken, in order, in the
-  // round numbered by the higher bits (round << 16 | taken), so that a new
-  // round needs no reset. Each share on its own line, so that threads
-  // taking from different shares do not contend.
-  static constexpr int kMaxShares = 64;
-  struct alignas(64) Share {
+  // Per run, the last round it was taken in and the last it was finished in
+  // (each run on its own line, so that threads taking different runs do
+  // not contend): the first loop's runs, then the second's.
+  struct alignas(64) Run {
     std::atomic<uint64_t> taken{0};
+    std::atomic<uint64_t> finished{0};
   };
-  Share shares[2][kMaxShares];
+  Run run[2 * kMaxRuns];
 
   // Runs every run of the published round `word` that no thread has taken
   // yet, the first loop's and then the second's, the thread at `place` (the
@@ -136,45 +131,36 @@ struct Team {
     const int threads = static_cast<int>((word >> 16) & 0xff);
     const int firstRuns = static_cast<int>((word >> 8) & 0xff);
     const int thenRuns = static_cast<int>(word & 0xff);
-    RunLoop(number, place, threads, 0, firstRuns, true, thenRuns == 0);
-    RunLoop(number, place, threads, 1, thenRuns, firstRuns == 0, true);
+    RunLoop(number, place, threads, 0, firstRuns, true);
+    RunLoop(number, place, threads, 1, thenRuns, firstRuns == 0);
   }
 
-  // `open`: the loop's runs need not wait for the first loop. `last`: the
-  // round's last loop, whose runs the caller waits for.
-  void RunLoop(uint64_t number, int place, int threads, int which, int runs, bool open, bool last) {
+  // `open`: the loop's runs need not wait for the first loop.
+  void RunLoop(uint64_t number, int place, int threads, int which, int runs, bool open) {
     if (runs == 0) return;
-    const int shareCount = std::min({threads, runs, kMaxShares});
-    const int first = place % threads * shareCount / threads;
+    Run* runsOf = run + which * kMaxRuns;
+    const int first = place % threads * runs / threads;
     // Every first-loop run has been taken by the time a thread gets here,
     // so waiting for them to finish waits only on threads running them.
-    for (int k = 0; k < shareCount; ++k) {
-      const int share = (first + k) % shareCount;
-      const int shareBegin = share * runs / shareCount;
-      const uint64_t shareSize = static_cast<uint64_t>((share + 1) * runs / shareCount - shareBegin);
-      std::atomic<uint64_t>& taken = shares[which][share].taken;
-      uint64_t seen = taken.load(std::memory_order_relaxed);
-      for (;;) {
-        // Counts of an earlier round read as none taken; a later round's
-        // mean this one is over (every run of it was taken and finished).
-        const uint64_t round = seen >> 16;
-        if (round > number) break;
-        const uint64_t done = round == number ? (seen & 0xffff) : 0;
-        if (done >= shareSize) break;
-        if (!open) {
-          while (firstDone.load(std::memory_order_acquire) < number) Pause();
-          open = true;
-        }
-        if (!taken.compare_exchange_weak(seen, (number << 16) | (done + 1), std::memory_order_acq_rel)) continue;
-        const Loop& loop = loops[which];
-        const int begin = (shareBegin + static_cast<int>(done)) * loop.grain;
-        const int end = std::min(loop.count, begin + loop.grain);
-        for (int i = begin; i < end; ++i) failures.Run(*loop.body, i);
-        if (which == 0 && firstLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-          firstDone.store(number, std::memory_order_release);
-        }
-        if (last) lastLeft.fetch_sub(1, std::memory_order_release);
-        seen = taken.load(std::memory_order_relaxed);
+    for (int k = 0; k < runs; ++k) {
+      const int r = (first + k) % runs;
+      std::atomic<uint64_t>& taken = runsOf[r].taken;
+      uint64_t last = taken.load(std::memory_order_relaxed);
+      // A run taken last in an earlier round is free in this one; nor is
+      // this round over, since that needs every run taken.
+      if (last >= number) continue;
+      if (!open) {
+        while (firstDone.load(std::memory_order_acquire) < number) Pause();
+        open = true;
+      }
+      if (!taken.compare_exchange_strong(last, number, std::memory_order_acq_rel)) continue;
+      const Loop& loop = loops[which];
+      const int begin = r * loop.grain;
+      const int end = std::min(loop.count, begin + loop.grain);
+      for (int i = begin; i < end; ++i) failures.Run(*loop.body, i);
+      runsOf[r].finished.store(number, std::memory_order_release);
+      if (which == 0 && firstLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        firstDone.store(number, std::memory_order_release);
       }
     }
   }
@@ -284,7 +270,6 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize, int 
   team.failures.Reset();
   const uint64_t round = ++team.round;
   if (firstRuns > 0) team.firstLeft.store(firstRuns, std::memory_order_relaxed);
-  team.lastLeft.store(thenRuns > 0 ? thenRuns : firstRuns, std::memory_order_relaxed);
   const uint64_t word = Team::Word(round, threads, firstRuns, thenRuns);
   team.published.store(word, std::memory_order_release);
 
@@ -299,11 +284,16 @@ bool Jobs::ParallelForStayAwake(int count, const Body& body, int grainSize, int 
   team.RunRound(word, 0);
   // The runs still going are on threads already running them; the second
   // loop's start implies the first loop's end.
-  for (int spins = 0; team.lastLeft.load(std::memory_order_acquire) != 0; ++spins) {
-    if (spins < 4096) {
-      Pause();
-    } else {
-      std::this_thread::yield();
+  const int last = thenRuns > 0 ? 1 : 0;
+  const int lastRuns = thenRuns > 0 ? thenRuns : firstRuns;
+  for (int r = 0; r < lastRuns; ++r) {
+    for (int spins = 0; team.run[last * Team::kMaxRuns + r].finished.load(std::memory_order_acquire) != round;
+         ++spins) {
+      if (spins < 4096) {
+        Pause();
+      } else {
+        std::this_thread::yield();
+      }
     }
   }
   const bool ok = team.failures.Report(count + thenCount);

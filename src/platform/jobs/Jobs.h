@@ -25,11 +25,9 @@ class Jobs {
   // The same contract as ParallelFor, for rounds of short loops that follow
   // each other closely (a crowd step's parts, step after step). The indices
   // are cut into runs of `grainSize` (larger if that would make more than
-  // 128 runs), dealt out in shares of consecutive runs, one per thread;
-  // each thread takes the runs of its own share in order and then those
-  // not yet taken of the shares after it, and the caller takes its runs
-  // lowest first, so a run may wait for a lower run's progress (never for a
-  // higher one's).
+  // 128 runs); each thread starts at its own share of the runs and then
+  // takes any not yet taken, and the caller takes its runs lowest first, so
+  // a run may wait for a lower run's progress (never for a higher one's).
   // The worker threads that took part keep looking for the next round,
   // spinning, for up to kStayAwakeMicros after their last run before they
   // go back to sleep, so that a round soon after starts without waking
