@@ -204,6 +204,9 @@ void CrowdAgentTree::Prefetch(int begin, int end) const {
     }
   };
   lines(nodes_.data(), nodes_.data() + topSlots_);
+  // The same walk over the parts as PlacesMoved's, written out again: with
+  // this loop behind a shared helper taking a lambda, GCC 12 dropped its
+  // prefetches altogether.
   for (int k = 0; k < builtParts_; ++k) {
     const Handoff& h = handoffs_[static_cast<size_t>(k)];
     if (h.treeSlot < 0 || h.treeEnd <= begin) continue;
