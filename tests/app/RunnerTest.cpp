@@ -632,8 +632,10 @@ bool PngSize(const std::filesystem::path& path, uint32_t& width, uint32_t& heigh
 }
 
 TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
-  // Use the display the suite runs under (make test provides one); else a
-  // virtual one of our own.
+  // Use the display the suite runs under (make test provides one of
+  // 1280x720); else a virtual one of our own of that size. (The game asks
+  // for the full screen once its quality is set, so its window, and the
+  // screenshot, then take the screen's size.)
   const char* display = std::getenv("DISPLAY");
   const bool haveDisplay = display != nullptr && display[0] != '\0';
   if (!haveDisplay && std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
@@ -644,7 +646,8 @@ TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
   // The X and D-Bus client libraries keep allocations until exit, so this
   // child runs without the leak check.
   RunResult r = RunRoomfall("--frames 60 --screenshot " + shot.string() + " " + Common(),
-                            haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 " : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
+                            haveDisplay ? "ASAN_OPTIONS=detect_leaks=0 "
+                                        : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   // A window runs in real time, so only the frame count is exact.
   EXPECT_EQ(RunnerTestLastLine(r.output).rfind("60 frames, ", 0), 0u) << r.output;
