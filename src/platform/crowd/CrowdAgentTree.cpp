@@ -554,12 +554,13 @@ int CrowdAgentTree::NearestAt(int place, float rangeSq, int keep, Candidates& sc
   const Quad px = {point.x, point.x, point.x, point.x};
   const Quad py = {point.y, point.y, point.y, point.y};
   const IntQuad selfQuad = {self, self, self, self};
+  const int nearCount = scratch.nearCount;  // in a register past the stores below
   int n = 0;
-  for (int i = 0; i < scratch.nearCount; i += 4) {
+  for (int i = 0; i < nearCount; i += 4) {
     IntQuad id;
     __builtin_memcpy(&id, nearIndex + i, sizeof id);
     const Quad distSq = DistSqAt(nearX + i, nearY + i, px, py);
-    n = AppendLanes(LanesBelow(distSq, rangeSq) & ~LanesEqual(id, selfQuad), distSq, id, dists, ids, n);
+    n = AppendLanes(LanesBelow(distSq, rangeSq) & ~LanesEqual(id, selfQuad), distSq, nearIndex + i, dists, ids, n);
   }
   // With no two at the same distance among those kept, nor the last kept
   // as near as one left out, the nearest first is the only order; else the

@@ -197,7 +197,7 @@ class CrowdAgentTree {
         int n = count;
         for (int i = node.begin; i < node.end; i += 4) {
           const unsigned lanes = scan(node, i, rangeSq, distSq, id);
-          n = AppendLanes(lanes, distSq, id, dists, ids, n);
+          n = AppendLanes(lanes, distSq, columnIds + i, dists, ids, n);
         }
         count = n;
         if (n >= keep) {
@@ -352,12 +352,14 @@ class CrowdAgentTree {
     const Quad dy = y - py;
     return dx * dx + dy * dy;
   }
-  // Writes all four lanes from place n on and answers n moved past those
-  // whose bit is set in `lanes`: the ones kept end up side by side.
-  static int AppendLanes(unsigned lanes, Quad distSq, IntQuad id, float* dists, int* ids, int n) {
+  // Writes all four lanes, with the indices idFrom[0, 4), from place n on
+  // and answers n moved past those whose bit is set in `lanes`: the ones
+  // kept end up side by side. (The indices are read one at a time from
+  // memory: taken out of a register of four, they went through the stack.)
+  static int AppendLanes(unsigned lanes, Quad distSq, const int* idFrom, float* dists, int* ids, int n) {
     for (int k = 0; k < 4; ++k) {
       dists[n] = distSq[k];
-      ids[n] = id[k];
+      ids[n] = idFrom[k];
       n += static_cast<int>((lanes >> k) & 1u);
     }
     return n;
