@@ -358,7 +358,10 @@ void CrowdAgentTree::BuildNode(int slot, int begin, int end, int& nextSlot) {
 template <int Groups>
 void CrowdAgentTree::CountNearer(const float* dists, Quad (&d)[Groups], IntQuad (&nearer)[Groups], IntQuad* same) {
   for (int g = 0; g < Groups; ++g) {
-    __builtin_memcpy(&d[g], dists + 4 * g, sizeof(Quad));
+    // From single floats: the candidates were just written one at a time,
+    // and a four-wide read would wait for those writes to land.
+    const float* group = dists + 4 * g;
+    d[g] = Quad{group[0], group[1], group[2], group[3]};
     nearer[g] = IntQuad{};
     if (same) same[g] = IntQuad{};
   }
