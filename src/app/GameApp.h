@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoPilotRun.h"
 #include "app/DataFolderLock.h"
+#include "app/HubTour.h"
 #include "app/KeyScript.h"
 #include "app/TestScreen.h"
 
@@ -65,6 +66,8 @@ class GameApp {
   KeyScript keys_;
   // A screen a window test asked for through its preference.
   std::unique_ptr<TestScreen> testScreen_;
+  // The hub tour of --hub-tour.
+  std::unique_ptr<HubTour> hubTour_;
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;
