@@ -22,8 +22,8 @@ struct Plain : engine::Component {};
 inline const char* ComponentCensusRegistry(const Shot*) { return "test_shot"; }
 
 const bool kRegistered = [] {
-  engine::ComponentTypes::Register<ShotFast>("ShotFast");
-  engine::ComponentTypes::Register<Plain>("Plain");
+  engine::ComponentTypes::Register<ShotFast>("CensusShotFast");
+  engine::ComponentTypes::Register<Plain>("CensusPlain");
   return true;
 }();
 
@@ -49,10 +49,10 @@ bool Listed(const std::string& registry, const std::string& name) {
 }
 
 TEST_F(ComponentCensusTest, TheProgramsClassesCountByTheirBaseAndTheEnginesAreLeftOut) {
-  EXPECT_TRUE(Listed("test_shot", "ShotFast"));
-  EXPECT_TRUE(Listed("component", "Plain"));
+  EXPECT_TRUE(Listed("test_shot", "CensusShotFast"));
+  EXPECT_TRUE(Listed("component", "CensusPlain"));
   EXPECT_TRUE(Listed("component", "TestMarker"));
-  EXPECT_FALSE(Listed("component", "ShotFast"));
+  EXPECT_FALSE(Listed("component", "CensusShotFast"));
   ASSERT_NE(engine::ComponentTypes::Find("BoxCollider"), nullptr);
   EXPECT_TRUE(engine::ComponentTypes::Find("BoxCollider")->census().empty());
   for (const auto& [registry, names] : ClassCensus::Registered())
@@ -67,8 +67,8 @@ TEST_F(ComponentCensusTest, AClassIsMadeOnceAnObjectOfItIsAttached) {
   object->AddComponent<engine::BoxCollider>();
   const auto made = ClassCensus::MadeClasses();
   ASSERT_EQ(made.count("test_shot"), 1u);
-  EXPECT_EQ(made.at("test_shot"), std::set<std::string>{"ShotFast"});
-  EXPECT_EQ(made.count("component"), 0u) << "Plain was never attached";
+  EXPECT_EQ(made.at("test_shot"), std::set<std::string>{"CensusShotFast"});
+  EXPECT_EQ(made.count("component"), 0u) << "CensusPlain was never attached";
 }
 
 }  // namespace
