@@ -2,6 +2,8 @@
 // of the content.
 #include "CensusRuns.h"
 
+#include <iterator>
+
 #include "platform/core/Engine.h"
 #include "platform/res/Resources.h"
 #include "stage_tables/StageTables.h"
@@ -12,10 +14,13 @@ namespace roomfall::census {
 
 namespace {
 
-// The seeds turn the auto-pilot's styles of play (close, kiting, far) over
-// the chapters: a chapter's first play takes its number, its later play
-// nine more.
-constexpr int kLaterSeedStep = 9;
+// The auto-pilot's style of play turns with the seed in rounds of twelve:
+// close from 0, kiting from 3, far from 9 (and close again from 6). Each
+// chapter plays a pair of runs in each style, a first play and a later one
+// on its save, from the chapter's own round of seeds.
+constexpr int kSeedRound = 12;
+constexpr int kStyleSeeds[] = {1, 4, 10};
+constexpr const char* kStyleNames[] = {"close", "kiting", "far"};
 
 }  // namespace
 
@@ -36,10 +41,13 @@ std::vector<CensusRun> CensusRuns::FromContent(const std::filesystem::path& cont
 
   std::vector<CensusRun> runs;
   for (int chapter = 1; stage.Chapters().GetBeanByChapter(chapter) != nullptr; ++chapter) {
-    const std::string folder = "chapter-" + std::to_string(chapter);
     const std::vector<std::string> args = {"--autopilot", "--chapter", std::to_string(chapter)};
-    runs.push_back({folder + "-first", folder, chapter, args});
-    runs.push_back({folder + "-later", folder, chapter + kLaterSeedStep, args});
+    for (std::size_t style = 0; style < std::size(kStyleSeeds); ++style) {
+      const std::string folder = "chapter-" + std::to_string(chapter) + "-" + kStyleNames[style];
+      const int seed = chapter * kSeedRound + kStyleSeeds[style];
+      runs.push_back({folder + "-first", folder, seed, args});
+      runs.push_back({folder + "-later", folder, seed + 1, args});
+    }
   }
   if (runs.empty()) {
     *problem = "the content at " + contentRoot.string() + " lists no chapter";
@@ -57,7 +65,7 @@ std::vector<CensusRun> CensusRuns::FromContent(const std::filesystem::path& cont
   }
   // The tour comes back to the hub of the first chapter's player, who has
   // played it twice: gold, equipment and a chapter chest to open.
-  runs.push_back({"hub-tour", "chapter-1", 1, {"--start", "hub", "--hub-tour"}});
+  runs.push_back({"hub-tour", "chapter-1-close", 1, {"--start", "hub", "--hub-tour"}});
   return runs;
 }
 

@@ -1,9 +1,10 @@
 // CensusRuns: the fixed, seeded set of runs the reach census plays, read
-// from the content as the game reads it: a first and a later play of every
-// chapter of the chapter list (the later one on the first one's save), one
-// run of every side mode, one of every challenge of the activity table, and
-// the hub tour, which opens every window a player can open from the hub (on
-// the save of the first chapter's two plays).
+// from the content as the game reads it: for every chapter of the chapter
+// list a first and a later play (the later one on the first one's save) in
+// each of the auto-pilot's three styles, one run of every side mode, one of
+// every challenge of the activity table, and the hub tour, which opens every
+// window a player can open from the hub (on the save of the first chapter's
+// close pair).
 #pragma once
 
 #include <filesystem>
