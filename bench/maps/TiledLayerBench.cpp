@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/compression/GZipHelper.h"
 #include "framework/crypto/Bytes.h"
 #include "maps/TiledLayout.h"
 
@@ -31,17 +32,11 @@ std::vector<uint32_t> LayerCells(int side) {
   return cells;
 }
 
-crypto::Bytes Deflate(const crypto::Bytes& raw, bool gzip) {
-  z_stream zs{};
-  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY);
-  crypto::Bytes out(deflateBound(&zs, static_cast<uLong>(raw.size())) + 32);
-  zs.next_in = const_cast<Bytef*>(raw.data());
-  zs.avail_in = static_cast<uInt>(raw.size());
-  zs.next_out = out.data();
-  zs.avail_out = static_cast<uInt>(out.size());
-  deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
+crypto::Bytes Zlib(const crypto::Bytes& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  crypto::Bytes out(size);
+  compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION);
+  out.resize(size);
   return out;
 }
 
@@ -62,7 +57,8 @@ std::string MapText(int side, int format) {
     for (uint32_t v : cells)
       for (int k = 0; k < 4; ++k) raw.push_back(static_cast<uint8_t>(v >> (8 * k)));
     crypto::Bytes packed = raw;
-    if (format == 2 || format == 3) packed = Deflate(raw, format == 3);
+    if (format == 2) packed = Zlib(raw);
+    if (format == 3) packed = GZipHelper::Press(raw);
     if (format == 4) {
       packed.resize(ZSTD_compressBound(raw.size()));
       packed.resize(ZSTD_compress(packed.data(), packed.size(), raw.data(), raw.size(), ZSTD_CLEVEL_DEFAULT));

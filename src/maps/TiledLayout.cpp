@@ -86,7 +86,10 @@ std::string UnplayableKind(const pugi::xml_node& map) {
   if (pugi::xml_attribute inf = map.attribute("infinite"); inf && std::strcmp(inf.value(), "0") != 0) kind = "infinite";
   if (pugi::xml_attribute o = map.attribute("orientation"); o && std::strcmp(o.value(), "orthogonal") != 0) {
     const std::string_view orientation = Trim(o.value()).substr(0, 32);
-    kind += (kind.empty() ? "" : " ") + std::string(orientation.empty() ? "unnamed-orientation" : orientation);
+    const bool known = orientation == "isometric" || orientation == "staggered" || orientation == "hexagonal" ||
+                       orientation == "oblique";
+    kind +=
+        (kind.empty() ? "" : " ") + (known ? std::string(orientation) : fmt::format("\"{}\"-oriented", orientation));
   }
   if (kind.empty()) return kind;
   const bool vowel = std::string_view("aeiouAEIOU").find(kind.front()) != std::string_view::npos;
