@@ -244,6 +244,68 @@ TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
   EXPECT_EQ(HeroRingAtLanding(shot), 0);
 }
 
+// A press on the left half of the window starts the on-screen stick and a
+// drag, by the mouse or by a finger, walks the hero the way it points, the
+// keys still walking it beside the stick; a drag begun on the right half
+// moves nothing. The camera follows the hero up and down, so the hero is
+// measured against the first room's open door.
+TEST_F(DesktopPlay, AStickDragByMouseOrTouchWalksTheHeroTheWayItPoints) {
+  constexpr Rgb kDoorRing{0.54f, 1.0f, 0.78f};
+  // Five moves of 14 pixels from a press at `from` along (dx, dy), held to
+  // frame 260 and let go: the hero walks about a second.
+  auto drag = [](const std::string& pointer, int x, int y, int dx, int dy) {
+    std::string steps = "200:" + pointer + "+@" + std::to_string(x) + "," + std::to_string(y);
+    for (int i = 1; i <= 5; ++i)
+      steps += " " + std::to_string(200 + 2 * i) + ":" + pointer + "@" + std::to_string(x + dx * 14 * i) + "," +
+               std::to_string(y + dy * 14 * i);
+    return steps + " 260:" + pointer + "-@" + std::to_string(x + dx * 70) + "," + std::to_string(y + dy * 70);
+  };
+  struct Case {
+    const char* name;
+    std::string keys;
+    float right, up;  // the least walk each way in pixels; 0: none
+  };
+  const Case cases[] = {
+      {"stick_still", "", 0, 0},
+      {"stick_mouse_right", drag("Mouse", 190, 180, 1, 0), 150, 0},
+      {"stick_touch_up", drag("Touch", 190, 180, 0, 1), 0, 150},
+      {"stick_right_half", drag("Mouse", 900, 180, 1, 0), 0, 0},
+      {"stick_keys_then_touch", "100:D+ 160:D- " + drag("Touch", 190, 180, 0, 1), 150, 150},
+  };
+  // Where the hero's ring stands from the door's ring.
+  auto heroFromDoor = [](const Shot& shot) {
+    const Shot::Spot hero = shot.CentreIn(0, 0, kW, kH, kHeroRing, 20);
+    const Shot::Spot door = shot.CentreIn(0, 0, kW, kH, kDoorRing, 20);
+    EXPECT_GT(hero.pixels, 300);
+    EXPECT_GT(door.pixels, 300);
+    return std::pair{hero.x - door.x, hero.y - door.y};
+  };
+  std::pair<float, float> still{};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = Play(300, c.keys, c.name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    const auto [x, y] = heroFromDoor(shot);
+    if (c.keys.empty()) {
+      still = {x, y};
+      continue;
+    }
+    const float walkedRight = x - still.first, walkedUp = y - still.second;
+    if (c.right > 0) {
+      EXPECT_GT(walkedRight, c.right);
+    } else {
+      EXPECT_NEAR(walkedRight, 0, 10);
+    }
+    if (c.up > 0) {
+      EXPECT_GT(walkedUp, c.up);
+    } else {
+      EXPECT_NEAR(walkedUp, 0, 10);
+    }
+  }
+}
+
 TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) {
   struct Case {
     const char* name;
