@@ -1,5 +1,6 @@
 #include "app/KeyScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <string_view>
@@ -33,15 +34,15 @@ bool Number(std::string_view text, T& out) {
 
 }  // namespace
 
-// FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y.
+// FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H.
 bool KeyScript::ParsePointer(const std::string& word, size_t colon, std::vector<Step>& steps, std::string& error) {
   const std::string_view text(word);
   const size_t atSign = text.find('@', colon);
   const size_t comma = text.find(',', atSign);
   Step step;
   std::string_view name = text.substr(colon + 1, atSign - colon - 1);
-  if (name == "Click") {
-    step.pointer = Pointer::Click;
+  if (name == "Click" || name == "Window") {
+    step.kind = name == "Click" ? Kind::Click : Kind::Window;
   } else {
     if (!name.empty() && (name.back() == '+' || name.back() == '-')) {
       step.motion = name.back() == '+' ? Motion::Press : Motion::Release;
@@ -49,12 +50,14 @@ bool KeyScript::ParsePointer(const std::string& word, size_t colon, std::vector<
     } else {
       step.motion = Motion::Move;
     }
-    step.pointer = name == "Mouse" ? Pointer::Mouse : name == "Touch" ? Pointer::Touch : Pointer::None;
+    step.kind = name == "Mouse" ? Kind::Mouse : name == "Touch" ? Kind::Touch : Kind::Key;
   }
-  if (step.pointer == Pointer::None || !Number(text.substr(0, colon), step.frame) || step.frame < 0 ||
+  if (step.kind == Kind::Key || !Number(text.substr(0, colon), step.frame) || step.frame < 0 ||
       comma == std::string::npos || !Number(text.substr(atSign + 1, comma - atSign - 1), step.at.x) ||
-      !Number(text.substr(comma + 1), step.at.y)) {
-    error = "--keys: '" + word + "' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y";
+      !Number(text.substr(comma + 1), step.at.y) ||
+      (step.kind == Kind::Window && (step.at.x < 1 || step.at.y < 1))) {
+    error =
+        "--keys: '" + word + "' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H";
     return false;
   }
   steps.push_back(step);
@@ -96,7 +99,7 @@ std::optional<KeyScript> KeyScript::Parse(const std::string& text, std::string& 
 void KeyScript::Apply(int64_t frame) const {
   using engine::Input;
   for (const Step& step : steps_) {
-    if (step.pointer == Pointer::Click) {
+    if (step.kind == Kind::Click) {
       if (step.frame == frame) {
         Input::InjectMouseMove(step.at);
         Input::InjectMouseButton(0, true, step.at);
@@ -106,25 +109,40 @@ void KeyScript::Apply(int64_t frame) const {
       continue;
     }
     if (step.frame != frame) continue;
-    switch (step.pointer) {
-      case Pointer::None:
+    switch (step.kind) {
+      case Kind::Key:
         Input::InjectKey(step.key, step.down);
         break;
-      case Pointer::Mouse:
+      case Kind::Mouse:
         Input::InjectMouseMove(step.at);
         if (step.motion != Motion::Move) Input::InjectMouseButton(0, step.motion == Motion::Press, step.at);
         break;
-      case Pointer::Touch:
+      case Kind::Touch:
         Input::InjectTouch(kFinger,
                            step.motion == Motion::Press  ? engine::TouchPhase::Began
                            : step.motion == Motion::Move ? engine::TouchPhase::Moved
                                                          : engine::TouchPhase::Ended,
                            step.at);
         break;
-      case Pointer::Click:
+      case Kind::Click:
+      case Kind::Window:
         break;
     }
   }
+}
+
+std::optional<engine::Vector2> KeyScript::WindowSizeAt(int64_t frame) const {
+  std::optional<engine::Vector2> size;
+  for (const Step& step : steps_)
+    if (step.kind == Kind::Window && step.frame == frame) size = step.at;
+  return size;
+}
+
+int64_t KeyScript::LastFrame() const {
+  int64_t last = -1;
+  // A click lets go a frame after its press.
+  for (const Step& step : steps_) last = std::max(last, step.frame + (step.kind == Kind::Click ? 1 : 0));
+  return last;
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 // (a left click at window pixel X, Y from the bottom left, released on the
 // next frame), FRAME:Mouse+@X,Y, FRAME:Mouse@X,Y and FRAME:Mouse-@X,Y (the
 // left button pressed, the mouse moved, the button let go there) or the same
-// with Touch for one finger (down, moved, lifted), for example
+// with Touch for one finger (down, moved, lifted), or FRAME:Window@W,H (the
+// window resized to W x H pixels, as a drag of its border does), for example
 // "0:D+ 90:D- 120:Escape+ 200:Click@1240,680 300:Touch+@200,180 310:Touch@260,180".
 #pragma once
 
@@ -21,17 +22,17 @@ namespace app {
 
 class KeyScript {
  public:
-  // What a step works: a key, a click, or the left mouse button or a finger
-  // pressed, moved or let go.
-  enum class Pointer { None, Click, Mouse, Touch };
+  // What a step works: a key, a click, the left mouse button or a finger
+  // pressed, moved or let go, or the window's size.
+  enum class Kind { Key, Click, Mouse, Touch, Window };
   enum class Motion { Press, Move, Release };
 
   struct Step {
     int64_t frame = 0;
     engine::KeyCode key = engine::KeyCode::None;
     bool down = false;
-    // A pointer step at `at` instead of a key.
-    Pointer pointer = Pointer::None;
+    // A pointer step at `at` (a window size for Window) instead of a key.
+    Kind kind = Kind::Key;
     Motion motion = Motion::Press;
     engine::Vector2 at;
   };
@@ -40,7 +41,7 @@ class KeyScript {
   static constexpr int kFinger = 1;
 
   // The script of `text`; nothing, with a one-line `error`, for a step that
-  // is not FRAME:KEY+, FRAME:KEY-, FRAME:Click@X,Y or a Mouse or Touch step,
+  // is not FRAME:KEY+, FRAME:KEY-, FRAME:Click@X,Y, a Mouse, Touch or Window step,
   // or a key outside the ones the game reads: W, A, S, D, J, G, Up, Down,
   // Left, Right, Escape and F3.
   static std::optional<KeyScript> Parse(const std::string& text, std::string& error);
@@ -48,6 +49,10 @@ class KeyScript {
   // Feeds the steps of `frame` to the input, in their order in the text
   // (and the releases of the clicks of the frame before).
   void Apply(int64_t frame) const;
+  // The window size the script asks for at `frame`, if it asks for one.
+  std::optional<engine::Vector2> WindowSizeAt(int64_t frame) const;
+  // The frame after which the script does nothing more (-1 without steps).
+  int64_t LastFrame() const;
 
   const std::vector<Step>& steps() const { return steps_; }
 

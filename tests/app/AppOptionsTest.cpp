@@ -75,15 +75,17 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--keys", "10:+"}, "--keys: '10:+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "0:W+ 10:Q+"}, "--keys: unknown key 'Q' (W A S D J G Up Down Left Right Escape F3)"},
       {{"--keys", "5:Click@10"},
-       "--keys: '5:Click@10' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y"},
+       "--keys: '5:Click@10' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
       {{"--keys", "5:Click@x,10"},
-       "--keys: '5:Click@x,10' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y"},
+       "--keys: '5:Click@x,10' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
       {{"--keys", "5:Mouse*@1,2"},
-       "--keys: '5:Mouse*@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y"},
+       "--keys: '5:Mouse*@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
       {{"--keys", "5:Wheel+@1,2"},
-       "--keys: '5:Wheel+@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y"},
+       "--keys: '5:Wheel+@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      {{"--keys", "5:Window@0,700"},
+       "--keys: '5:Window@0,700' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
       {{"--keys", "x:Touch@1,2"},
-       "--keys: 'x:Touch@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y or FRAME:Touch[+-]@X,Y"},
+       "--keys: 'x:Touch@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
       // The super skill's double tap has no key.
       {{"--keys", "0:K+"}, "--keys: unknown key 'K' (W A S D J G Up Down Left Right Escape F3)"},
       {{"--keys", "0:F4+"}, "--keys: unknown key 'F4' (W A S D J G Up Down Left Right Escape F3)"},
@@ -216,6 +218,18 @@ TEST(AppOptions, TheKeyScriptPressesAndReleasesItsKeysAtTheirFrames) {
     EXPECT_EQ(engine::Input::touchCount(), 0);
     engine::Input::Reset();
   }
+  // A window size is for the window alone; the script's last step is its
+  // last frame, a click's release included.
+  std::optional<app::KeyScript> resize = app::KeyScript::Parse("4:Window@900,700 9:Click@1,1", error);
+  ASSERT_TRUE(resize) << error;
+  EXPECT_FALSE(resize->WindowSizeAt(3));
+  ASSERT_TRUE(resize->WindowSizeAt(4));
+  EXPECT_EQ(resize->WindowSizeAt(4)->x, 900);
+  EXPECT_EQ(resize->WindowSizeAt(4)->y, 700);
+  resize->Apply(4);
+  EXPECT_EQ(engine::Input::touchCount(), 0);
+  EXPECT_EQ(resize->LastFrame(), 10);
+  EXPECT_EQ(app::KeyScript().LastFrame(), -1);
 }
 
 TEST(AppOptions, MissingContentFolderIsReported) {
