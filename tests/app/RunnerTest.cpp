@@ -391,8 +391,7 @@ TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
 // its last step.
 TEST_F(Runner, AHeadlessStartWithNothingToPlayStopsWithOneLine) {
   const std::string noDisplay =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=" + dataDir_.string() +
-      " timeout 60 ";
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=" + dataDir_.string() + " ";
   const std::string playCommand = "--content " + std::string(ROOMFALL_RUNTIME_CONTENT_DIR);
   struct Case {
     std::string args;
@@ -413,8 +412,9 @@ TEST_F(Runner, AHeadlessStartWithNothingToPlayStopsWithOneLine) {
     SCOPED_TRACE(c.args);
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
-    // `timeout` ends a game that would not stop (exit code 124).
-    RunResult r = RunRoomfall(c.args, noDisplay);
+    // A refusal comes at once: `timeout` ends a game that would not stop
+    // (exit code 124).
+    RunResult r = RunRoomfall(c.args, noDisplay + (c.exitCode == 2 ? "timeout 20 " : ""));
     EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
     EXPECT_EQ(r.output, c.output);
     if (c.exitCode == 2) {
