@@ -83,8 +83,7 @@ void OnStopSignal(int) {
 // How a start that cannot open a window, and has nothing to play headless,
 // goes on (the end of its one line).
 constexpr const char* kHeadlessHint =
-    "for a window start it on a desktop (or under xvfb-run), or play it headless with "
-    "`roomfall --headless --autopilot`";
+    "for a window start it on a desktop (or under xvfb-run), or play it headless by adding --headless --autopilot";
 
 bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);

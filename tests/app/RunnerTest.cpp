@@ -401,7 +401,7 @@ TEST_F(Runner, AHeadlessStartWithNothingToPlayStopsWithOneLine) {
   const Case cases[] = {
       {playCommand, 2,
        "roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); for a window start it on a desktop (or "
-       "under xvfb-run), or play it headless with `roomfall --headless --autopilot`\n"},
+       "under xvfb-run), or play it headless by adding --headless --autopilot\n"},
       {"--headless " + playCommand, 2,
        "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n"},
       {"--headless --demo hero " + playCommand, 2,
