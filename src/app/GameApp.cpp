@@ -148,7 +148,8 @@ int GameApp::Run() {
     options_.headless = true;
   }
   if (options_.headless && !PlaysHeadless()) {
-    std::fprintf(stderr, "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n");
+    std::fprintf(stderr,
+                 "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n");
     return 2;
   }
   if (!Prepare()) return 2;
@@ -344,7 +345,9 @@ void GameApp::ChooseChapter(int32_t chapter) {
   PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", chapter);
 }
 
-bool GameApp::PlaysHeadless() const { return options_.autopilot || options_.frames || !keys_.steps().empty(); }
+bool GameApp::PlaysHeadless() const {
+  return options_.autopilot || options_.hubTour || options_.frames || !keys_.steps().empty();
+}
 
 bool GameApp::ShouldStop() const {
   if (gStopRequested) return true;

@@ -49,7 +49,7 @@ class GameApp {
   void RunWindowed();
   bool ShouldStop() const;
   // Whether a headless run has something to play, and so an end: the
-  // auto-pilot, a frame count or a key script.
+  // auto-pilot, the hub tour, a frame count or a key script.
   bool PlaysHeadless() const;
   // The desktop game's keys beyond the stick's: Escape and the pause window.
   void HandleKeys();

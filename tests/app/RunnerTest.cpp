@@ -445,9 +445,9 @@ TEST_F(Runner, AHeadlessStartWithNothingToPlayStopsWithOneLine) {
        "roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); for a window start it on a desktop (or "
        "under xvfb-run), or play it headless by adding --headless --autopilot\n"},
       {"--headless " + playCommand, 2,
-       "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n"},
+       "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n"},
       {"--headless --demo hero " + playCommand, 2,
-       "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n"},
+       "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n"},
       {"--headless --keys '30:D+ 40:D- 45:Click@10,10' " + Common(), 0, "47 frames, 0.8 s simulated\n"},
   };
   for (const Case& c : cases) {
