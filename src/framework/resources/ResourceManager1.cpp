@@ -76,10 +76,9 @@ std::string DecodeText(const crypto::Bytes& b) {
 }
 
 // What the override folder was found to hold: unknown until first looked
-// at, then whether it is there and holds any entry at all. An absent or
-// empty folder answers every path at once; the download that fills it and a
-// reset forget the answer.
-enum class LocalFolder { Unknown, Absent, Empty, Filled };
+// at, then whether it holds any entry at all. An empty folder answers every
+// path at once; the download that fills it and a reset forget the answer.
+enum class LocalFolder { Unknown, Empty, Filled };
 LocalFolder& LocalFolderState() {
   static LocalFolder state = LocalFolder::Unknown;
   return state;
@@ -159,7 +158,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
   // Usually there is no local folder at all, or an empty one: one look says
   // so for both files (and, for an empty folder, for every later path, which
   // then needs not even the folder's name).
-  bool noFolder = LocalFolderState() == LocalFolder::Absent || LocalFolderState() == LocalFolder::Empty;
+  bool noFolder = LocalFolderState() == LocalFolder::Empty;
   const std::string folder = noFolder ? std::string() : LocalServerLoadPath();
   std::string error;
   if (!engine::ResourcePath::IsWellFormed(path, &error)) {
@@ -170,9 +169,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
   if (!noFolder) {
     root = folder;
     noFolder = engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
-    if (noFolder) {
-      LocalFolderState() = LocalFolder::Absent;
-    } else if (LocalFolderState() == LocalFolder::Unknown) {
+    if (!noFolder && LocalFolderState() == LocalFolder::Unknown) {
       std::error_code ec;
       const bool empty = fs::is_empty(root, ec);
       LocalFolderState() = !ec && empty ? LocalFolder::Empty : LocalFolder::Filled;
