@@ -97,9 +97,15 @@ void PhaseList::Reorder() {
   // take the stable sort.
   std::size_t misplaced = 0;
   for (std::size_t i = 1; i < items_.size(); ++i) misplaced += Before(items_[i], items_[i - 1]) ? 1 : 0;
+  if (misplaced == 0) {
+    // Already in order (the newcomers came after every group before theirs):
+    // the squeeze numbered them.
+    tailGroup_ = items_.empty() ? INT_MIN : items_.back()->updateGroup_;
+    return;
+  }
   if (misplaced > kInPlaceSortMost) {
     std::stable_sort(items_.begin(), items_.end(), Before);
-  } else if (misplaced > 0) {
+  } else {
     for (std::size_t i = 1; i < items_.size(); ++i) {
       if (!Before(items_[i], items_[i - 1])) continue;
       auto at = std::upper_bound(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(i), items_[i], Before);
