@@ -33,8 +33,14 @@ engine::GameObject* NetManager::NetNode() {
 
 // ---- Sending ------------------------------------------------------------------------------
 
-void NetManager::SendInternal(std::shared_ptr<CProtocolBase>, SendType, Callback callback) {
+void NetManager::SendInternal(std::shared_ptr<CProtocolBase> request, SendType type, Callback callback) {
   engine::Log::Info("NetManager SendInternal1");
+  // Pointed at a game server, the request goes to it with the sender's
+  // usual two attempts 10 s apart; without one it is answered here.
+  if (NetConfig::HasServer() && !NetConfig::IsTestMode()) {
+    SendInternal(std::move(request), type, 2, 10, std::move(callback));
+    return;
+  }
   engine::Log::Info("NetManager SendInternal1 not network");
   NetResponse empty;
   if (callback) callback(empty);
