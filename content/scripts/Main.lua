@@ -76,6 +76,7 @@ local function ShowGameOver()
     return
   end
   Log("game over")
+  BattleHUD.ReportGameOver()
   -- The hub shows what the run brought when it comes back.
   if MainHub.StartAtHub() then
     MainHub.NoteRunEnd()

@@ -170,7 +170,10 @@ GameServer::Reply GameServer::Answer(std::string_view body, std::string_view tim
         mail.m_nDiamond = taken ? 0 : m.diamonds;
         list.mailList.push_back(mail);
       }
-      reply.packet = Bytes(list.buildPacket());
+      // Framed with the request's own type: that is the reply the game
+      // takes for a mail list.
+      reply.packet = Bytes(FramePacket(MessageType::MSG_REQ_MAIL_LIST,
+                                       [&list](CustomBinaryWriter& w) { list.WriteToStream(w); }));
       outcome = fmt::format("{0} mails", list.mailList.size());
       break;
     }

@@ -5,12 +5,13 @@
 // receives the connection file the game is pointed at: the address, the
 // certificate to trust, its key's pin and the signing salt.
 //
-//   roomfall-server [--dir DIR] [--port N] [--fault none|garbage|huge|slow|silent|refuse]
+//   roomfall-server [--dir DIR] [--port N] [--fault none|garbage|huge|slow|silent|late|refuse]
 //
 // --fault makes it misbehave for trying the game's handling of a bad
 // server: garbage answers bytes that are no packet, huge answers far more
 // than a reply may hold, slow answers after 25 s, silent never answers,
-// refuse answers HTTP 503.
+// late takes each request in (as a normal answer would) but never sends the
+// reply, as a server stopped between the two, refuse answers HTTP 503.
 #include <httplib.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -48,7 +49,7 @@ void OnStop(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: roomfall-server [--dir DIR] [--port N] [--fault none|garbage|huge|slow|silent|refuse]\n";
+    "usage: roomfall-server [--dir DIR] [--port N] [--fault none|garbage|huge|slow|silent|late|refuse]\n";
 
 std::filesystem::path DefaultFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0')
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--fault" && hasValue) {
       fault = argv[++i];
       if (fault != "none" && fault != "garbage" && fault != "huge" && fault != "slow" && fault != "silent" &&
-          fault != "refuse") {
+          fault != "late" && fault != "refuse") {
         std::fprintf(stderr, "roomfall-server: no fault '%s'\n%s", fault.c_str(), kUsage);
         return 2;
       }
@@ -161,6 +162,10 @@ int main(int argc, char** argv) {
         game.Answer(request.body, request.get_header_value("TervoTime"), request.get_header_value("TervoCheck"));
     std::printf("roomfall-server: %s\n", reply.line.c_str());
     std::fflush(stdout);
+    if (fault == "late") {
+      while (!gStopping) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return;
+    }
     response.set_content(reply.packet, "application/octet-stream");
   });
   const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : server.bind_to_port("127.0.0.1", port)

@@ -4,6 +4,7 @@
 
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/net/Reachability.h"
 #include "save/net/HTTPSendClient.h"
 #include "save/net/NetCaches.h"
@@ -20,6 +21,10 @@ engine::Ref<engine::GameObject>& Node() {
   static engine::Ref<engine::GameObject> node;
   return node;
 }
+
+// The queue, the server's time and the open sends belong to one game: a
+// game started again in the same process reads its queue from the save.
+const engine::ResetRegistry::Entry kNetManagerReset("save.NetManager", [] { NetManager::Reset(); });
 
 }  // namespace
 
