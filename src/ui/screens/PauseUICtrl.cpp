@@ -4,6 +4,9 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
@@ -255,10 +258,18 @@ void PauseUICtrl::GoHome() {
   BattleModuleData& run = GameLogic::BattleData();
   run.SetWin(false);
   int64_t coins = 0, equips = 0;
+  int32_t room = 0;
   Guarded("Home Button gold get error", [&] { coins = run.GetGold(); });
   Guarded("Home Button equipcount get error", [&] { equips = static_cast<int64_t>(run.GetEquips().size()); });
+  Guarded("Home Button roomid get error", [&] {
+    const RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+    room = rooms != nullptr ? rooms->GetCurrentRoomID() : 0;
+  });
+  const int32_t stage = run.Level_CurrentStage();
   engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
-                                        coins, equips, run.Level_CurrentStage()));
+                                        coins, equips, stage));
+  ServiceLink::Get().send_event_game_end(0, static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), 1,
+                                         static_cast<int32_t>(coins), static_cast<int32_t>(equips), stage, room, 0);
   LocalSave::Instance().BattleIn_DeInit();
   // Home goes through the main scene, whose script opens the hub (or starts
   // the chapter anew when the game does not start at the hub): showing the
