@@ -12,7 +12,9 @@
 namespace Zek::Net {
 namespace {
 
-constexpr const char* kDefaultShaKey = "5E0B1A7C93D24F68A0C1B2D3E4F5061728394";
+// The request signature's salt when no server connection names one: the
+// build setting ROOMFALL_NET_SALT.
+constexpr const char* kDefaultShaKey = ROOMFALL_NET_SALT_DEFAULT;
 bool testMode = false;
 
 }  // namespace
