@@ -25,7 +25,6 @@
 #include "save/LocalSave.h"
 #include "save/LocalSaveParts.h"
 #include "save/parts/SaveDataParts.h"
-#include "skills/SkillContentCheck.h"
 #include "skills/SuperSkillBase.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/ScrollCircle.h"
@@ -141,8 +140,7 @@ void EntityHero::InitCardSkills() {
   for (const auto& [key, value] : entries) {
     if (value == 0) continue;
     const TableTool::Equip_equip* row = EquipRow(value);
-    // A card whose skill has no row was reported when the tables loaded.
-    if (row == nullptr || SkillContentCheck::IsRefusedCard(value)) continue;
+    if (row == nullptr) continue;
     const int32_t base = row->Skills.empty() ? 0 : row->Skills.front();
     for (const std::string& text : row->AdditionSkills) {
       int32_t id = 0;

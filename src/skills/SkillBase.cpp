@@ -11,7 +11,6 @@
 #include "entities/EntityHero.h"
 #include "framework/util/ContentUseLog.h"
 #include "platform/core/ResetRegistry.h"
-#include "skills/SkillContentCheck.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Skill_alone.h"
@@ -100,9 +99,6 @@ void SkillBase::Install(EntityBase* entity, const TableTool::Skill_skill* data, 
 
 void SkillBase::InstallEffects(const SkillArgs& args) {
   if (!IsLegalToAddEffect()) return;
-  // A row naming an effect or a buff the game lacks was reported when the
-  // tables loaded; none of it is installed.
-  if (SkillContentCheck::IsRefusedSkill(m_Data->SkillID)) return;
   if (!SkillAttributesParse(*m_Entity, m_Data->Attributes)) {
     // Refused whole: nothing applied, so nothing is given back either.
     Report("error 5:" + std::to_string(m_Data->SkillID), m_Data->SkillID);

@@ -1,6 +1,7 @@
 // The skill content's faults, found when the tables load and reported once.
 #include "skills/SkillContentCheck.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/ResetRegistry.h"
@@ -19,9 +20,7 @@
 #include "tables/generated/Skill_slotin.h"
 
 bool SkillContentCheck::ran_ = false;
-std::set<int32_t> SkillContentCheck::refusedSkills_;
-std::set<int32_t> SkillContentCheck::refusedCards_;
-std::set<std::string> SkillContentCheck::reported_;
+std::vector<std::string> SkillContentCheck::problems_;
 
 namespace {
 
@@ -44,13 +43,13 @@ void SkillContentCheck::Install() {
 
 void SkillContentCheck::Reset() {
   ran_ = false;
-  refusedSkills_.clear();
-  refusedCards_.clear();
-  reported_.clear();
+  problems_.clear();
 }
 
 void SkillContentCheck::Report(const std::string& message) {
-  if (reported_.insert(message).second) SkillHelper::ReportBug("SkillContentCheck", message);
+  if (std::find(problems_.begin(), problems_.end(), message) != problems_.end()) return;
+  problems_.push_back(message);
+  SkillHelper::ReportBug("SkillContentCheck", message);
 }
 
 void SkillContentCheck::Run() {
@@ -66,17 +65,14 @@ void SkillContentCheck::Run() {
       for (int32_t e : row->Effects) {
         if (!IsEffectClass(e)) {
           Report(skill + " names effect " + std::to_string(e) + ", which has no effect class");
-          refusedSkills_.insert(row->SkillID);
         } else if (effects == nullptr || effects->GetBeanById(e) == nullptr) {
           Report(skill + " names effect " + std::to_string(e) + ", which has no Skill_alone row");
-          refusedSkills_.insert(row->SkillID);
         }
       }
       for (const std::vector<int32_t>* list : {&row->Buffs, &row->Debuffs})
         for (int32_t b : *list)
           if (buffs == nullptr || buffs->GetBeanById(b) == nullptr) {
             Report(skill + " names buff " + std::to_string(b) + ", which has no Buff_alone row");
-            refusedSkills_.insert(row->SkillID);
           }
     }
   }
@@ -86,7 +82,6 @@ void SkillContentCheck::Run() {
       const int32_t skill = row->Skills.front();
       if (skills == nullptr || skills->GetBeanById(skill) == nullptr) {
         Report("card " + std::to_string(row->Id) + " names skill " + std::to_string(skill) + ", which has no row");
-        refusedCards_.insert(row->Id);
       }
     }
   }
@@ -106,18 +101,6 @@ void SkillContentCheck::Run() {
     WithoutRepeats("Skill_babyslotin", ids);
   }
 }
-
-bool SkillContentCheck::IsRefusedSkill(int32_t skillId) {
-  Run();
-  return refusedSkills_.count(skillId) != 0;
-}
-
-bool SkillContentCheck::IsRefusedCard(int32_t equipId) {
-  Run();
-  return refusedCards_.count(equipId) != 0;
-}
-
-bool SkillContentCheck::IsCardRow(int32_t propType, int32_t position) { return propType == 0 && position == 0; }
 
 std::vector<int32_t> SkillContentCheck::WithoutRepeats(std::string_view pool, const std::vector<int32_t>& ids) {
   std::vector<int32_t> out;
