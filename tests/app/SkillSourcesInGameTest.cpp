@@ -9,17 +9,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
 #include "entities/EntityAction.h"
+#include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "save/LocalSave.h"
 #include "save/equip/EquipData.h"
 #include "save/equip/EquipOne.h"
@@ -31,11 +36,33 @@
 #include "tables/generated/Room_eventangelskill.h"
 #include "tables/generated/Room_eventdemontext2skill.h"
 #include "tables/generated/Skill_skill.h"
+#include "ui/mvc/Facade.h"
+#include "ui/screens/EventAngelUICtrl.h"
+#include "ui/screens/EventDemonUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/EventWindowCtrl.h"
+#include "ui/window/MediatorBase.h"
 #include "ui/window/WindowUI.h"
 #include "weapons/BulletBase.h"
 
 namespace {
+
+// The hero's bullet hits on the watched monsters: how many, how many critical.
+struct BulletHits {
+  int all = 0;
+  int crit = 0;
+};
+BulletHits& HeroHits() {
+  static BulletHits hits;
+  return hits;
+}
+HitStruct RecordHeroHit(HitStruct hit) {
+  if (hit.sourcetype == HitSourceType::eBullet && hit.source.Get() != nullptr && hit.source.Get()->IsSelf()) {
+    ++HeroHits().all;
+    if (hit.type == HitType::Crit) ++HeroHits().crit;
+  }
+  return hit;
+}
 
 class SkillSourcesInGameTest : public InGameFixture {
  protected:
@@ -47,6 +74,24 @@ class SkillSourcesInGameTest : public InGameFixture {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     StepUntil([] { return Hero() != nullptr || LocalSave::Instance().mEquip->wears.size() >= 6; });
     ASSERT_EQ(Hero(), nullptr) << "the hero came before the save's wear slots";
+  }
+  // An event room's figure of the content pack, standing on the hero; the
+  // window it opens, once the hero has stood on it.
+  static engine::Ref<engine::GameObject> FigureOnHero(int goods) {
+    MapCreator* map = ReleaseManager::CurrentMap();
+    if (map == nullptr || Hero() == nullptr) return {};
+    engine::Ref<engine::GameObject> figure = map->CreateGood(goods, 5, 5);
+    if (figure) figure->transform()->SetPosition(Hero()->transform()->position());
+    return figure;
+  }
+  template <class T>
+  T* OpenEvent(int goods, const char* mediator) {
+    engine::Ref<engine::GameObject> figure = FigureOnHero(goods);
+    if (!figure) return nullptr;
+    figure->GetComponent<EventWindowCtrl>()->OnHeroEnter();
+    Step(2);
+    auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator(mediator));
+    return m ? dynamic_cast<T*>(m->ctrl()) : nullptr;
   }
   static void Own(const std::string& uniqueId, int32_t equipId) {
     LocalSave::EquipOne item;
@@ -137,6 +182,114 @@ TEST_F(SkillSourcesInGameTest, ThreeCardsAtMostAndOnlyOwnedOnesAreWorn) {
   // A preference that is not a map of slots wears nothing.
   PlayerPrefsEncrypt::SetString(CardWearCtrl::kPreference, "[1, 2]");
   EXPECT_TRUE(CardWearCtrl::Worn().empty());
+}
+
+// The angel offers its ward among its gifts, and a level-up skill makes its
+// heal a lasting blessing; the demon offers its pact, its tithe, its curse
+// and the phoenix, each bought at its price. Every gift taken leaves the
+// pool, so the offers come round in turn.
+TEST_F(SkillSourcesInGameTest, TheAngelAndTheDemonHandOutTheirSkills) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  ASSERT_TRUE(StepUntil([] { return !GameLogic::Paused(); }, 1200));
+  EntityHero* hero = Hero();
+  hero->LearnSkill(1401115);  // the angel's heal becomes the health blessing
+  std::set<int32_t> angel;
+  for (int i = 0; i < 6 && angel.size() < 4; ++i) {
+    auto* window = OpenEvent<EventAngelUICtrl>(9001, "EventAngelMediator");
+    ASSERT_NE(window, nullptr);
+    if (window->mData.getid == 0) break;
+    angel.insert(window->mData.getid);
+    window->ChooseSkill();
+    Step(2);
+  }
+  EXPECT_EQ(angel.count(1101050), 1u) << "the angel offers its ward";
+  EXPECT_EQ(hero->skillsList.count(1101050), 1u);
+  EXPECT_GE(hero->m_EntityData->attribute->Shield.ValueLong(), 200) << "the ward's shield";
+  EXPECT_EQ(hero->skillsList.count(1006), 0u);
+  EXPECT_EQ(hero->skillsList.count(1100001), 1u) << "the heal was learned as the blessing";
+  std::set<int32_t> demon;
+  for (int i = 0; i < 8 && demon.size() < 6; ++i) {
+    hero->m_EntityData->Reborn();  // the bargains cost health
+    auto* window = OpenEvent<EventDemonUICtrl>(9002, "EventDemonMediator");
+    ASSERT_NE(window, nullptr);
+    if (window->mGetid == 0) break;
+    demon.insert(window->mGetid);
+    window->Sign();
+    Step(2);
+  }
+  for (int32_t id : {1101061, 1203004, 1203005, 1207106}) {
+    EXPECT_EQ(demon.count(id), 1u) << "the demon offers " << id;
+    EXPECT_EQ(hero->skillsList.count(id), 1u) << id;
+  }
+  EXPECT_EQ(hero->m_EntityData->attribute->RebornCount.ValueLong(), 1) << "the phoenix's second life";
+  EXPECT_TRUE(hero->m_EntityData->GetOnlyDemon());
+}
+
+// The gathering storm's second mark calls down a storm strike; when that
+// strike fells the monster, every buff it held goes with it, and the mark
+// that was being renewed is not touched once freed (the sanitiser build
+// tells).
+TEST_F(SkillSourcesInGameTest, AStormThatFellsItsHolderLeavesTheRunnerWhole) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  EntityHero* hero = Hero();
+  EntityMonsterBase* monster = Monster();
+  monster->m_EntityData->ChangeHP(hero, 1 - monster->m_EntityData->CurrentHP);
+  ASSERT_EQ(monster->m_EntityData->CurrentHP, 1);
+  GameLogic::SendBuff(monster, hero, 3300, {});
+  ASSERT_TRUE(monster->getBuffType(3300));
+  GameLogic::SendBuff(monster, hero, 3300, {});
+  EXPECT_TRUE(monster->GetIsDead()) << "the storm strike fells it";
+  EXPECT_FALSE(monster->getBuffType(3300));
+  Step(2);
+}
+
+// Without a critical rate the hero never strikes critically; the pool's
+// fire stones bring their own 8 %, the hero's hits come critical at about
+// that rate, and the critical hits drop the stones.
+TEST_F(SkillSourcesInGameTest, CriticalHitsComeAtTheRateTheAttributesGiveAndDropTheStones) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  EntityHero* hero = Hero();
+  ASSERT_FLOAT_EQ(hero->m_EntityData->attribute->CritRate.Value, 0.0f);
+  auto watch = [hero] {
+    // The monsters outlive the test, and so does the hero they keep hitting.
+    if (hero->m_EntityData->CurrentHP < hero->m_EntityData->MaxHP / 2) hero->m_EntityData->Reborn();
+    for (EntityMonsterBase* m : Monsters()) {
+      if (m->m_EntityData->MaxHP < 100000000) {
+        m->m_EntityData->ExcuteAttributes("HPMax", 100000000);
+        m->m_EntityData->Reborn();
+        m->m_EntityAction->OnHittedWithData.Add(&RecordHeroHit);
+      }
+    }
+  };
+  HeroHits() = {};
+  for (int frame = 0; frame < 1200; ++frame) {
+    watch();
+    Step(1);
+  }
+  ASSERT_GE(HeroHits().all, 40);
+  EXPECT_EQ(HeroHits().crit, 0);
+  hero->LearnSkill(1101165);
+  EXPECT_NEAR(hero->m_EntityData->attribute->CritRate.Value, 0.08f, 1e-4f);
+  HeroHits() = {};
+  int stones = 0;
+  std::set<BulletBase*> seen;
+  for (int frame = 0; frame < 7200 && HeroHits().all < 400; ++frame) {
+    watch();
+    Step(1);
+    std::set<BulletBase*> now;
+    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
+      if (b->BulletID == 1165 && b->GetInit()) now.insert(b);
+    for (BulletBase* b : now) stones += seen.count(b) == 0 ? 1 : 0;
+    seen = now;
+  }
+  ASSERT_GE(HeroHits().all, 200);
+  const double rate = static_cast<double>(HeroHits().crit) / HeroHits().all;
+  EXPECT_GT(rate, 0.03) << HeroHits().crit << " of " << HeroHits().all;
+  EXPECT_LT(rate, 0.14) << HeroHits().crit << " of " << HeroHits().all;
+  EXPECT_GE(stones, 1) << "the critical hits drop fire stones";
 }
 
 }  // namespace
