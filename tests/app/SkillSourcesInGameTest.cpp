@@ -18,6 +18,7 @@
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityExtBabyBase.h"
 #include "entities/EntityHero.h"
 #include "entities/EntityMonsterBase.h"
 #include "entities/HitStruct.h"
@@ -29,6 +30,7 @@
 #include "save/equip/EquipData.h"
 #include "save/equip/EquipOne.h"
 #include "screens/card/CardWearCtrl.h"
+#include "screens/setting/SettingUICtrl.h"
 #include "skills/SkillBase.h"
 #include "skills/SkillContentCheck.h"
 #include "skills/effects/SkillAlone6201_6210.h"
@@ -243,6 +245,31 @@ TEST_F(SkillSourcesInGameTest, AStormThatFellsItsHolderLeavesTheRunnerWhole) {
   EXPECT_TRUE(monster->GetIsDead()) << "the storm strike fells it";
   EXPECT_FALSE(monster->getBuffType(3300));
   Step(2);
+}
+
+// The settings' drone switch turns drones on for the runs that start after;
+// a drone skill drawn at a level-up then calls its drone into the hero's
+// first weapon slot, armed with the skill's weapon.
+TEST_F(SkillSourcesInGameTest, TheDroneSwitchLetsTheDroneSkillsCallTheirDrones) {
+  ASSERT_NO_FATAL_FAILURE(StartBeforeTheHero());
+  PlayerPrefsEncrypt::SetInt(SettingDroneCtrl::kPreference, 0);
+  EXPECT_TRUE(SettingDroneCtrl::Change());
+  EXPECT_TRUE(SettingDroneCtrl::Get());
+  ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  EntityHero* hero = Hero();
+  auto* pool = TableTool::LocalModelManager::Instance().Skill_slotin();
+  for (int32_t id : {9030005, 9030015, 9030025, 9030035, 9030075, 9030085})
+    EXPECT_NE(pool->GetBeanById(id), nullptr) << id << " is drawn at level-ups";
+  hero->LearnSkill(9030005);
+  ASSERT_EQ(hero->mSurvivorBabys.count(0), 1u);
+  EntityExtBabyBase* drone = hero->mSurvivorBabys.at(0).Get();
+  ASSERT_NE(drone, nullptr);
+  EXPECT_EQ(drone->BaseSkillId(), 9030000);
+  ASSERT_NE(drone->m_Weapon, nullptr);
+  EXPECT_EQ(drone->m_Weapon->m_WeaponID, 9030105);
+  // Off again: the next run's drone skill calls nothing.
+  EXPECT_FALSE(SettingDroneCtrl::Change());
+  EXPECT_FALSE(SettingDroneCtrl::Get());
 }
 
 // Without a critical rate the hero never strikes critically; the pool's

@@ -819,7 +819,8 @@ EFFECT_ICON_FAMILY.update({
     "536": "speed", "537": "move", "538": "critical", "539": "attack", "540": "health", "541": "attack", "542":
     "attack", "543": "attack", "544": "attack", "545": "heal", "546": "heal", "547": "heal", "548": "heal",
     "549": "heal", "550": "heal", "551": "heal", "552": "heal", "553": "heal", "554": "heal", "555": "health",
-    "556": "attack", "557": "health", "558": "heal"})
+    "556": "attack", "557": "health", "558": "heal", "559": "attack", "560": "attack", "561": "attack", "562":
+    "attack", "563": "attack", "564": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
