@@ -820,7 +820,7 @@ EFFECT_ICON_FAMILY.update({
     "attack", "543": "attack", "544": "attack", "545": "heal", "546": "heal", "547": "heal", "548": "heal",
     "549": "heal", "550": "heal", "551": "heal", "552": "heal", "553": "heal", "554": "heal", "555": "health",
     "556": "attack", "557": "health", "558": "heal", "559": "attack", "560": "attack", "561": "attack", "562":
-    "attack", "563": "attack", "564": "attack", "565": "heal"})
+    "attack", "563": "attack", "564": "attack", "565": "heal", "566": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
