@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "save/LocalSave.h"
+#include "save/ProgressLink.h"
 #include "save/equip/EquipData.h"
 #include "save/equip/EquipOne.h"
 #include "screens/card/CardWearCtrl.h"
@@ -34,6 +36,7 @@
 #include "skills/SkillBase.h"
 #include "skills/SkillContentCheck.h"
 #include "skills/effects/SkillAlone6201_6210.h"
+#include "tables/QueryTables.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Room_eventangelskill.h"
 #include "tables/generated/Room_eventdemontext2skill.h"
@@ -165,6 +168,33 @@ TEST_F(SkillSourcesInGameTest, TheCardsWindowWearsBattleCardsIntoTheNextRun) {
   EXPECT_TRUE(hero->IsCardSkillUnlock(4, 7500102));
   EXPECT_TRUE(hero->IsCardSkillUnlock(4, 7500166));
   EXPECT_FALSE(hero->IsCardSkillUnlock(4, 7500122));
+}
+
+// The shop's two chests of the first chapter, as the installed save rolls
+// them, give each of the seven battle cards now and then beside their
+// weapons and armour: the cards window has something to wear.
+TEST_F(SkillSourcesInGameTest, TheShopChestsGiveEveryBattleCard) {
+  ASSERT_NO_FATAL_FAILURE(StartBeforeTheHero());
+  const auto* normal = TableTool::QueryTables::Get().Box_SilverNormalBox()->GetBeanById(1);
+  const auto* silver = TableTool::QueryTables::Get().Box_SilverBox()->GetBeanById(1);
+  ASSERT_NE(normal, nullptr);
+  ASSERT_NE(silver, nullptr);
+  for (int32_t drop : {normal->SingleDrop, silver->PurpleDrop}) {
+    SCOPED_TRACE(drop);
+    std::map<int32_t, int> cards;
+    int equips = 0;
+    for (int i = 0; i < 400; ++i) {
+      for (const auto& d : ProgressLink::Get().rollDrop(drop)) {
+        if (d.type != TableTool::PropType::eEquip) continue;
+        ++equips;
+        if (d.id >= 170101 && d.id <= 170107) ++cards[d.id];
+      }
+    }
+    EXPECT_EQ(cards.size(), 7u) << "each card comes out of the chest";
+    int all = 0;
+    for (const auto& [id, n] : cards) all += n;
+    EXPECT_LT(all * 2, equips) << "the cards are the rarer part of the chest";
+  }
 }
 
 // A fourth card finds no free slot; a card the bag does not hold is not worn.
