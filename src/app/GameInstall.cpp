@@ -10,6 +10,7 @@
 #include "screens/chest/ModeChest.h"
 #include "screens/guide/GuideMaskView.h"
 #include "services/SdkManager.h"
+#include "skills/SkillContentCheck.h"
 #include "ui/window/WindowUI.h"
 
 namespace app {
@@ -25,12 +26,13 @@ void GameInstall::Install(Scope scope) {
   AchieveConditionCache::Install();  // 6. screens: the save's achievement checks after a challenge run
   ModeChest::Install();              // 7. screens: the save's rolled chests for the chest opening window
   GuideMaskView::Install();          // 8. screens: the save's guide pointer over the first diamond chest
+  SkillContentCheck::Install();      // 9. skills: the check of the skill content when the tables load
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::RunSnapshot();    // 9. a resumed run rebuilds its hero
-  BattleFrameOrder::Install();  // 10. the battle's groups of the update pass
-  GameWiring::SurvivorMode();   // 11. the survivor run state and the survivor chapter's waves
-  GameWiring::MetaScreens();    // 12. the hub's gold flights and the tuned pickup delay
+  GameWiring::RunSnapshot();    // 10. a resumed run rebuilds its hero
+  BattleFrameOrder::Install();  // 11. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 12. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();    // 13. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

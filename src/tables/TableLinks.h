@@ -1,8 +1,9 @@
 // What a few table records and queries ask of the running game: whether the
 // current battle is a survivor battle, the physics layer mask of a bullet
-// wall rule, and a localised text. The battle, the room subsystem and the
-// language manager install their answers; until then a battle is not a
-// survivor battle, every mask is 0 and a text is its own id.
+// wall rule, a localised text, and the check of the loaded tables. The
+// battle, the room subsystem, the language manager and the skills install
+// their answers; until then a battle is not a survivor battle, every mask is
+// 0, a text is its own id and nothing checks the tables.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,9 @@ class TableLinks {
     std::function<int(BulletLayer)> GetBullet;
     // The text of a text id in the chosen language; the id when unknown.
     std::function<std::string(std::string_view)> GetLanguageByTID;
+    // Called once the start-up tables are loaded (InitializeAll), to check
+    // their contents against the game's classes.
+    std::function<void()> TablesLoaded;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();
@@ -31,6 +35,7 @@ class TableLinks {
   static bool IsEnterSurvivor() { return Get().IsEnterSurvivor(); }
   static int GetBullet(BulletLayer rule) { return Get().GetBullet(rule); }
   static std::string GetLanguageByTID(std::string_view id) { return Get().GetLanguageByTID(id); }
+  static void TablesLoaded() { Get().TablesLoaded(); }
 };
 
 }  // namespace TableTool

@@ -181,6 +181,7 @@ def switch(name, row):
 def setting_panel():
     rows = [setting_row("mMusicCtrl", "SettingMusicCtrl", "Text_Music", [switch("Button_Music", "mMusicCtrl")]),
             setting_row("mSoundCtrl", "SettingSoundCtrl", "Text_Sound", [switch("Button_Sound", "mSoundCtrl")]),
+            setting_row("mDroneCtrl", "SettingDroneCtrl", "Text_Drone", [switch("Button_Drone", "mDroneCtrl")]),
             setting_row("mLanguageCtrl", "SettingLanguageCtrl", "Text_Language",
                         [button("Button_Language", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
                                 children=[label("Text_LanguageContent", (200, 56), (0, 0), 26)])]),
@@ -191,15 +192,15 @@ def setting_panel():
                         [button("Button_producter", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
                                 children=[label("Text_Value", (200, 56), (0, 0), 26)])])]
     for i, r in enumerate(rows):
-        r["components"][0]["fields"]["anchoredPosition"] = [0, 130 - i * 80]
+        r["components"][0]["fields"]["anchoredPosition"] = [0, 150 - i * 72]
     account = [node("loginObj", (560, 70), (0, -230), children=[
                    button("Button_Login", (240, 56), (0, 0), BLUE, "")], active=False),
                node("logoutObj", (560, 70), (0, -230), children=[
                    label("Text_Login", (300, 56), (-120, 0), 24),
                    button("Button_Logout", (200, 56), (170, 0), RED, "")], active=False)]
     return popup("SettingUIPanel", "SettingUICtrl", (700, 620), "", rows + account + [
-        label("Text_UserID", (600, 30), (0, -200), 22, DIM),
-        label("Text_Version", (600, 30), (0, -260), 22, DIM)])
+        label("Text_UserID", (600, 30), (0, -245), 22, DIM),
+        label("Text_Version", (600, 30), (0, -275), 22, DIM)])
 
 
 def language_panel():

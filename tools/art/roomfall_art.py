@@ -164,8 +164,9 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 BULLET_CLASSES["1005"] = "BulletDivideBase"
 # The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
 BULLET_CLASSES["1009"] = "Bullet1003"
-# The hero-skill shots that fly as bullet classes of their own.
-BULLET_CLASSES.update({w: "Bullet" + w for w in ("1119", "3013", "3014")})
+# The hero-skill shots that fly as bullet classes of their own (the turret's
+# shot along its own tilted forward axis).
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("1119", "3004", "3013", "3014")})
 BULLET_CLASSES["1057"] = "Bullet1003"
 # The bullet of pet weapon 9002, the laser of 9003, the lob of 9004 and its
 # explosion, in their pet's element looks.
@@ -183,6 +184,9 @@ BULLET_CLASSES["9030105"] = "Bullet9030105"
 BULLET_CLASSES["151015"] = "Bullet151015"
 # Bullets whose hit sphere is wider than a shot's.
 BULLET_RADIUS = {"151015": 1.5}
+# The meteor the hero's attacks may call down falls straight onto its point.
+BULLET_CLASSES["3016"] = "BulletSlopeBase"
+BULLET_RADIUS["3016"] = 1.0
 # The dart splits into six fragments where it ends; a fragment and the dart
 # blast where they end, the blast over the capsule its maker sizes.
 BULLET_FIELDS["9030105"] = {"IsSplit": True}
@@ -787,6 +791,36 @@ EFFECT_ICON_FAMILY.update({"330": "move", "331": "attack", "332": "critical", "3
                            "335": "attack", "336": "attack", "337": "critical"})
 # The curving pair and the fire vortex.
 EFFECT_ICON_FAMILY.update({"350": "attack", "351": "attack"})
+# The skills that every effect and buff of the build brings to the level-up
+# draw, the event rooms and the cards (icons 400 on).
+EFFECT_ICON_FAMILY.update({
+    "400": "critical", "401": "move", "402": "attack", "403": "move", "404": "move", "405": "critical", "406":
+    "attack", "407": "attack", "408": "attack", "409": "critical", "410": "health", "411": "attack", "412":
+    "attack", "413": "health", "414": "move", "415": "critical", "416": "attack", "417": "attack", "418":
+    "heal", "419": "speed", "420": "attack", "421": "move", "422": "move", "423": "move", "424": "move", "425":
+    "move", "426": "move", "427": "move", "428": "move", "429": "move", "430": "speed", "431": "attack", "432":
+    "health", "433": "health", "434": "health", "435": "health", "436": "attack", "437": "health", "438":
+    "move", "439": "attack", "440": "attack", "441": "attack", "442": "health", "443": "speed", "444": "attack",
+    "445": "attack", "446": "move", "447": "speed", "448": "speed", "449": "critical", "450": "attack", "451":
+    "attack", "452": "attack", "453": "critical", "454": "move", "455": "critical", "456": "attack", "457":
+    "critical", "458": "attack", "459": "speed", "460": "attack", "461": "attack", "462": "move", "463":
+    "attack", "464": "attack", "465": "attack", "466": "health", "467": "attack", "468": "move", "469":
+    "critical", "470": "critical", "471": "critical", "472": "attack", "473": "attack", "474": "attack", "475":
+    "attack", "476": "attack", "477": "speed", "478": "critical", "479": "attack", "480": "heal", "481":
+    "attack", "482": "attack", "483": "attack", "484": "attack", "485": "attack", "486": "attack", "487":
+    "critical", "488": "attack", "489": "attack", "490": "attack", "491": "attack", "492": "attack", "493":
+    "attack", "494": "attack", "495": "attack", "496": "critical", "497": "speed", "498": "attack", "499":
+    "critical", "500": "attack", "501": "critical", "502": "critical", "503": "attack", "504": "attack", "505":
+    "attack", "506": "health", "507": "health", "508": "attack", "509": "attack", "510": "speed", "511":
+    "critical", "512": "attack", "513": "health", "514": "health", "515": "heal", "516": "speed", "517": "heal",
+    "518": "attack", "519": "attack", "520": "health", "521": "attack", "522": "move", "523": "critical", "524":
+    "attack", "525": "move", "526": "attack", "527": "attack", "528": "critical", "529": "attack", "530":
+    "critical", "531": "critical", "532": "critical", "533": "critical", "534": "attack", "535": "attack",
+    "536": "speed", "537": "move", "538": "critical", "539": "attack", "540": "health", "541": "attack", "542":
+    "attack", "543": "attack", "544": "attack", "545": "heal", "546": "heal", "547": "heal", "548": "heal",
+    "549": "heal", "550": "heal", "551": "heal", "552": "heal", "553": "heal", "554": "heal", "555": "health",
+    "556": "attack", "557": "health", "558": "heal", "559": "attack", "560": "attack", "561": "attack", "562":
+    "attack", "563": "attack", "564": "attack", "565": "heal", "566": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
@@ -1440,6 +1474,8 @@ SKILL_OBJECTS = {
     "Game/SkillPrefab/SkillAlone1023": (sp.burst("#ff4a2a"), 2.0, 1.0, "SkillAlone1023GoodCtrl"),
     # The trail's areas slow the enemies standing in them.
     "Game/SkillPrefab/SkillAlone1014": (sp.aura("#7fd0ff"), 1.6, 0.8, "SkillAlone1014GoodCtrl"),
+    # The patch a kill leaves slows the enemies that step into it.
+    "Game/SkillPrefab/SkillAlone1032": (sp.aura("#8a6cff"), 2.0, 1.0, "SkillAlone1032GoodCtrl"),
     # The circling blade cuts and burns what it touches.
     "Game/SkillPrefab/SkillAlone1073_01": (sp.shard, 0.8, 0.4, "SkillAlone1016GoodCtrl01"),
     # The burst left where a foe fell hurts those who step in it.
@@ -1447,6 +1483,20 @@ SKILL_OBJECTS = {
     # The ground a leaping boss lands on hurts the hero standing there.
     "Effect/Boss/BossJumpHit5028": (sp.burst("#d05a2a"), 4.0, 2.0, "BossJumpHit5005"),
 }
+
+# The other trails: each lays its own marks on the enemies standing in it
+# (the effect rows' debuffs), so each has its own colour: class id ->
+# colour of the area and of the look that follows the walking hero.
+TRAIL_COLOURS = {
+    1013: "#b8f0ff", 1045: "#7dd860", 1047: "#a8d8ff", 1048: "#ff8a4a", 1055: "#5fc04a",
+    1056: "#ffe45a", 1075: "#8fc8ff", 1077: "#ff6a3a", 1080: "#f0f070",
+}
+for _id, _colour in TRAIL_COLOURS.items():
+    SKILL_OBJECTS["Game/SkillPrefab/SkillAlone%d" % _id] = (sp.aura(_colour), 1.6, 0.8, "SkillAlone1014GoodCtrl")
+
+# Skill objects that nothing registers go back to their pool on their own
+# after these seconds: the burst a kill's explosion leaves is a look only.
+SKILL_OBJECT_SECONDS = {"Game/SkillPrefab/SkillAlone1023": 1.0}
 
 # Pairs of skill objects on an entity's ring: template path -> (drawing, world
 # size, trigger radius, contact component). The ring places the children "0"
@@ -1462,6 +1512,26 @@ SKILL_LOOKS = {
     "Game/SkillPrefab/SkillAlone1014Effect": (sp.aura("#bfe8ff"), 1.0),
     "Game/SkillPrefab/SkillAlone1038": (sp.aura("#ffe07a"), 1.8),
 }
+for _id, _colour in TRAIL_COLOURS.items():
+    SKILL_LOOKS["Game/SkillPrefab/SkillAlone%dEffect" % _id] = (sp.aura(_colour), 1.0)
+
+# Looks that go back to their pool on their own: template path -> (drawing,
+# world size, seconds shown). The flash on an enemy a timed debuff picks, and
+# the glow that marks the hero's longer guard after a blow.
+SKILL_FLASHES = {
+    "Game/SkillPrefab/SkillAlone1065_Effect": (sp.burst("#b070ff"), 1.4, 0.5),
+    "Game/SkillPrefab/SkillAlone1053": (sp.aura("#fff0a0"), 1.6, 0.5),
+}
+
+# The lightning a cloud or a timed strike draws to the enemy it hits: a line
+# from the start to the enemy (its "child"), the spark where it lands
+# ("break") and a flash, back in the pool after a moment.
+SKILL_LIGHTNING = ("Game/SkillPrefab/SkillAlone1042_One", sp.burst("#e8f4ff"), 1.2, 0.3)
+# The fire line held on the nearest enemy: the beam ("child") and the glow
+# where it burns ("FrostBeamImpact").
+SKILL_FIRE_LINE = ("Game/SkillPrefab/SkillAlone1043_One", sp.burst("#ff7a2a"), 0.8)
+# The turret on the hero's shoulder; its node "child" is the muzzle.
+SKILL_TURRET = ("Game/SkillPrefab/SkillAlone1044", sp.sentry, 0.7)
 
 # Objects that stop the bullets of everyone but their owner.
 BULLET_RESIST_LAYER = 24
@@ -1477,6 +1547,21 @@ SKILL_CLOUDS = {
     # The vortex whose fire beam sweeps round it.
     "Game/SkillPrefab/SkillAlone1012": (sp.aura("#ff8a3a"), 1.4, "SkillCreate1012"),
 }
+# The clouds drawn as a cloud ("child/cloud", where their lightning starts):
+# template path -> (drawing, world size, cloud component, trigger radius or
+# None). The thunder cloud strikes on its own; the mist slows those it
+# touches.
+SKILL_SKY_CLOUDS = {
+    "Game/SkillPrefab/SkillAlone1003": (sp.aura("#c8d0ff"), 1.6, "SkillCreate1003", None),
+    "Game/SkillPrefab/SkillAlone1022": (sp.aura("#a0e0d0"), 2.0, "SkillCreate1022", 1.0),
+}
+
+
+def beam_line(name, width, start, end):
+    """A child node holding a world-space line renderer on the hit layer."""
+    return {"name": name, "components": [{"type": "LineRenderer", "fields": {
+        "startWidth": width, "endWidth": round(width * 0.7, 4), "startColor": start, "endColor": end,
+        "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
 
 
 def skill_objects(out):
@@ -1492,6 +1577,8 @@ def skill_objects(out):
                "components": [{"type": component},
                               {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
                "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        if path in SKILL_OBJECT_SECONDS:
+            doc["components"].append({"type": "AutoDespawn", "fields": {"DespawnTime": SKILL_OBJECT_SECONDS[path]}})
         out.put(path + ".json", dumps(doc))
     for path, (fn, size, radius, component) in sorted(SKILL_RING_PAIRS.items()):
         name = path.rsplit("/", 1)[1]
@@ -1513,6 +1600,47 @@ def skill_objects(out):
         child = {"name": "child", "position": [0, 1, 0],
                  "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
         out.put(path + ".json", dumps({"name": name, "components": [{"type": component}], "children": [child]}))
+    for path, (fn, size, component, radius) in sorted(SKILL_SKY_CLOUDS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        cloud = flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)
+        cloud["name"] = "cloud"
+        components = [{"type": component}]
+        doc = {"name": name, "components": components,
+               "children": [{"name": "child", "position": [0, 1, 0], "children": [cloud]}]}
+        if radius is not None:
+            doc["layer"] = BULLET_LAYER
+            components.append({"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}})
+        out.put(path + ".json", dumps(doc))
+    for path, (fn, size, seconds) in sorted(SKILL_FLASHES.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        doc = {"name": name, "components": [{"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}],
+               "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        out.put(path + ".json", dumps(doc))
+    path, fn, size, seconds = SKILL_LIGHTNING
+    name = path.rsplit("/", 1)[1]
+    picture = picture_of(name, fn)
+    doc = {"name": name,
+           "components": [{"type": "LightingLineCtrl"}, {"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}],
+           "children": [beam_line("child", 0.12, [0.8, 0.9, 1, 0.95], [0.5, 0.7, 1, 0.8]),
+                        {"name": "break", "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT,
+                                                                   lift=0.03)]}]}
+    out.put(path + ".json", dumps(doc))
+    path, fn, size = SKILL_FIRE_LINE
+    name = path.rsplit("/", 1)[1]
+    picture = picture_of(name, fn)
+    doc = {"name": name, "components": [{"type": "FireLineCtrl"}],
+           "children": [beam_line("child", 0.25, [1, 0.5, 0.15, 0.95], [1, 0.8, 0.3, 0.8]),
+                        {"name": "FrostBeamImpact",
+                         "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}]}
+    out.put(path + ".json", dumps(doc))
+    path, fn, size = SKILL_TURRET
+    name = path.rsplit("/", 1)[1]
+    picture = picture_of(name, fn)
+    doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=1.2),
+                                      {"name": "child", "position": [0, 1.2, 0.3]}]}
+    out.put(path + ".json", dumps(doc))
     for path, (fn, size, radius) in sorted(SKILL_WALLS.items()):
         name = path.rsplit("/", 1)[1]
         picture = picture_of(name, fn)
