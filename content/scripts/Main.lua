@@ -67,8 +67,9 @@ local function Label(mediator, texts)
 end
 
 -- Opens the game-over window once and fills its result panel with the run's
--- figures; its button goes back to the main scene, which opens the hub (or
--- starts the chapter again when the game does not start at the hub).
+-- figures; its button leaves the battle (the run's windows close and the run
+-- is torn down under the loading cover) for the main scene, which opens the
+-- hub (or starts the chapter again when the game does not start at the hub).
 local function ShowGameOver()
   if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
     return
@@ -92,9 +93,7 @@ local function ShowGameOver()
   Log("run figures " .. BattleHUD.ShowRunFigures(GAMEOVER_MEDIATOR, RESULT .. "/Text_Figures", "gameover_figures"))
   WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, RESULT .. "/Button_Again", function()
     Log("play again")
-    if not Framework.LoadSceneByName("Main") then
-      Framework.LogWarning("[script] the main scene could not be loaded")
-    end
+    WindowUI.LeaveBattle("Main")
   end)
 end
 

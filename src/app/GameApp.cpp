@@ -159,6 +159,7 @@ int GameApp::Run() {
   StartContent();
   if (options_.headless) {
     RunHeadless();
+    LeaveEndedRun();
     // A headless run whose script start ("StartMain") failed is a failed run.
     if (options_.demo.empty() && LuaClient::startMainFailed() && exitCode_ == 0) exitCode_ = 1;
   } else {
@@ -344,6 +345,7 @@ bool GameApp::StartHeadless() {
 
 int GameApp::Stop() {
   engine::LuaState::Interrupt(false);
+  LeaveEndedRun();
   engine::Application::Quit();
   Finish();
   return exitCode_;
@@ -410,6 +412,13 @@ void GameApp::AfterFrame() {
     std::fprintf(stderr, "roomfall: challenge %d is no challenge of the content\n", options_.challenge);
     if (exitCode_ == 0) exitCode_ = 1;
   }
+}
+
+void GameApp::LeaveEndedRun() {
+  if (!options_.headless || !run_ || !run_->Over() || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+  WindowUI::CloseGameIn();
+  // The objects the tear-down let go are swept at the end of a frame.
+  engine::Engine::Instance().Step();
 }
 
 void GameApp::ReportStartup() {
