@@ -265,14 +265,15 @@ void GameApp::StartContent() {
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
   LocalSave::Instance().BattleIn_CheckInit();
-  MainModuleMediator::SetChallengeToStart(options_.mode == "challenge" ? options_.challenge
-                                          : options_.mode == "chest"
-                                              ? ActivityRunStart::FirstOfType(ActivityRunStart::kMaterialMode)
-                                              : 0);
+  MainModuleMediator::SetChallengeToStart(
+      options_.mode == "challenge" ? options_.challenge
+      : options_.mode == "chest"   ? ActivityRunStart::FirstOfType(ActivityRunStart::kMaterialMode)
+      : options_.mode == "cellar"  ? ActivityRunStart::FirstOfType(ActivityRunStart::kGoldMode)
+                                   : 0);
   MainModuleMediator::SetChallengeRefused(false);
   if (const int32_t dungeon = DungeonSource(options_.mode); dungeon != 0) {
     RunSave::Stage_SetCurrentSource(dungeon);
-  } else if (options_.mode == "challenge" || options_.mode == "chest") {
+  } else if (options_.mode == "challenge" || options_.mode == "chest" || options_.mode == "cellar") {
     // A challenge is played from the hub's ladder: no dungeon source, the
     // main chapter's rooms.
     RunSave::Stage_SetCurrentSource(0);

@@ -398,6 +398,37 @@ Grid BombField(int n) {
   return g;
 }
 
+// A room of the activities and trials: the start room's stones and a few
+// more that differ from room to room, with no monster: their monsters come
+// as waves (of a layout of soldiers alone) or stand in the room's own
+// layout (`soldiers` of `kinds`).
+Grid TrialRoom(int seed, int soldiers, const std::vector<int>& kinds) {
+  Grid g = FirstRoom();
+  const std::pair<int, int> stones[3][2] = {{{3, 6}, {7, 9}}, {{7, 6}, {3, 9}}, {{5, 5}, {5, 10}}};
+  for (auto [x, y] : stones[seed % 3]) g.Put(x, y, 1001);
+  std::mt19937 rng(static_cast<unsigned>(4000 + seed));
+  if (soldiers > 0) Soldiers(g, rng, soldiers, kinds);
+  return g;
+}
+
+// A wave of soldiers alone, laid into a room that is already built.
+Grid WaveOfSoldiers(int seed, int count, const std::vector<int>& kinds) {
+  Grid g(11, 15);
+  std::mt19937 rng(static_cast<unsigned>(5000 + seed));
+  Soldiers(g, rng, count, kinds);
+  return g;
+}
+
+// The battle tutorial's rooms: an open room with a few stones and the
+// plainest soldiers, one more in each room.
+Grid TutorialRoom(int n) {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{2, 4}, {8, 4}}) g.Put(x, y, 1001);
+  std::mt19937 rng(static_cast<unsigned>(6000 + n));
+  Soldiers(g, rng, n + 1, {3001, 3003});
+  return g;
+}
+
 std::string Tileset(const char* name, const Tile* tiles, std::size_t count) {
   std::string s = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -690,6 +721,33 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/emptyroom.tmx", EventRoom({}).Tmx(""));
   for (int n = 1; n <= 3; ++n)
     put(fmt::format("Game/Map/Tiled/eMatchDefenceTime/1/MD_{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
+
+  // The battle tutorial: three rooms after the start room.
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Level_M_0_990{}.tmx", n), TutorialRoom(n).Tmx("../../"));
+  // The gold cellar (the activities' gold mode): its rooms, and the timed
+  // waves laid into them. A room built empty opens its door at once and so
+  // counts one number on: the waves of the rooms built as 1 and 3 are the
+  // layouts of the numbers 2 and 4.
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eGold1/1/GC_R{:02}.tmx", n), TrialRoom(n, 0, {}).Tmx("../../"));
+  for (int n : {2, 4})
+    put(fmt::format("Game/Map/Tiled/eGold1/1/{:02}.tmx", n),
+        WaveOfSoldiers(n, 1 + n, {3001, 3003, 3005}).Tmx("../../"));
+  // The trials of their own room sequencers: rooms with their soldiers
+  // (101, 104), waves laid into the start room (102, 103) and the open field
+  // of the flyer dodge.
+  const std::vector<int> trialKinds{3001, 3003, 3005, 3006, 3008, 3009};
+  for (int n = 1; n <= 3; ++n) {
+    put(fmt::format("Game/Map/Tiled/eChallenge101/1/T101_{:02}.tmx", n), TrialRoom(n, 3 + n, trialKinds).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eChallenge102/1/T102_{:02}.tmx", n),
+        WaveOfSoldiers(10 + n, 3, trialKinds).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eChallenge103/1/T103_{:02}.tmx", n),
+        WaveOfSoldiers(20 + n, 2 + n, trialKinds).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eChallenge104/1/T104_{:02}.tmx", n),
+        TrialRoom(30 + n, 2 + n, trialKinds).Tmx("../../"));
+  }
+  put("Game/Map/Tiled/eFlyDodge/1/FD_01.tmx", TrialRoom(40, 0, {}).Tmx("../../"));
 
   const Look looks[] = {
       {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "stone"},
