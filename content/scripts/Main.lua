@@ -453,7 +453,9 @@ end)
 
 -- The first start: the intro plays over the hub, then the tutorial pointer
 -- darkens all but the start button, which leads to the first chapter. The
--- tutorial counts as finished once the chapter starts.
+-- tutorial counts as finished once the chapter starts. The intro has been
+-- seen then: the first run's set-up, which plays it for a player still to
+-- play the battle tutorial, does not play it again.
 local FIRST_START_GUIDE = 2
 local pointing = false
 
@@ -461,6 +463,7 @@ local function PlayFirstStart()
   if GuideManager.IsGuideFinished(FIRST_START_GUIDE) then return end
   Log("first start")
   GuidePointer.PlayIntro(function()
+    PlayerPrefsEncrypt.SetInt("HideStartAnim", 1)
     pointing = GuidePointer.PointAt(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Start")
     if not pointing then
       Framework.LogWarning("[script] the tutorial pointer found no start button")
@@ -532,10 +535,42 @@ SetMessageHandler(62, function(message)
   end
 end)
 
+-- The battle tutorial (finished tutorial 1): a player who has not played
+-- it plays its three rooms at the start of the next run from the hub, each
+-- with a hint on its floor and the hint's line shown as the hero comes in;
+-- once the third hint is shown it counts as played, and the run goes on
+-- into the chapter's own rooms.
+local BATTLE_GUIDE = 1
+-- The last hint line shown in this run: the battle asks again after every
+-- door (the last hint stays the step until the tutorial is wound up).
+local shownGuideStep = 0
+
+-- {"funcid":21} with the step: the hint line of the tutorial room.
+SetMessageHandler(21, function(message, step)
+  step = tonumber(step) or 0
+  if step <= shownGuideStep then return end
+  shownGuideStep = step
+  Log("battle tutorial step " .. step)
+  TipsUIManager.ShowText(LanguageManager.Instance():GetLanguageByTID("guide_battle_" .. step))
+  if step >= 3 and not GuideManager.IsGuideFinished(BATTLE_GUIDE) then
+    GuideManager.SetGuideFinished(BATTLE_GUIDE)
+    Log("battle tutorial done")
+  end
+end)
+
 -- {"funcid":60}: the hub's start button.
 SetMessageHandler(60, function(message)
   Log("start chapter")
   EndFirstStart()
+  local guide = GuideManager.Instance()
+  shownGuideStep = 0
+  guide:FlashNeedGuide()
+  if guide:GetNeedGuide() then
+    Log("battle tutorial")
+  else
+    -- A tutorial played earlier in this session is wound up.
+    guide:DeInit()
+  end
   StartChapter()
 end)
 
