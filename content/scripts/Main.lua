@@ -293,6 +293,51 @@ local function CheckPower()
   shownPower = power
 end
 
+-- The match's stand-in opponent (game mode 3101). No other player's run
+-- reaches this build, so the scripts play the other side of the duel from
+-- the hero's own run: both names at the start, then a rival whose score
+-- grows with each wave the match brings and keeps a little behind the
+-- hero's gold, and who, at set scores, learns a skill, falls and comes
+-- back, each shown on the match's info line. It draws nothing of its own,
+-- so a seeded match plays the same.
+local OPPONENT_SHARE = 0.9
+local OPPONENT_PER_WAVE = 6
+local OPPONENT_STEPS = {
+  {at = 20, event = "MatchDefenceTime_other_learn_skill", body = 1101001},
+  {at = 40, event = "MatchDefenceTime_other_dead"},
+  {at = 55, event = "MatchDefenceTime_other_reborn"},
+}
+local opponent = {score = 0, step = 1, waves = 0}
+
+local function InMatch()
+  return HoldManager.BattleData():GetMode() == MODE_MATCH
+end
+
+local function StartOpponent()
+  opponent.score = 0
+  opponent.step = 1
+  opponent.waves = 0
+  local battle = HoldManager.BattleData()
+  local texts = LanguageManager.Instance()
+  battle:Challenge_SendEvent("MatchDefenceTime_me_updatename", texts:GetLanguageByTID("match_me_name"))
+  battle:Challenge_SendEvent("MatchDefenceTime_other_updatename", texts:GetLanguageByTID("match_other_name"))
+  Log("match opponent named")
+end
+
+local function OpponentFollows()
+  local battle = HoldManager.BattleData()
+  local score = opponent.waves * OPPONENT_PER_WAVE + math.floor(battle:GetGold() * OPPONENT_SHARE)
+  if score <= opponent.score then return end
+  opponent.score = score
+  battle:Challenge_SendEvent("MatchDefenceTime_other_updatescore", score)
+  while opponent.step <= #OPPONENT_STEPS and OPPONENT_STEPS[opponent.step].at <= score do
+    local step = OPPONENT_STEPS[opponent.step]
+    battle:Challenge_SendEvent(step.event, step.body)
+    Log("match opponent " .. step.event)
+    opponent.step = opponent.step + 1
+  end
+end
+
 -- {"funcid":999}: a facade notification. The chapter HUD has no compiled
 -- controller, so its duties come here: the level bar follows the hero's
 -- experience model ("BATTLE_EXP_UP") and each level-up it shows plays the
@@ -320,6 +365,10 @@ SetMessageHandler(999, function(message, notification)
     end
   elseif name == "BATTLE_UI_BOSSHP_UPDATE" then
     DrawBossHP(tonumber(Notification.BodyText(notification)))
+  elseif name == "BATTLE_ROOM_TYPE" and InMatch() then
+    -- Each wave of the match: the rival moves on too.
+    opponent.waves = opponent.waves + 1
+    OpponentFollows()
   elseif name == "BATTLE_ROOM_TYPE" then
     -- Room type 3 is the boss room.
     if hudReady and tonumber(Notification.BodyText(notification)) ~= 3 then
@@ -332,6 +381,9 @@ SetMessageHandler(999, function(message, notification)
       Log("wave panel " .. BattleHUD.WaveText(BATTLE_MEDIATOR, HUD))
     end
   elseif name == "BATTLE_GET_GOLD" then
+    if InMatch() then
+      OpponentFollows()
+    end
     if hudReady then
       local shown = BattleHUD.UpdateGold(BATTLE_MEDIATOR, HUD)
       if shown ~= shownGold then
@@ -532,6 +584,9 @@ SetMessageHandler(62, function(message)
     -- A challenge HUD with a condition panel shows how the run stands
     -- against the challenge's achievement, in place of the gold.
     Log("challenge condition shown")
+  end
+  if InMatch() then
+    StartOpponent()
   end
 end)
 
