@@ -386,6 +386,18 @@ Grid EventRoom(std::initializer_list<std::pair<int, int>> figures) {
   return g;
 }
 
+// An event room whose figures stand one after another on the middle
+// column, on the way from the landing to the door, so the hero meets each.
+Grid WayRoom(std::initializer_list<int> figures) {
+  Grid g = EventRoom({});
+  int y = 9;
+  for (int goods : figures) {
+    g.Put(5, y, goods);
+    y -= 4;
+  }
+  return g;
+}
+
 // A field of the bomb-rain trial: stones at a few places that differ from
 // field to field and a few plain soldiers, hidden by the trial until near.
 Grid BombField(int n) {
@@ -696,6 +708,7 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       {"C01R15E", EventRoom({{5, 9006}})},             // the cup game
       {"C01R16E", EventRoom({{5, 9003}})},             // the mystery shop
       {"C01R17E", EventRoom({{3, 9007}, {7, 9008}})},  // the reward and ad wheels
+      {"C01R18E", WayRoom({9006, 9005})},              // the cup game, then the lucky wheel
   };
   for (const auto& [id, grid] : events) put(fmt::format("Game/Map/Tiled/eLevel/Main1/{}.tmx", id), grid.Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(kShrineBoss).Tmx("../../"));
