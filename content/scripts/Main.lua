@@ -165,10 +165,34 @@ local function ShowFirstShop()
   end)
 end
 
+-- The developer setting: the plain preference "DevTools" set to 1 (in the
+-- data folder's prefs.json) puts up the development aids: at each run's
+-- landing the hero's attribute and drone overlays and the damage overlay,
+-- and the lab talents listed in "DevLabTalents" ("id:level", separated by
+-- ";") installed on the hero through its talent test operation. (The hub's
+-- settings page then shows the button of the tuning window, 49.)
+local function DevTools()
+  return SettingDebugMediator ~= nil and SettingDebugMediator.GetValue("DevTools", "0") == "1"
+end
+
+local function StartDevTools()
+  if not DevTools() then return end
+  local hero = BattleHero()
+  if hero == nil then return end
+  GameLogic.ShowHeroStateList()
+  GameLogic.IsShowDamageDisplay = true
+  for id, level in string.gmatch(SettingDebugMediator.GetValue("DevLabTalents", ""), "(%d+):(%d+)") do
+    hero:AddLabTalentTest(tonumber(id), tonumber(level))
+    Log("dev lab talent " .. id .. " level " .. level .. ": " .. hero:GetCurLabTalent(tonumber(id)))
+  end
+  Log("dev tools shown")
+end
+
 -- {"funcid":27}: the hero has landed in the run's first room; the partner
 -- hero the player chose (the preference "Battle_PartnerId") joins it.
 local PARTNER_KEY = "Battle_PartnerId"
 SetMessageHandler(27, function(message)
+  StartDevTools()
   if PlayerPrefsEncrypt == nil or not PlayerPrefsEncrypt.HasKey(PARTNER_KEY) then return end
   local release = GameLogic.Release()
   local mode = release and release:Mode()
