@@ -19,7 +19,10 @@
 #include "maps/Goods1021.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
+#include "screens/cutscene/CutSceneCtrl.h"
+#include "screens/hub/MainModuleMediator.h"
 #include "side_modes/EventChest1UICtrl.h"
 #include "side_modes/ParkourRun.h"
 #include "side_modes/SurvivorChapter.h"
@@ -183,11 +186,33 @@ void AutoPilotRun::AfterFrame() {
     End("ended");
     return;
   }
+  if (autopilot_ && playsFromHub_ && !startedFromHub_) PlayFromHub();
   if (autopilot_) {
     // Before the hero has landed too: the start-of-run shop opens first.
     if (answerEventWindows_) eventWindows_.AfterFrame();
     Steer();
   }
+}
+
+void AutoPilotRun::PlayFromHub() {
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) {
+    hubFrames_ = 0;
+    return;
+  }
+  // The intro over the hub: its skip button, as the player's tap would.
+  if (CutSceneCtrl* intro = engine::FindObjectOfType<CutSceneCtrl>();
+      intro != nullptr && intro->gameObject()->activeInHierarchy()) {
+    hubFrames_ = 0;
+    if (intro->skipbtn != nullptr && intro->skipbtn->onClick) intro->skipbtn->onClick();
+    return;
+  }
+  // Play, once the hub has stood alone for a moment (its pointer shown).
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Login) || ++hubFrames_ < kHubWaitFrames) return;
+  ButtonCtrl* play = MainModuleMediator::Button_Start();
+  if (play == nullptr || !play->onClick) return;
+  startedFromHub_ = true;
+  engine::Log::Info("pilot: Play at the hub");
+  play->onClick();
 }
 
 void AutoPilotRun::Watch() {

@@ -70,6 +70,8 @@ class AutoPilotRun {
   static constexpr float kParkourOnSwitch = 0.4f;
   static constexpr float kParkourRoomOut = 57.0f;
   static constexpr int32_t kParkourAsideFrames = 30;
+  // Frames the hub stands alone before the pilot taps Play.
+  static constexpr int32_t kHubWaitFrames = 60;
   // The style of a seeded run, from its seed alone, so that a seed always
   // plays the same run: in each run of twelve seeds, 0 to 2 close, 3 to 5
   // kite, 6 to 8 close and 9 to 11 far (the skill pick turns with seed mod
@@ -94,6 +96,10 @@ class AutoPilotRun {
 
   // After each frame of the engine.
   void AfterFrame();
+  // A headless run that starts at the hub is played from there as a new
+  // player would: the intro skipped, and Play tapped once the hub stands
+  // alone (a first start's battle tutorial then comes first).
+  void SetPlaysFromHub(bool on) { playsFromHub_ = on; }
   // The run has ended (game over or the end of the chapter).
   bool Over() const { return over_; }
   // The record as it stands, with the frames and simulated seconds run.
@@ -116,6 +122,8 @@ class AutoPilotRun {
  private:
   void Watch();
   void Steer();
+  // The hub's part of a headless hub start (SetPlaysFromHub).
+  void PlayFromHub();
   // The kiting and far styles' stick, each frame while the room is played.
   void Kite(bool running);
   // A parkour run's way along its rooms, each frame while the room is
@@ -138,6 +146,10 @@ class AutoPilotRun {
 
   bool autopilot_;
   bool answerEventWindows_;
+  bool playsFromHub_ = false;
+  bool startedFromHub_ = false;
+  // Frames the hub has stood alone, with no intro and no other window.
+  int32_t hubFrames_ = 0;
   bool watching_ = false;
   bool over_ = false;
   bool choiceLanded_ = false;

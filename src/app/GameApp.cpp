@@ -260,6 +260,7 @@ void GameApp::StartContent() {
     if (reply) reply(confirmed);
   };
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
+  run_->SetPlaysFromHub(options_.headless && options_.start == "hub");
   testScreen_ = std::make_unique<TestScreen>();
   // The application's start: the run snapshot's state is loaded before the
   // battle, so that a run left unfinished resumes with its hero, gold and
