@@ -38,10 +38,10 @@ local hudReady = false
 -- The gold the HUD last showed.
 local shownGold = 0
 
--- The game-over window's result panel of a chapter run, and the revive
--- window's panel.
+-- The game-over window's result panels the scripts fill (a chapter's or a
+-- side mode's, and a challenge's of game modes 2101 to 2104, as the window
+-- picks them), and the revive window's panel.
 local GAMEOVER_MEDIATOR = "GameOverModuleMediator"
-local RESULT = "GameOverLevel/offset"
 local REBORN_MEDIATOR = "BattleRebornMediator"
 local REBORN = "offset"
 
@@ -75,23 +75,31 @@ local function ShowGameOver()
     return
   end
   Log("game over")
+  -- The result panel the window shows for the run: a challenge's for the
+  -- challenge game modes outside the main chapters, else the chapter's.
+  local battle = HoldManager.BattleData()
+  local mode = battle:GetMode()
+  local result = "GameOverLevel/offset"
+  if not battle:isEnterSourceMain() and mode >= 2101 and mode <= 2104 then
+    result = "GameOverChallenge/offset"
+  end
   -- The hub shows what the run brought when it comes back.
   if MainHub.StartAtHub() then
     MainHub.NoteRunEnd()
   end
   WindowUI.ShowWindow(WINDOW_GAMEOVER)
   -- A match's result panel has a controller of its own.
-  if HoldManager.BattleData():GetMode() == MODE_MATCH then
+  if mode == MODE_MATCH then
     return
   end
   Label(GAMEOVER_MEDIATOR, {
-    {RESULT .. "/Text_Title", "gameover_title"},
-    {RESULT .. "/Text_Result", "gameover_result"},
-    {RESULT .. "/Button_Again/Text", "gameover_again"},
+    {result .. "/Text_Title", "gameover_title"},
+    {result .. "/Text_Result", "gameover_result"},
+    {result .. "/Button_Again/Text", "gameover_again"},
   })
   -- Rooms cleared, kills, the hero's level and gold under the result line.
-  Log("run figures " .. BattleHUD.ShowRunFigures(GAMEOVER_MEDIATOR, RESULT .. "/Text_Figures", "gameover_figures"))
-  WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, RESULT .. "/Button_Again", function()
+  Log("run figures " .. BattleHUD.ShowRunFigures(GAMEOVER_MEDIATOR, result .. "/Text_Figures", "gameover_figures"))
+  WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, result .. "/Button_Again", function()
     Log("play again")
     WindowUI.LeaveBattle("Main")
   end)

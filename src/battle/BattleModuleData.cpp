@@ -341,8 +341,9 @@ void BattleModuleData::Challenge_Init(int32_t id) {
     return;
   }
   if (row->Args.empty()) {
-    // A row without arguments names no mode: no challenge.
-    Report("BattleModuleData", "InitChallengeData args length == 0.");
+    // A row without arguments names no mode: no challenge. An activity's row
+    // (below the challenges' ids) has none by design, and is no fault.
+    if (id >= kFirstChallengeID) Report("BattleModuleData", "InitChallengeData args length == 0.");
     return;
   }
   const std::string& first = row->Args[0];

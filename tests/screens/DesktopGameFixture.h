@@ -68,13 +68,14 @@ class DesktopGameFixture : public ::testing::Test {
     LocalSave::Shutdown();
   }
 
-  // Runs the game for `frames` fixed steps from the hub with the key script.
-  GameRun Play(int frames, const std::string& keys, const std::string& name) {
+  // Runs the game for `frames` fixed steps from the hub with the key script
+  // (and `more` options after the fixture's own).
+  GameRun Play(int frames, const std::string& keys, const std::string& name, const std::string& more = "") {
     shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / (prefix_ + "_" + name + ".png");
     std::filesystem::remove(shot_);
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " --frames " +
                                 std::to_string(frames) + " --seed 1 --fixed-step --verbose --start hub " + extraArgs_ +
-                                " --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
+                                " " + more + " --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
                                 kContent().string() + " --data-dir " + data_.string() + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
