@@ -623,7 +623,8 @@ SetMessageHandler(62, function(message)
 end)
 
 -- The battle tutorial (finished tutorial 1): a player who has not played
--- it plays its three rooms at the start of the next run from the hub, each
+-- it plays its three rooms at the start of the next first-chapter run from
+-- the hub's Play (not of a side mode the hub starts), each
 -- with a hint on its floor and the hint's line shown as the hero comes in;
 -- once the third hint is shown it counts as played, and the run goes on
 -- into the chapter's own rooms.
@@ -650,8 +651,11 @@ SetMessageHandler(60, function(message)
   Log("start chapter")
   EndFirstStart()
   local guide = GuideManager.Instance()
+  local battle = HoldManager.BattleData()
   shownGuideStep = 0
-  guide:FlashNeedGuide()
+  if battle.Level_CurrentSource == 0 and battle.Level_CurrentStage == 1 then
+    guide:FlashNeedGuide()
+  end
   if guide:GetNeedGuide() then
     Log("battle tutorial")
   else

@@ -50,13 +50,16 @@ class DesktopGameFixture : public ::testing::Test {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     TableTool::TableSource::SetContentRoot(kContent().string());
-    // The first start's intro and tutorial pointer have a test of their own.
+    // The first start's intro and tutorial pointer, and the first run's
+    // battle tutorial, have tests of their own.
     engine::PlayerPrefs::SetFile(data_ / "prefs.json");
     GuideManager::SetGuideFinished(kFirstStartGuide);
+    GuideManager::SetGuideFinished(kBattleGuide);
   }
 
-  // The scripts' id of the first start's tutorial.
+  // The scripts' ids of the first start's tutorial and of the battle tutorial.
   static constexpr int32_t kFirstStartGuide = 2;
+  static constexpr int32_t kBattleGuide = 1;
 
   // Opens the game's save in this process, hands it over, writes it back.
   void WithSave(const std::function<void(LocalSave&)>& use) {

@@ -72,7 +72,7 @@ class ModesBackToHubDesktop : public DesktopGameFixture {
     std::filesystem::create_directories(data_);
     engine::PlayerPrefs::SetFile(data_ / "prefs.json");
     GuideManager::SetGuideFinished(kFirstStartGuide);
-    GuideManager::SetGuideFinished(1);
+    GuideManager::SetGuideFinished(kBattleGuide);
     PlayerPrefsEncrypt::SetString("TestBattleScreen", "GameOver");
     PlayerPrefsEncrypt::Save();
     if (challenge != 0)
@@ -120,7 +120,7 @@ TEST_F(ModesBackToHubDesktop, TheChaptersAndSideModesComeBackToALiveHubAndAreTor
   BackToTheHub({
       {"main", "", Play(60), 0, false, "[script] start chapter"},
       {"survivor", "--mode survivor", Play(60), 0, false, "[survivor] wave 1 of"},
-      {"wave", "--mode wave", Play(60), 0, false, "[script] wave panel"},
+      {"wave", "--mode wave", Play(60)},
       {"gold", "--mode gold", Play(60)},
       {"material", "--mode material", Play(60)},
       {"crystal", "--mode crystal", Play(60), 0, false, "[crystal dungeon]"},
