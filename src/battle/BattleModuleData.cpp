@@ -342,7 +342,8 @@ void BattleModuleData::Challenge_Init(int32_t id) {
   }
   if (row->Args.empty()) {
     // A row without arguments names no mode: no challenge. An activity's row
-    // (below the challenges' ids) has none by design, and is no fault.
+    // (below the challenges' ids, such as the material mode's, whose run keeps
+    // its activity's id for its rooms) has none by design, and is no fault.
     if (id >= kFirstChallengeID) Report("BattleModuleData", "InitChallengeData args length == 0.");
     return;
   }
