@@ -8,6 +8,7 @@
 
 #include "InGameFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,12 @@
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
+#include "platform/script/LuaState.h"
 #include "screens/guide/GuideArrowCtrl.h"
+#include "ui/mvc/Facade.h"
+#include "ui/window/WindowMediator.h"
 
 namespace {
 
@@ -60,6 +65,26 @@ TEST_F(BattleTutorialInGameTest, AFirstRunFromTheHubPlaysTheTutorialRoomsThenThe
   EXPECT_TRUE(GuideManager::IsGuideFinished(1));
   EXPECT_EQ(Problems("no hint template"), 0);
   EXPECT_EQ(Problems("Level_M_0_990"), 0);
+}
+
+TEST_F(BattleTutorialInGameTest, APointerStepNamingAMissingWindowOrControlIsToldOnceAndSkipped) {
+  ASSERT_TRUE(StepUntil([] {
+    auto hub = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator("MainModuleMediator"));
+    return hub != nullptr && hub->Panel() != nullptr;
+  })) << "the hub did not open";
+  engine::LuaState* lua = LuaClient::GetMainState();
+  ASSERT_NE(lua, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    auto missingWindow = lua->DoString("assert(not GuidePointer.PointAt('NoSuchMediator', 'Button_Start'))");
+    ASSERT_TRUE(missingWindow.ok()) << missingWindow.error;
+    auto missingControl = lua->DoString("assert(not GuidePointer.PointAt('MainModuleMediator', 'NoSuchButton'))");
+    ASSERT_TRUE(missingControl.ok()) << missingControl.error;
+  }
+  EXPECT_EQ(Problems("no open window NoSuchMediator"), 1);
+  EXPECT_EQ(Problems("has no control NoSuchButton"), 1);
+  // The game goes on: the pilot's Play still starts the tutorial's run.
+  ASSERT_TRUE(StepUntil([] { return Sequencer() != nullptr; }, 60 * 60));
+  EXPECT_EQ(SequencerName(), "RoomGenerateLevelGuide");
 }
 
 }  // namespace
