@@ -60,6 +60,7 @@
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
 #include "screens/active/ActivityRunStart.h"
+#include "screens/challenge/ChallengeUICtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableReport.h"
@@ -308,6 +309,16 @@ void GameApp::StartContent() {
       : options_.mode == "cellar"  ? ActivityRunStart::FirstOfType(ActivityRunStart::kGoldMode)
                                    : 0);
   MainModuleMediator::SetChallengeRefused(false);
+  // An activity's id (below the ladder's first) is no challenge, even when
+  // the hub could start its rooms.
+  if (options_.mode == "challenge" && options_.challenge < ChallengeUICtrl::kFirstID) {
+    std::fprintf(stderr, "roomfall: challenge %d is no challenge of the content\n", options_.challenge);
+    MainModuleMediator::SetChallengeToStart(0);
+    MainModuleMediator::SetChallengeRefused(true);
+    challengeReported_ = true;
+    if (exitCode_ == 0) exitCode_ = 1;
+    return;
+  }
   if (const int32_t dungeon = DungeonSource(options_.mode); dungeon != 0) {
     RunSave::Stage_SetCurrentSource(dungeon);
   } else if (options_.mode == "challenge" || options_.mode == "chest" || options_.mode == "cellar") {
