@@ -53,7 +53,7 @@ inline std::vector<std::string> WeaponRows() {
   // SpecialAttribute,ModelID,ModelScale,ModelScaleSurvivor,Attack,Distance,Speed,Ballistic,RotateSpeed,AliveTime,
   // DeadDelay,DeadNode,CreatePath,AttackSpeed,RandomAngle,AttackPrevString,AttackEndString
   const std::string slow = "0,,1,1,10,50,2,0,0,0,0,0,,1,0,,";
-  for (int id : {1003, 1004, 1018, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1016, 1021, 1028, 1030, 1032,
+  for (int id : {1003, 1004, 1007, 1018, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1016, 1021, 1028, 1030, 1032,
                  1033, 1036, 1037, 1039, 1040, 1043, 1047, 1051, 1052, 1053, 1054, 1057, 1058, 1059, 1060, 1063,
                  1064, 1065, 1066, 1071, 1072, 1074, 1077, 1078, 1084, 1085, 1086, 1088, 1089, 1090, 1093, 1097,
                  1098, 1099, 1100, 1101, 1103, 1104, 1105, 1107, 1108, 1109, 1110, 1111, 1114, 1115, 1116, 1117,

@@ -107,6 +107,19 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
   return nullptr;
 }
 
+bool Resources::Exists(std::string_view path, std::string_view type) {
+  State& s = S();
+  auto loader = AssetLoaders::Find(type);
+  if (!loader) return false;
+  if (s.cache.find(Key(type, path)) != s.cache.end()) return true;
+  for (const std::string& extension : loader->extensions) {
+    std::string error;
+    if (ResourcePath::Find(s.root, path, extension, &error)) return true;
+    if (!error.empty()) return false;
+  }
+  return false;
+}
+
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::string_view type) {
   State& s = S();
   auto request = std::make_shared<ResourceRequest>();

@@ -34,6 +34,15 @@ class Resources {
     return AssetCast<T>(Load(path, T::kAssetType));
   }
 
+  // Whether the content holds a file of the type at the path (cached, or
+  // found under one of the type's extensions), without reading it. A refused
+  // path or an unknown type answers false, silently.
+  static bool Exists(std::string_view path, std::string_view type);
+  template <class T>
+  static bool Exists(std::string_view path) {
+    return Exists(path, T::kAssetType);
+  }
+
   // Starts a load that completes after the configured number of frames.
   static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, std::string_view type);
   template <class T>
