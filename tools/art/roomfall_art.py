@@ -125,6 +125,8 @@ BULLETS = {
     # The poison pool a kill leaves, and the poison burst.
     "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
     "Bullet_EliteBeam": sp.orb(sp.rgb("#c03ae0"), sp.rgb("#f5c0ff")),
+    # The later bosses' lasers: the cross beam and the reflected laser.
+    "Bullet_WardenBeam": sp.orb(sp.rgb("#3a7ae0"), sp.rgb("#c8e0ff")),
     # The colossus's orbs, coloured by the texture their bullet lays on them,
     # its turret's beam and the bomb-dodging trial's beam.
     "Bullet_ColossusOrb": sp.orb(sp.rgb("#8aa0b0"), sp.rgb("#f0f4f8")),
@@ -147,9 +149,10 @@ COLOURED_MODELS = {"Bullet_ColossusOrb": "Materials/Bullet/ColossusOrb"}
 BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
                "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam"),
                "Bullet_EliteBeam": ([0.85, 0.3, 1, 0.95], [1, 0.7, 1, 0.8], "Line"),
-               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line")}
+               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line"),
+               "Bullet_WardenBeam": ([0.3, 0.55, 1, 0.95], [0.75, 0.9, 1, 0.8], "Line")}
 # Beams whose end nodes and line hang below a node of their own.
-BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack"}
+BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack", "Bullet_WardenBeam": "5024_attack03"}
 # The beams' start node where it is not "FireBeamStart".
 BEAM_START = {"Bullet_ColossusBeam": "Start"}
 # The bomb-dodging beam's look: an "effect" node 13 units long along the
@@ -1320,6 +1323,12 @@ BULLET_CROSS.update({"5060"})
 # hero a while after they stand up.
 BULLET_RADIUS.update({"1019": 0.8, "5092": 0.4})
 BULLET_CLASSES["5414"] = "BulletTentacle5026"
+# Bullets whose window opens boxes on children of their own: the summoner's
+# strike 5342 hits along two bars to its sides. (size, position) per child.
+BULLET_CHILD_BOXES = {"5342": [([0.6, 1, 3], [-1.2, 0, 1.5]), ([0.6, 1, 3], [1.2, 0, 1.5])]}
+# Bullets whose class turns a node of their own: the shield 1208 points its
+# plate along its flight.
+BULLET_CHILD_NODES = {"1208": "B_1208/Particle System/dun"}
 
 
 def bullets(out, weapons):
@@ -1344,6 +1353,15 @@ def bullets(out, weapons):
         extra = [{"type": BULLET_DECORATIONS[row["WeaponID"]]}] if row["WeaponID"] in BULLET_DECORATIONS else []
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
                "components": [component] + colliders + extra}
+        if row["WeaponID"] in BULLET_CHILD_BOXES:
+            doc["children"] = [{"name": "box%d" % i, "position": centre, "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": True, "size": size}}]}
+                for i, (size, centre) in enumerate(BULLET_CHILD_BOXES[row["WeaponID"]])]
+        if row["WeaponID"] in BULLET_CHILD_NODES:
+            node = {}
+            for name in reversed(BULLET_CHILD_NODES[row["WeaponID"]].split("/")):
+                node = {"name": name, "children": [node]} if node else {"name": name}
+            doc.setdefault("children", []).append(node)
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model

@@ -27,6 +27,10 @@ class Resources {
   // every cached asset and every remembered missing file.
   static void SetContentRoot(const std::filesystem::path& root);
   static std::filesystem::path ContentRoot();
+  // A second folder searched after the content root for what the root does
+  // not hold (setting the content root clears it); every path is resolved
+  // inside the folder it is found in. Drops the cache as a new root does.
+  static void SetFallbackRoot(const std::filesystem::path& root);
 
   static AssetRef<Asset> Load(std::string_view path, std::string_view type);
   template <class T>
