@@ -64,9 +64,9 @@ TEST_F(WeaponTableRowsTest, RowsTheBulletsCouldNeverFlyAreRefusedWithTheirRowAnd
     SCOPED_TRACE(c.name);
     TableTool::TableReport::Reset();
     roomfall::test::ServeCompiledTables(
-        {{"Weapon_weapon", battletest::FullCsv("Weapon_weapon", header, {"9001,0,10,5,10,0,0", c.row})}});
+        {{"Weapon_weapon", battletest::FullCsv("Weapon_weapon", header, {"9901,0,10,5,10,0,0", c.row})}});
     TableTool::Weapon_weaponModel model;
-    EXPECT_NE(model.GetBeanById(9001), nullptr);
+    EXPECT_NE(model.GetBeanById(9901), nullptr);
     EXPECT_EQ(model.GetAllBeans().size(), 1u);
     EXPECT_EQ(Cause("Weapon_weapon").rfind(c.cause, 0), 0u) << Cause("Weapon_weapon");
     EXPECT_GE(Errors("Weapon_weapon load error"), 1);
@@ -84,14 +84,14 @@ TEST_F(WeaponTableRowsTest, RowsTheBulletsCouldNeverFlyAreRefusedWithTheirRowAnd
 
 TEST_F(WeaponTableRowsTest, AShooterArmedWithAWeaponTheTableDoesNotHoldIsRefused) {
   // The check asks the game's registry for the weapons: it holds the
-  // fixture's weapon table (9001, and 9008 refused: it never ends). The
+  // fixture's weapon table (9901, and 9008 refused: it never ends). The
   // characters load into a registry of the test's own.
-  ASSERT_NE(TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(9001), nullptr);
+  ASSERT_NE(TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(9901), nullptr);
   TableTool::TableReport::Reset();
   roomfall::test::ServeCompiledTables({
       {"Character_Char", battletest::FullCsv("Character_Char", "CharID,TypeID,ModelID,WeaponID,WeaponIds",
-                                             {"3002,11,Monster_Plain,9001,9001", "3003,11,Monster_Plain,7777,",
-                                              "3004,11,Monster_Plain,9001,9001;9008", "3005,11,Monster_Plain,0,"})},
+                                             {"3002,11,Monster_Plain,9901,9901", "3003,11,Monster_Plain,7777,",
+                                              "3004,11,Monster_Plain,9901,9901;9008", "3005,11,Monster_Plain,0,"})},
   });
   TableTool::LocalModelManager registry;
   const TableTool::Character_CharModel* chars = registry.Character_Char();

@@ -1326,9 +1326,31 @@ BULLET_CLASSES["5414"] = "BulletTentacle5026"
 # Bullets whose window opens boxes on children of their own: the summoner's
 # strike 5342 hits along two bars to its sides. (size, position) per child.
 BULLET_CHILD_BOXES = {"5342": [([0.6, 1, 3], [-1.2, 0, 1.5]), ([0.6, 1, 3], [1.2, 0, 1.5])]}
-# Bullets whose class turns a node of their own: the shield 1208 points its
+# Bullets whose class finds a node of their own: the shield 1208 points its
 # plate along its flight.
 BULLET_CHILD_NODES = {"1208": "B_1208/Particle System/dun"}
+# The falling bomb of the bomb-dodging room bursts along two growing boxes
+# and shows its "effect" node as it does.
+BULLET_CROSS.update({"3034"})
+BULLET_CHILD_NODES["3034"] = "effect"
+# The pets' shots, lasers and bombs take a model per element of their pet:
+# the row's model name, or that name followed by the element's.
+PET_ELEMENTS = {"": ("#b48cff", "#efe4ff"), "_Thunder": ("#e0c020", "#fff6b0"), "_Fire": ("#ff6a2a", "#ffe0b0"),
+                "_Ice": ("#5ac8ff", "#e8f8ff"), "_Poison": ("#5ab83a", "#d8f8c0")}
+for _suffix, (_core, _glow) in PET_ELEMENTS.items():
+    BULLETS["Bullet_PetShot" + _suffix] = sp.orb(sp.rgb(_core), sp.rgb(_glow))
+    BULLETS["Bullet_PetBomb" + _suffix] = sp.spiked_orb(sp.rgb(_core))
+    BULLETS["Bullet_PetLaser" + _suffix] = sp.orb(sp.rgb(_core), sp.rgb(_glow))
+# The pet laser's nodes below its model: the glow at the pet, the hit at the
+# far end and the beam's two lines.
+PET_LASER_NODE = "wurenji_03_jiguang_jiguang_01"
+PET_LASER_MODELS = {"Bullet_PetLaser" + suffix: colours for suffix, colours in PET_ELEMENTS.items()}
+BULLET_BOX["9003"] = ([0.4, 1, 1], [0, 0, 0.5])
+
+
+def line_colour(hex_colour, alpha):
+    """A line colour [r, g, b, a] of a "#rrggbb" text."""
+    return [int(hex_colour[i:i + 2], 16) / 255.0 for i in (1, 3, 5)] + [alpha]
 
 
 def bullets(out, weapons):
@@ -1390,6 +1412,15 @@ def bullets(out, weapons):
                     else {"name": holder, "components": renderer})
             beam = [{"name": BEAM_START.get(model, "FireBeamStart")}, {"name": "FireBeamEnd"}, line]
             children += [{"name": BEAM_GROUPS[model], "children": beam}] if model in BEAM_GROUPS else beam
+        if model in PET_LASER_MODELS:
+            core, glow = PET_LASER_MODELS[model]
+            def line(name, width, colour):
+                return {"name": name, "components": [{"type": "LineRenderer", "fields": {
+                    "startWidth": width, "endWidth": width, "startColor": colour, "endColor": colour,
+                    "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
+            children.append({"name": PET_LASER_NODE, "children": [
+                {"name": "Glow"}, {"name": "wurenji_03_jiguang_shouji_02"},
+                line("Trail_Line", 0.25, line_colour(glow, 0.95)), line("Trail_Line1", 0.45, line_colour(core, 0.6))]})
         doc = {"name": model, "children": children}
         if model in BULLET_MODEL_CLIPS:
             length, events = BULLET_MODEL_CLIPS[model]
