@@ -1,10 +1,9 @@
 // The hero-shaped fighter in a seeded chapter-1 run of the installed game:
 // it is one of the room's opponents, so when it falls after every monster
-// of its room its death must open the door. Seed 24, played on the save
-// that seed 23 leaves behind (a later visit of the chapter), meets that in
-// room Lv_01_N34, where the fighter outlives the two split casters; the
-// door must open there and the run must end instead of standing at the
-// frame cap.
+// of its room its death must open the door. Seed 4, played on the save
+// that seed 3 leaves behind (a later visit of the chapter), meets a room
+// where the fighter outlives the rest; the door must open there and the run
+// must end instead of standing at the frame cap.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,8 +85,8 @@ TEST(HeroShapedFighterInGameTest, ARoomWhoseFighterFallsLastOpensItsDoorAndTheRu
   engine::Log::SetConsole(false);
   const auto data = TestFolder("hero-shaped-fighter");
   std::filesystem::remove_all(data);
-  const FighterRun first = Play(data, "23");
-  const FighterRun later = Play(data, "24");
+  const FighterRun first = Play(data, "3");
+  const FighterRun later = Play(data, "4");
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
   EXPECT_EQ(first.result, "cleared");
