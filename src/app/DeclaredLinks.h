@@ -27,7 +27,7 @@ struct DeclaredLink {
 inline constexpr std::array kDeclaredLinks = {
     // ---- The base's links up to the game ----
     DeclaredLink{"tables/TableLinks.h", LinkKind::BaseToGame,
-                 "battle (GameLogic), maps (LayerManager), framework/data"},
+                 "battle (GameLogic), maps (LayerManager), weapons (BulletManager), framework/data"},
     DeclaredLink{"tables/TableSource.h", LinkKind::BaseToGame, "app (the resource front end's table loader)"},
     DeclaredLink{"framework/data/RunLink.h", LinkKind::BaseToGame, "battle, maps (CameraControlM), entity_view"},
     DeclaredLink{"framework/links/WindowLink.h", LinkKind::BaseToGame, "ui (WindowUI)"},

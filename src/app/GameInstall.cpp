@@ -12,6 +12,7 @@
 #include "services/SdkManager.h"
 #include "skills/SkillContentCheck.h"
 #include "ui/window/WindowUI.h"
+#include "weapons/BulletManager.h"
 
 namespace app {
 
@@ -20,19 +21,20 @@ void GameInstall::Install(Scope scope) {
   // stands on. No step reads what a later one fills.
   GameLogic::Install();              // 1. battle: the base's GameLogic link (pause, time scale, random, tables)
   LayerManager::Install();           // 2. maps: the weapon table's bullet layers
-  BodyMask::Install();               // 3. entity_view: thunder marks and body nodes for the framework
-  WindowUI::Install();               // 4. ui: windows and the mask
-  SdkManager::Install();             // 5. services: the base's reports and the battle's breadcrumbs and analytics
-  AchieveConditionCache::Install();  // 6. screens: the save's achievement checks after a challenge run
-  ModeChest::Install();              // 7. screens: the save's rolled chests for the chest opening window
-  GuideMaskView::Install();          // 8. screens: the save's guide pointer over the first diamond chest
-  SkillContentCheck::Install();      // 9. skills: the check of the skill content when the tables load
+  BulletManager::Install();          // 3. weapons: the weapon table's check that each bullet has its template
+  BodyMask::Install();               // 4. entity_view: thunder marks and body nodes for the framework
+  WindowUI::Install();               // 5. ui: windows and the mask
+  SdkManager::Install();             // 6. services: the base's reports and the battle's breadcrumbs and analytics
+  AchieveConditionCache::Install();  // 7. screens: the save's achievement checks after a challenge run
+  ModeChest::Install();              // 8. screens: the save's rolled chests for the chest opening window
+  GuideMaskView::Install();          // 9. screens: the save's guide pointer over the first diamond chest
+  SkillContentCheck::Install();      // 10. skills: the check of the skill content when the tables load
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::RunSnapshot();    // 10. a resumed run rebuilds its hero
-  BattleFrameOrder::Install();  // 11. the battle's groups of the update pass
-  GameWiring::SurvivorMode();   // 12. the survivor run state and the survivor chapter's waves
-  GameWiring::MetaScreens();    // 13. the hub's gold flights and the tuned pickup delay
+  GameWiring::RunSnapshot();    // 11. a resumed run rebuilds its hero
+  BattleFrameOrder::Install();  // 12. the battle's groups of the update pass
+  GameWiring::SurvivorMode();   // 13. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();    // 14. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

@@ -14,6 +14,7 @@ TableLinks::Hooks MakeTableLinksDefaults() {
   h.GetLanguageByTID =
       engine::StandIn("tables/TableLinks.h:GetLanguageByTID", [](std::string_view id) { return std::string(id); });
   h.TablesLoaded = engine::StandIn("tables/TableLinks.h:TablesLoaded", [] {});
+  h.HasBulletTemplate = engine::StandIn("tables/TableLinks.h:HasBulletTemplate", [](int32_t) { return true; });
   return h;
 }
 

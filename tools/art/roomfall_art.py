@@ -125,6 +125,8 @@ BULLETS = {
     # The poison pool a kill leaves, and the poison burst.
     "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
     "Bullet_EliteBeam": sp.orb(sp.rgb("#c03ae0"), sp.rgb("#f5c0ff")),
+    # The later bosses' lasers: the cross beam and the reflected laser.
+    "Bullet_WardenBeam": sp.orb(sp.rgb("#3a7ae0"), sp.rgb("#c8e0ff")),
     # The colossus's orbs, coloured by the texture their bullet lays on them,
     # its turret's beam and the bomb-dodging trial's beam.
     "Bullet_ColossusOrb": sp.orb(sp.rgb("#8aa0b0"), sp.rgb("#f0f4f8")),
@@ -147,9 +149,10 @@ COLOURED_MODELS = {"Bullet_ColossusOrb": "Materials/Bullet/ColossusOrb"}
 BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
                "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam"),
                "Bullet_EliteBeam": ([0.85, 0.3, 1, 0.95], [1, 0.7, 1, 0.8], "Line"),
-               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line")}
+               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line"),
+               "Bullet_WardenBeam": ([0.3, 0.55, 1, 0.95], [0.75, 0.9, 1, 0.8], "Line")}
 # Beams whose end nodes and line hang below a node of their own.
-BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack"}
+BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack", "Bullet_WardenBeam": "5024_attack03"}
 # The beams' start node where it is not "FireBeamStart".
 BEAM_START = {"Bullet_ColossusBeam": "Start"}
 # The bomb-dodging beam's look: an "effect" node 13 units long along the
@@ -1067,6 +1070,14 @@ EVENT_CLIPS = {
     "attack_aim_lob": (0.9, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04")]),
     # Soldiers 3038's and 3039's blink: gone at the start, back near the hero.
     "attack_blink": (0.8, [(0.05, "Fx_FlashStart"), (0.1, "FlashStart"), (0.6, "Fx_FlashEnd"), (0.65, "FlashEnd")]),
+    # The riding blades: the lunge of weapon 5323 puts one blade on the body
+    # while it runs, that of 5324 (and 5326) two, one after the other; the
+    # sprint clips of boss 5010's and the sprinters' dashes (moves 1312 to
+    # 1314) carry the same events.
+    "attack_ride1": (0.9, [(0.45, "Attack01_1")]),
+    "attack_ride2": (0.9, [(0.55, "Attack02_1"), (0.7, "Attack02_2")]),
+    "Skill01_03": (0.3, [(0.1, "Attack01_1")]),
+    "Skill02_03": (0.3, [(0.1, "Attack02_1"), (0.2, "Attack02_2")]),
 }
 
 
@@ -1254,6 +1265,130 @@ BULLET_RADIUS.update({"9030030": 1.0, "9030045": 6.0, "90300731": 1.5, "90300951
 BULLET_BOX["9030073"] = ([0.6, 1, 0], [0, 0, 0])
 
 
+# The attack catalogue's bullets that the earlier content did not fly: the
+# volleys, lobs, beams, strikes and areas of the soldiers, elites and bosses,
+# the equipment bows' arrows and the drones' called-in weapons. A bullet with
+# a class of its own flies as it; the others as the class their design gives
+# them (a framework base, or another id's class), with its tuning and hit shape.
+BULLET_CLASSES.update({w: "Bullet" + w for w in (
+    "1006", "1008", "1018", "1021", "1022", "1024", "1025", "1026", "1027", "1028", "1029", "1030", "1031",
+    "1032", "1034", "1036", "1042", "1046", "1047", "1049", "1053", "1063", "1064", "1065", "1069", "1076",
+    "1083", "1093", "1111", "1115", "1117", "1118", "1203", "1206", "1209", "1212", "1226", "1227", "1228",
+    "1229", "3004", "3007", "3011", "4003", "5005", "5006", "5007", "5016", "5017", "5025", "5026", "5027",
+    "5034", "5035", "5036", "5040", "5047", "5049", "5056", "5057", "5060", "5091", "5102", "5106", "5208",
+    "5323", "5324", "5326", "9030005")})
+BULLET_CLASSES.update({
+    "1020": "Bullet8001", "1043": "Bullet8001", "1060": "BulletFlyOffsetBase", "1086": "BulletFireLineBase",
+    "1088": "BulletWaitMove4", "1089": "BulletTrackBase", "1090": "BulletTrackBase",
+    "1098": "BulletFlySwordBase", "4004": "Bullet1024", "4501": "BulletCallBase", "5054": "BulletHitOnceBase",
+    "5093": "BulletUpWaitBase", "5111": "BulletWaitFly2Self", "5113": "BulletWaitBase",
+    "5118": "BulletFastSlowBase", "5115": "BulletDivideRangeBase", "5120": "BulletParabolaBase",
+    "5126": "BulletWaitOverBase", "141010": "Bullet1001", "141011": "Bullet1001", "141110": "Bullet1001",
+    "141111": "Bullet1001", "141210": "Bullet1001", "141211": "Bullet1001", "141310": "Bullet1001",
+    "141311": "Bullet1001", "141411": "Bullet1001", "141611": "Bullet1001", "151310": "Bullet1001",
+    "151410": "Bullet1001", "151610": "Bullet1001", "1010101": "Bullet1001", "1010102": "Bullet1001",
+    "1010103": "Bullet1001", "1010104": "Bullet1001", "1010201": "Bullet1001", "1010202": "Bullet1001",
+    "1010203": "Bullet1001", "1010204": "Bullet1001", "1010301": "Bullet1001", "1010302": "Bullet1001",
+    "1010303": "Bullet1001", "1010304": "Bullet1001", "1010401": "Bullet1001", "1010402": "Bullet1001",
+    "1010403": "Bullet1001", "1010404": "Bullet1001", "1010601": "Bullet1001", "9030020": "Bullet9030025",
+    "9030021": "Bullet9030025", "9030022": "Bullet9030025", "9030024": "Bullet9030025",
+    "9030031": "Bullet9030030", "9030032": "Bullet9030030", "9030033": "Bullet9030030",
+    "9030034": "Bullet9030030", "9030035": "Bullet9030030", "9030041": "Bullet9030040",
+    "9030042": "Bullet9030040", "9030043": "Bullet9030040", "9030044": "Bullet9030040",
+    "9030051": "Bullet9030050", "9030052": "Bullet9030050", "9030053": "Bullet9030050",
+    "9030054": "Bullet9030050", "9030055": "Bullet9030050", "9030070": "Bullet9030073",
+    "9030071": "Bullet9030073", "9030072": "Bullet9030073", "9030074": "Bullet9030073",
+    "9030082": "Bullet9030080", "9030083": "Bullet9030080", "9030084": "Bullet9030080",
+    "9030085": "Bullet9030080", "9030091": "Bullet9030090", "9030092": "Bullet9030090",
+    "9030093": "Bullet9030090", "9030094": "Bullet9030090", "9030185": "Bullet9030080"
+})
+BULLET_FIELDS.update({
+    "1060": {"offsetposx": 1.5, "speed": 3},
+    "1088": {"waitTime": 0.5},
+    "1089": {"curangle": 1.5, "trackTime": 2},
+    "1090": {"curangle": 1.5, "trackTime": 2},
+    "1098": {"scaleTime": 0.4, "waitTime": 0.4},
+    "5054": {"DelayTimeEnable": 800},
+    "5093": {"upTime": 0.5, "upHeight": 1.5, "waitTime": 0.3},
+    "5111": {"waitTime": 0.8},
+    "5113": {"waitTime": 0.6},
+    "5115": {"DivideID": 1015, "DivideCount": 3, "angle_min": -30, "angle_max": 30, "angle_random": 10},
+    "5120": {"PosOffsetMin": -2, "PosOffsetMax": 2},
+    "5126": {"waitTime": 0.5},
+    "9030005": {"IsSplit": True},
+})
+BULLET_BOX.update({
+    "1024": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1025": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1026": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1027": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1031": ([0.6, 1, 1], [0, 0, 0]),
+    "1042": ([0.6, 1, 1], [0, 0, 0]),
+    "1049": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1069": ([0.4, 1, 8], [0, 0, 4]),
+    "1076": ([0.4, 1, 0.4], [0, 0, 0]),
+    "1086": ([0.6, 1, 0.1], [0, 0, 0]),
+    "1093": ([0.4, 1, 0.4], [0, 0, 0]),
+    "1117": ([1, 1, 0.1], [0, 0, 0]),
+    "3007": ([0.6, 1, 1], [0, 0, 0]),
+    "4004": ([0.5, 1, 1], [0, 0, 0.5]),
+    "5034": ([0.6, 1, 1], [0, 0, 0]),
+    "5036": ([0.5, 1, 1], [0, 0, 0.5]),
+    "5056": ([0.6, 1, 1], [0, 0, 0]),
+    "5208": ([0.6, 1, 3], [0, 0, 1.5]),
+    "9030020": ([0.5, 1, 60], [0, 0, 30]),
+    "9030021": ([0.5, 1, 60], [0, 0, 30]),
+    "9030022": ([0.5, 1, 60], [0, 0, 30]),
+    "9030024": ([0.5, 1, 60], [0, 0, 30]),
+    "9030070": ([0.6, 1, 0.1], [0, 0, 0]),
+    "9030071": ([0.6, 1, 0.1], [0, 0, 0]),
+    "9030072": ([0.6, 1, 0.1], [0, 0, 0]),
+    "9030074": ([0.6, 1, 0.1], [0, 0, 0]),
+})
+BULLET_RADIUS.update({
+    "1021": 0.7, "1064": 0.8, "1083": 0.7, "1111": 0.7, "1115": 0.5, "1206": 1.2, "1228": 1.0, "1229": 1.2,
+    "5045": 1.0, "5072": 1.0, "5054": 0.9, "5106": 0.9, "5126": 1.0, "5323": 0.6, "5324": 0.6, "5326": 0.6,
+    "9030031": 1.0,
+    "9030032": 1.0, "9030033": 1.0, "9030034": 1.0, "9030035": 1.0, "9030041": 0.15, "9030042": 0.15,
+    "9030043": 0.15, "9030044": 0.15
+})
+BULLET_CAPSULES.update({"1228", "9030031", "9030032", "9030033", "9030034", "9030035", "9030041", "9030042", "9030043", "9030044"})
+BULLET_CROSS.update({"5060"})
+# The fire patch the lob 1018 leaves, the standing children the carrier 5091
+# takes along, and boss 5026's rising bullets, which fire a shot 5415 at the
+# hero a while after they stand up.
+BULLET_RADIUS.update({"1019": 0.8, "5092": 0.4})
+BULLET_CLASSES["5414"] = "BulletTentacle5026"
+# Bullets whose window opens boxes on children of their own: the summoner's
+# strike 5342 hits along two bars to its sides. (size, position) per child.
+BULLET_CHILD_BOXES = {"5342": [([0.6, 1, 3], [-1.2, 0, 1.5]), ([0.6, 1, 3], [1.2, 0, 1.5])]}
+# Bullets whose class finds a node of their own: the shield 1208 points its
+# plate along its flight.
+BULLET_CHILD_NODES = {"1208": "B_1208/Particle System/dun"}
+# The falling bomb of the bomb-dodging room bursts along two growing boxes
+# and shows its "effect" node as it does.
+BULLET_CROSS.update({"3034"})
+BULLET_CHILD_NODES["3034"] = "effect"
+# The pets' shots, lasers and bombs take a model per element of their pet:
+# the row's model name, or that name followed by the element's.
+PET_ELEMENTS = {"": ("#b48cff", "#efe4ff"), "_Thunder": ("#e0c020", "#fff6b0"), "_Fire": ("#ff6a2a", "#ffe0b0"),
+                "_Ice": ("#5ac8ff", "#e8f8ff"), "_Poison": ("#5ab83a", "#d8f8c0")}
+for _suffix, (_core, _glow) in PET_ELEMENTS.items():
+    BULLETS["Bullet_PetShot" + _suffix] = sp.orb(sp.rgb(_core), sp.rgb(_glow))
+    BULLETS["Bullet_PetBomb" + _suffix] = sp.spiked_orb(sp.rgb(_core))
+    BULLETS["Bullet_PetLaser" + _suffix] = sp.orb(sp.rgb(_core), sp.rgb(_glow))
+# The pet laser's nodes below its model: the glow at the pet, the hit at the
+# far end and the beam's two lines.
+PET_LASER_NODE = "wurenji_03_jiguang_jiguang_01"
+PET_LASER_MODELS = {"Bullet_PetLaser" + suffix: colours for suffix, colours in PET_ELEMENTS.items()}
+BULLET_BOX["9003"] = ([0.4, 1, 1], [0, 0, 0.5])
+
+
+def line_colour(hex_colour, alpha):
+    """A line colour [r, g, b, a] of a "#rrggbb" text."""
+    return [int(hex_colour[i:i + 2], 16) / 255.0 for i in (1, 3, 5)] + [alpha]
+
+
 def bullets(out, weapons):
     for row in weapons:
         model = row["ModelID"]
@@ -1276,6 +1411,15 @@ def bullets(out, weapons):
         extra = [{"type": BULLET_DECORATIONS[row["WeaponID"]]}] if row["WeaponID"] in BULLET_DECORATIONS else []
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
                "components": [component] + colliders + extra}
+        if row["WeaponID"] in BULLET_CHILD_BOXES:
+            doc["children"] = [{"name": "box%d" % i, "position": centre, "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": True, "size": size}}]}
+                for i, (size, centre) in enumerate(BULLET_CHILD_BOXES[row["WeaponID"]])]
+        if row["WeaponID"] in BULLET_CHILD_NODES:
+            node = {}
+            for name in reversed(BULLET_CHILD_NODES[row["WeaponID"]].split("/")):
+                node = {"name": name, "children": [node]} if node else {"name": name}
+            doc.setdefault("children", []).append(node)
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
@@ -1304,6 +1448,15 @@ def bullets(out, weapons):
                     else {"name": holder, "components": renderer})
             beam = [{"name": BEAM_START.get(model, "FireBeamStart")}, {"name": "FireBeamEnd"}, line]
             children += [{"name": BEAM_GROUPS[model], "children": beam}] if model in BEAM_GROUPS else beam
+        if model in PET_LASER_MODELS:
+            core, glow = PET_LASER_MODELS[model]
+            def line(name, width, colour):
+                return {"name": name, "components": [{"type": "LineRenderer", "fields": {
+                    "startWidth": width, "endWidth": width, "startColor": colour, "endColor": colour,
+                    "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
+            children.append({"name": PET_LASER_NODE, "children": [
+                {"name": "Glow"}, {"name": "wurenji_03_jiguang_shouji_02"},
+                line("Trail_Line", 0.25, line_colour(glow, 0.95)), line("Trail_Line1", 0.45, line_colour(core, 0.6))]})
         doc = {"name": model, "children": children}
         if model in BULLET_MODEL_CLIPS:
             length, events = BULLET_MODEL_CLIPS[model]

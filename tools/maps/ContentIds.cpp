@@ -2,7 +2,6 @@
 // room builder.
 #include "ContentIds.h"
 
-#include <cctype>
 #include <map>
 
 #include <fmt/format.h>
@@ -26,25 +25,6 @@ namespace {
 
 // The character type of a boss (the entity type Boss).
 constexpr int32_t kBossType = 21;
-
-// The whole numbers of a list text such as "5435;1202;1220".
-std::vector<int32_t> Numbers(const std::string& text) {
-  std::vector<int32_t> out;
-  int64_t value = 0;
-  bool digits = false;
-  for (const char c : text + ";") {
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      value = value * 10 + (c - '0');
-      digits = value <= INT32_MAX;
-      if (!digits) value = 0;
-    } else {
-      if (digits) out.push_back(static_cast<int32_t>(value));
-      value = 0;
-      digits = false;
-    }
-  }
-  return out;
-}
 
 // The layouts every level of the chapter may draw its room from.
 std::set<std::string> Layouts(TableTool::ChapterLevels& levels, int32_t chapter) {
@@ -160,7 +140,7 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
         row != nullptr ? row->TypeID == kBossType : MapCreator::GetGoodType(id) == MapCreator::MapGoodType::Boss;
     result.ids.insert({boss ? "boss" : "monster", id});
     if (row != nullptr) {
-      for (const int32_t weapon : Numbers(row->WeaponIds))
+      for (const int32_t weapon : row->WeaponIdList())
         if (weapon > 0) result.ids.insert({"weapon", weapon});
       for (const auto& [bullet, count] : row->BulletIdDict())
         if (bullet > 0) result.ids.insert({"bullet", bullet});
