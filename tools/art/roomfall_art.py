@@ -1266,6 +1266,8 @@ BULLET_CLASSES.update({w: "Bullet" + w for w in ("5062", "5063", "5064", "5082",
 # as classes of their own: the lasher's aim-line darts, the widening bar,
 # the emberling's fire patch and the towers' arrow.
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("1049", "1093", "1229", "4003")})
+# The flyer's boomerang, which turns back at a wall.
+BULLET_CLASSES["1043"] = "Bullet8001"
 # The burning shell of the called-in weapon 9030081.
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
