@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"
@@ -40,14 +41,15 @@ namespace {
 constexpr const char* kThunderLinePath = "Effect/Attributes/ThunderLine";
 constexpr int32_t kThunderSound = 5000010;
 
-// A skill id without a row is reported once per id ("error 1") and installs
-// nothing.
+// A skill id without a row is reported once per id ("error 1", with the id
+// and the table it lacks) and installs nothing.
 const TableTool::Skill_skill* SkillRow(int32_t skillId) {
   auto* model = TableTool::LocalModelManager::Instance().Skill_skill();
   const TableTool::Skill_skill* row = model != nullptr ? model->GetBeanById(skillId) : nullptr;
   static std::set<int32_t> reported;
   if (row == nullptr && reported.insert(skillId).second)
-    TableTool::TableReport::ReportBug("AddSkill", "error 1", false);
+    TableTool::TableReport::ReportBug("AddSkill",
+                                      "error 1: skill " + std::to_string(skillId) + " has no Skill_skill row", false);
   return row;
 }
 

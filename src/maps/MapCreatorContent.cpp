@@ -2,9 +2,6 @@
 // tiles shaped by their neighbours, paired star gates, monsters, bosses and
 // towers), the entity creation every spawner shares, hero-mode elites and
 // the decoration elements of the map goods.
-#include <set>
-#include <string>
-
 #include <fmt/format.h>
 
 #include "battle/BattleModuleData.h"
@@ -290,8 +287,7 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
   if (!object) {
     // Told once per template: a wave that names an id without one asks for
     // it again at every batch.
-    static std::set<std::string> told;
-    if (told.insert(d.path()).second)
+    if (missingEntityTemplates_.insert(d.path()).second)
       Zek::link::SdkManager::Bugly_Report("MapCreator.CreateEntity", fmt::format("{0} is missing", d.path()));
     return {};
   }

@@ -131,7 +131,9 @@ TEST_P(EliteSoldiersInGameTest, TheForgesSoldiersComeAsElitesAndFireTheirEliteAt
     int held = 0;
     for (int32_t w : c.eliteWeapons) held += AttacksOf(*m->GetAI(), w);
     // An elite's list holds its elite attack; a plain one's never does.
-    if (!c.elite) EXPECT_EQ(held, 0) << m->m_Data->CharID;
+    if (!c.elite) {
+      EXPECT_EQ(held, 0) << m->m_Data->CharID;
+    }
   }
   auto fired = [&](int32_t w) {
     return Zek::Util::ContentUseLog::Text().find("weapon " + std::to_string(w) + " loaded acted") != std::string::npos;

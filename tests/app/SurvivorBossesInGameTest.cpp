@@ -91,7 +91,9 @@ TEST_F(SurvivorBossesInGameTest, EveryWaveBringsItsSurvivorBossDrivenByItsSurviv
     EXPECT_EQ(ai.GetActionList().empty(), wave->BossID == 5528);
     // In chapter 9 the reaver appends its triple sweep, the brood queen
     // fights with her two late weapons.
-    if (wave->BossID == 5507) EXPECT_EQ(AttacksOf(ai, 5443), 3);
+    if (wave->BossID == 5507) {
+      EXPECT_EQ(AttacksOf(ai, 5443), 3);
+    }
     if (wave->BossID == 5516) {
       EXPECT_GE(AttacksOf(ai, 5464), 1);
       EXPECT_GE(AttacksOf(ai, 5466), 1);
