@@ -1273,6 +1273,8 @@ BULLET_CLASSES["1043"] = "Bullet8001"
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
 BULLET_RADIUS.update({"9030030": 1.0, "9030045": 6.0, "90300731": 1.5, "90300951": 1.5})
+# The burst where boss 5036 lands from its jump at a far hero.
+BULLET_RADIUS["5095"] = 0.6
 BULLET_BOX["9030073"] = ([0.6, 1, 0], [0, 0, 0])
 
 
