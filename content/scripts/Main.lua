@@ -25,6 +25,8 @@ local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
 local WINDOW_LOGIN = 36
 local WINDOW_CHANGEACCOUNT = 7
+local WINDOW_CHECKBATTLEIN = 52
+local WINDOW_ADHARVEST = 39
 
 -- The match's game mode.
 local MODE_MATCH = 3101
@@ -74,6 +76,7 @@ local function ShowGameOver()
     return
   end
   Log("game over")
+  BattleHUD.ReportGameOver()
   -- The hub shows what the run brought when it comes back.
   if MainHub.StartAtHub() then
     MainHub.NoteRunEnd()
@@ -576,8 +579,8 @@ end)
 
 -- The platform services of this build: the local analytics log, the local
 -- profile's sign-in (its id names the player to the analytics), the store
--- (offline unless the test store is switched on) and the cloud files, which
--- are fetched a minute into the game.
+-- (the local test store unless it is switched off) and the cloud files,
+-- which are fetched a minute into the game.
 -- The account this folder's player last played as (an encrypted
 -- preference). A sign-in as another account asks before it switches: confirm
 -- plays on as the new account, refuse keeps the saved one.
@@ -620,6 +623,9 @@ local function StartPlatformServices()
     Log("signed in")
     CheckSignedAccount(id)
   end)
+  -- The store's open purchases (bought and not yet completed, delivered at
+  -- its start) go to the fulfilment, which grants each once.
+  PurchaseFulfilment.Start()
   PurchaseListener.GetProuducts(function(list)
     Log("store products ready")
   end)
@@ -719,6 +725,21 @@ function Main()
     end
   end
   Log("Main: ready")
+end
+
+-- The game server answered the login. The start-up screen's check runs
+-- once, at its end; a login that comes later runs it again over the hub
+-- alone, so that an idle harvest waiting on the server's time still opens.
+function OnServerLogin()
+  if WindowUI == nil or WindowUI.IsWindowOpened(WINDOW_LOGIN) or not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+    return
+  end
+  if WindowUI.IsWindowOpened(WINDOW_CHECKBATTLEIN) or WindowUI.IsWindowOpened(WINDOW_ADHARVEST) then
+    return
+  end
+  if ServiceWindows.CheckAppStart() then
+    Log("the start-up check opened a window after the login")
+  end
 end
 
 function OnApplicationQuit()

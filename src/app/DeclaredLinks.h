@@ -36,7 +36,7 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"save/ProgressLink.h", LinkKind::BaseToGame, "stage_tables, screens (the rolled chests)"},
     DeclaredLink{"save/snapshot/SnapshotLink.h", LinkKind::BaseToGame, "app (GameWiring::RunSnapshot)"},
     DeclaredLink{"save/net/NetSaveLink.h", LinkKind::BaseToGame,
-                 "the local save and the network windows; the screens and services (tips, analytics) when they land"},
+                 "the local save and the network windows; ui (tips, the mask), services (the failure steps)"},
     DeclaredLink{"stage_tables/StageRunLink.h", LinkKind::BaseToGame, "battle (the run record)"},
     DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::BaseToGame, "services (SdkManager's reports)"},
     // ---- Subsystems not built yet ----

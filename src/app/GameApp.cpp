@@ -57,10 +57,12 @@
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
+#include "save/net/NetConfig.h"
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
 #include "screens/active/ActivityRunStart.h"
 #include "screens/hub/MainModuleMediator.h"
+#include "services/signin/LocalProfileSignIn.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -248,6 +250,17 @@ bool GameApp::Prepare() {
   LanguageManager::InstallTableLink();
   HotUpdateSignature::PublicKeyPem = HotUpdatePublicKey(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
+  // --server points the requests at a game server; a connection file that
+  // cannot be used stops the start with its cause.
+  if (!options_.server.empty()) {
+    std::string error;
+    if (!Zek::Net::NetConfig::LoadConnection(options_.server, error)) {
+      std::fprintf(stderr, "roomfall: %s\n", error.c_str());
+      return false;
+    }
+    engine::Log::Info("roomfall: playing against the game server at " + Zek::Net::NetConfig::HttpPath);
+  }
+  LocalProfileSignIn::ProfileName = options_.profile;
   // --test-screen sets the test screen's preference, which stays for later
   // runs as preferences do; "none" clears it.
   if (options_.testScreen == "none") {
@@ -283,16 +296,21 @@ void GameApp::StartContent() {
     engine::Reachability::SetOverride(options_.network == "on"
                                           ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                           : engine::NetworkReachability::NotReachable);
-  // No game server stands behind this game: the requests it would confirm
-  // (item grants rolled on the device, such as the shop's chest openings
-  // and the chapter chests, and the equipment merges, which the merge window
-  // checks against the bag itself) are confirmed on the device.
-  Zek::Net::NetManager::confirmSender = [](std::shared_ptr<GameProtocol::CProtocolBase>,
-                                           Zek::Net::NetManager::Callback reply) {
-    Zek::Net::NetResponse confirmed;
-    confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
-    if (reply) reply(confirmed);
-  };
+  // Without a game server the requests it would confirm (item grants
+  // rolled on the device, such as the shop's chest openings and the chapter
+  // chests, taking a mail's gold and diamonds, and the equipment merges,
+  // which the merge window checks against the bag itself) are confirmed on
+  // the device; with one, the server confirms them.
+  if (Zek::Net::NetConfig::HasServer()) {
+    Zek::Net::NetManager::confirmSender = nullptr;
+  } else {
+    Zek::Net::NetManager::confirmSender = [](std::shared_ptr<GameProtocol::CProtocolBase>,
+                                             Zek::Net::NetManager::Callback reply) {
+      Zek::Net::NetResponse confirmed;
+      confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+      if (reply) reply(confirmed);
+    };
+  }
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
   testScreen_ = std::make_unique<TestScreen>();
   if (options_.hubTour) hubTour_ = std::make_unique<HubTour>();
@@ -517,8 +535,10 @@ void GameApp::Finish() {
     for (WindowID id : hubTour_->Seen()) windows += " " + std::to_string(static_cast<int32_t>(id));
     std::printf("hub tour: %d taps; windows seen:%s\n", hubTour_->Taps(), windows.c_str());
   }
-  // The run record comes last, on one line.
-  if (options_.autopilot && run_) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
+  // The run record comes last, on one line; a run refused before it started
+  // (no such chapter or challenge) has none.
+  const bool refused = chapterRefused_ || challengeReported_;
+  if (options_.autopilot && run_ && !refused) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
   std::fflush(stdout);
 }
 

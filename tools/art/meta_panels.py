@@ -251,6 +251,18 @@ def offer_equip_exp():
                                 children=[price("mGoldCtrl", (160, 46), (0, 0), 26)])]}
 
 
+def offer_diamond():
+    """A diamond pack sold by the store: its name, the diamonds and their
+    bonus, and the buy button with the store's price."""
+    return {"name": "ShopItemDiamondOne", "components": [rect((220, 206)), image(WELL), {"type": "ShopItemDiamond"}],
+            "children": [label("Text_Title", (210, 36), (0, 82), 22),
+                         coin("Image_Icon", (64, 64), (0, 30), GEM, [0.8, 0.95, 1, 1]),
+                         label("Text_Count", (200, 30), (0, -14), 28, GEM),
+                         label("Text_Bonus", (200, 24), (0, -40), 20, GOLD),
+                         button("Button_Get", (180, 46), (0, -76), GREEN, None,
+                                children=[label("Text_Price", (170, 44), (0, 0), 26)])]}
+
+
 def section(name, y, extra=(), x=0, scale=1.0):
     n = node(name, (760, 256), (x, y), [image(CARD), {"type": name}],
              [label("Text_Title", (500, 40), (0, 106), 32), node("goldparent", (760, 210), (0, -20))] + list(extra))
@@ -271,11 +283,14 @@ def diamond_boxes(x, y, scale):
 
 
 # The shop's sections: the gold and material offers one above the other on
-# the left, the diamond chests on the right.
+# the left, the diamond chests and the store's diamond packs on the right.
 SHOP_SECTIONS = [
     lambda: section("ShopOneGold", 110, x=-330, scale=0.8),
     lambda: section("ShopOneEquipExp", -110, [label("Text_Content", (700, 30), (0, 76), 20, DIM)], x=-330, scale=0.8),
-    lambda: diamond_boxes(320, 0, 0.6),
+    lambda: diamond_boxes(320, 140, 0.5),
+    lambda: section("ShopOneDiamond", -115, [button("Button_Restore", (150, 44), (290, 106), BLUE, None,
+                                                    children=[label("Text_Restore", (140, 40), (0, 0), 22)])],
+                    x=320, scale=0.75),
 ]
 
 
@@ -306,3 +321,4 @@ def meta_panels(out, dumps):
     out.put("UIPanel/SettingDebugUIPanel.json", dumps(setting_debug_panel()))
     out.put("UIPanel/ShopUI/ShopItemGoldOne.json", dumps(offer_gold()))
     out.put("UIPanel/ShopUI/ShopItemEquipExpOne.json", dumps(offer_equip_exp()))
+    out.put("UIPanel/ShopUI/ShopItemDiamondOne.json", dumps(offer_diamond()))

@@ -116,6 +116,7 @@ void NetSaveBinding::Install(LocalSaveParts& parts) {
   NetSaveLink::Hooks& h = NetSaveLink::Get();
   h.GetUserID = [] { return LocalSave::Instance().GetUserID(); };
   h.GetServerUserID = [] { return LocalSave::Instance().GetServerUserID(); };
+  h.SetServerUserID = [](uint64_t id) { LocalSave::Instance().SetServerUserID(id); };
   h.GetUUID = SavedDeviceId;
   h.GetTransID = NextTransID;
   h.SetEquips = [](const GameProtocol::CRespItemPacket& reply) {

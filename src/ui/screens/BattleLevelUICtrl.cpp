@@ -6,6 +6,7 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "framework/data/GameConfig.h"
@@ -65,8 +66,14 @@ void BattleLevelUICtrl::OnInit() {
   if (copyitems != nullptr) copyitems->SetActive(false);
 }
 
+void BattleLevelUICtrl::ReportRunStart() {
+  const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
+  engine::Log::Info(fmt::format("game start: source 0, stage {}", stage));
+  ServiceLink::Get().send_event_game_start(static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), stage);
+}
+
 void BattleLevelUICtrl::OnOpen() {
-  engine::Log::Info(fmt::format("game start: source 0, stage {}", GameLogic::BattleData().Level_CurrentStage()));
+  ReportRunStart();
   InitUI();
 }
 

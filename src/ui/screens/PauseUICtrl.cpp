@@ -4,6 +4,9 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
@@ -158,19 +161,23 @@ void PauseUICtrl::OnLanguageChange() {
 }
 
 void PauseUICtrl::UpdateSound() {
-  const bool on = SoundManager::Instance == nullptr || SoundManager::Instance->GetSound();
+  // The bar across the button and the dark faces say the sound is off, as
+  // the settings window's switch does.
+  const bool off = SoundManager::Instance != nullptr && !SoundManager::Instance->GetSound();
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Sound/Button_Sound/fg/Image_forbid"))
-    forbid->SetActive(on);
-  if (FG_Sound) FG_Sound->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Sound) IMG_Sound->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
+    forbid->SetActive(off);
+  if (FG_Sound) FG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
+  if (IMG_Sound) IMG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
 }
 
 void PauseUICtrl::UpdateMusic() {
-  const bool on = SoundManager::Instance == nullptr || SoundManager::Instance->GetMusic();
+  // The bar across the button and the dark faces say the music is off, as
+  // the settings window's switch does.
+  const bool off = SoundManager::Instance != nullptr && !SoundManager::Instance->GetMusic();
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Music/Button_Music/fg/Image_forbid"))
-    forbid->SetActive(on);
-  if (FG_Music) FG_Music->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Music) IMG_Music->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
+    forbid->SetActive(off);
+  if (FG_Music) FG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
+  if (IMG_Music) IMG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
 }
 
 void PauseUICtrl::LayoutRow(engine::ScrollRect* rect, engine::RectTransform* content, int n, float templateWidth) {
@@ -251,10 +258,18 @@ void PauseUICtrl::GoHome() {
   BattleModuleData& run = GameLogic::BattleData();
   run.SetWin(false);
   int64_t coins = 0, equips = 0;
+  int32_t room = 0;
   Guarded("Home Button gold get error", [&] { coins = run.GetGold(); });
   Guarded("Home Button equipcount get error", [&] { equips = static_cast<int64_t>(run.GetEquips().size()); });
+  Guarded("Home Button roomid get error", [&] {
+    const RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+    room = rooms != nullptr ? rooms->GetCurrentRoomID() : 0;
+  });
+  const int32_t stage = run.Level_CurrentStage();
   engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
-                                        coins, equips, run.Level_CurrentStage()));
+                                        coins, equips, stage));
+  ServiceLink::Get().send_event_game_end(0, static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), 1,
+                                         static_cast<int32_t>(coins), static_cast<int32_t>(equips), stage, room, 0);
   LocalSave::Instance().BattleIn_DeInit();
   // Home goes through the main scene, whose script opens the hub (or starts
   // the chapter anew when the game does not start at the hub): showing the
