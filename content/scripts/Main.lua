@@ -520,8 +520,41 @@ function WireHubOnce()
   OnHubOpened()
 end
 
+-- A chapter's difficulty: the first entry of its row's DDBossDiff names a row
+-- of the difficulty table (Paid_DDA), whose switches and raises hold for the
+-- chapter's runs. The monster switch brings the soldiers whose rows mark them
+-- as elites or difficulty forms as elites, the boss switch gives the bosses
+-- their harder forms; the raises lift those elites' and bosses' HP and attack.
+-- A chapter that names no row, or a row the table lacks, plays with every
+-- switch off. The switches are set before the run starts, as its first room
+-- is built with it, and are switched off again when the hub opens, so that
+-- no other run (a challenge, a dungeon) keeps them.
+local function ApplyDifficulty(row)
+  DDALogic.SetIsMonsterAI(row ~= nil and row.MonsterAI)
+  DDALogic.SetIsBossAI(row ~= nil and row.BossAI)
+  DDALogic.SetMonsterATK(row ~= nil and row.MonsterATK or 0)
+  DDALogic.SetMonsterHP(row ~= nil and row.MonsterHP or 0)
+  DDALogic.SetBossATK(row ~= nil and row.BossATK or 0)
+  DDALogic.SetBossHP(row ~= nil and row.BossHP or 0)
+end
+
+local function SetChapterDifficulty()
+  local chapter = LocalModelManager.Stage_Level_stagechapter():GetCurrentStageLevel()
+  local id = 0
+  if chapter ~= nil and chapter.DDBossDiff ~= nil and chapter.DDBossDiff[1] ~= nil then
+    id = tonumber(chapter.DDBossDiff[1]) or 0
+  end
+  local row = id > 0 and LocalModelManager.Paid_DDA():GetBeanById(id) or nil
+  if id > 0 and row == nil then
+    Framework.LogWarning("[script] the chapter names difficulty " .. id .. ", which the difficulty table lacks")
+  end
+  ApplyDifficulty(row)
+  if row ~= nil then Log("difficulty " .. id) end
+end
+
 -- Starts the chosen chapter and shows its battle screen.
 local function StartChapter()
+  SetChapterDifficulty()
   GameLogic.PlayBattle_Main()
   if not ShowBattleScreen() then
     Framework.LogWarning("[script] the battle window did not open")
@@ -570,6 +603,7 @@ end
 -- and pointer, the announcement of a chapter reached since the hub was last
 -- shown, and the combat power the banner counts from.
 function OnHubOpened()
+  ApplyDifficulty(nil)
   PlayFirstStart()
   local unlocked = MainHub.TakeUnlockedChapter()
   if unlocked > 0 then

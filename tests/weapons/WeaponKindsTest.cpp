@@ -173,6 +173,29 @@ TEST_F(WeaponKindsTest, AimLinesBendAtWallsAndFanOut) {
   EXPECT_TRUE(fan.list.empty());
 }
 
+// A line started before its shooter has a target has no direction to
+// measure along: it casts no ray (which would warn) and measures once the
+// target is there.
+TEST_F(WeaponKindsTest, AnAimLineWithoutATargetWaitsForOne) {
+  std::vector<std::string> warnings;
+  const auto id = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning && text.rfind("Physics:", 0) == 0) warnings.push_back(text);
+  });
+  EntityBase* shooter = Monster({0, 0, 0});
+  shooter->m_HatredTargetP = engine::Ref<EntityBase>();
+  RedLineCtrl line;
+  line.Init(shooter, false, 0, 0);
+  ASSERT_EQ(line.lineCtrlList.size(), 1u);
+  line.Update();
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  shooter->m_HatredTargetP = Hero({0, 0, 8});
+  line.Update();
+  EXPECT_NEAR(line.RedLineList[0]->transform()->eulerAngles().y, 0, 0.5f);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  line.DeInit();
+  engine::Log::RemoveListener(id);
+}
+
 TEST_F(WeaponKindsTest, AFanStartedAgainPutsAwayItsEarlierLines) {
   EntityBase* shooter = Monster({0, 0, 0});
   shooter->m_HatredTargetP = Hero({0, 0, 8});

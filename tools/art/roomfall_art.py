@@ -90,6 +90,42 @@ BODIES = {
     "Boss_Ringmaster": (sp.overlord(sp.rgb("#3a1a5a"), sp.rgb("#7040b0"), sp.rgb("#ffe0a0"), "tentacles"), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
+    # The soldiers of the later chapters that no earlier room holds: the
+    # skulker, the hopper, the spinner, the emberling, the lasher, the flyer,
+    # the bounder and the splitter.
+    "Monster_Skulker": (sp.crawler(sp.rgb("#5a6a3a"), sp.rgb("#d8e070"), 4, "legs"), BODY, 1.2),
+    "Monster_Hopper": (sp.crawler(sp.rgb("#3a8a6a"), sp.rgb("#f0f0a0"), 3, "legs"), BODY, 1.2),
+    "Monster_Spinner": (sp.crawler(sp.rgb("#8a3a5a"), sp.rgb("#ffd0e0"), 8, "claws"), BODY, 1.2),
+    "Monster_Emberling": (sp.crawler(sp.rgb("#c04a1a"), sp.rgb("#ffe080"), 6, "flame"), BODY, 1.1),
+    "Monster_Lasher": (sp.crawler(sp.rgb("#2a5a7a"), sp.rgb("#a0e0ff"), 4, "lance"), BODY, 1.2),
+    "Monster_Flyer": (sp.crawler(sp.rgb("#6a6ab0"), sp.rgb("#e0e0ff"), 5, "wings"), BODY, 1.2),
+    "Monster_Bounder": (sp.crawler(sp.rgb("#b0a030"), sp.rgb("#503010"), 5, "sleek"), BODY, 1.2),
+    "Monster_Splitter": (sp.crawler(sp.rgb("#7a3a9a"), sp.rgb("#f0c0ff"), 6), BODY, 1.3),
+    # The towers: the summoning towers, the ring tower and the arrow towers
+    # of the floor button.
+    "Tower_Caller": (sp.tower(sp.rgb("#4a4a6a"), sp.rgb("#ff80c0"), "eye"), BODY, 1.4),
+    "Tower_Ring": (sp.tower(sp.rgb("#5a4a3a"), sp.rgb("#ffb040"), "ring"), BODY, 1.4),
+    "Tower_Arrow": (sp.tower(sp.rgb("#3a4a4a"), sp.rgb("#a0f0f0"), "arrow"), BODY, 1.4),
+    # The part bodies the hero's skills leave behind: turrets and orbs.
+    "Part_Turret": (sp.part_body(sp.rgb("#6a7a8a"), sp.rgb("#80e0ff")), BODY, 0.9),
+    "Part_Orb": (sp.part_body(sp.rgb("#a0a0ff"), sp.rgb("#ffffff"), turret=False), BODY, 0.8),
+    # The level-up companions: eleven pets and five drones.
+    "Pet_Ember": (sp.pet(sp.rgb("#f08040"), sp.rgb("#ffd060"), "crest"), BODY, 0.8),
+    "Pet_Frost": (sp.pet(sp.rgb("#9fe0ff"), sp.rgb("#ffffff"), "ears"), BODY, 0.8),
+    "Pet_Thorn": (sp.pet(sp.rgb("#5a9a3a"), sp.rgb("#c0e070"), "leaf"), BODY, 0.8),
+    "Pet_Spark": (sp.pet(sp.rgb("#f0e040"), sp.rgb("#ffffff"), "crest"), BODY, 0.8),
+    "Pet_Pebble": (sp.pet(sp.rgb("#9a9080"), sp.rgb("#d0c8b0"), "ears"), BODY, 0.8),
+    "Pet_Mole": (sp.pet(sp.rgb("#7a5a3a"), sp.rgb("#f0b0a0"), "tail"), BODY, 0.8),
+    "Pet_Wisp": (sp.pet(sp.rgb("#c0a0ff"), sp.rgb("#ffe0ff"), "crest"), BODY, 0.8),
+    "Pet_Fang": (sp.pet(sp.rgb("#a03030"), sp.rgb("#ffffff"), "ears"), BODY, 0.8),
+    "Pet_Bloom": (sp.pet(sp.rgb("#f090c0"), sp.rgb("#70c050"), "leaf"), BODY, 0.8),
+    "Pet_Shade": (sp.pet(sp.rgb("#404060"), sp.rgb("#a0a0ff"), "tail"), BODY, 0.8),
+    "Pet_Gleam": (sp.pet(sp.rgb("#40c0a0"), sp.rgb("#e0fff0"), "crest"), BODY, 0.8),
+    "Drone_Scout": (sp.drone(sp.rgb("#a0b0a0"), sp.rgb("#60ff60")), BODY, 0.8),
+    "Drone_Lancer": (sp.drone(sp.rgb("#b0a090"), sp.rgb("#ff8040")), BODY, 0.8),
+    "Drone_Warden": (sp.drone(sp.rgb("#8090b0"), sp.rgb("#ffff60"), 3), BODY, 0.8),
+    "Drone_Striker": (sp.drone(sp.rgb("#b08080"), sp.rgb("#ff4060")), BODY, 0.8),
+    "Drone_Ember": (sp.drone(sp.rgb("#c09070"), sp.rgb("#ffb020"), 3), BODY, 0.8),
 }
 # Every body is shaded as lit from the top left.
 BODIES = {model: (sp.lit(fn), pixels, size) for model, (fn, pixels, size) in BODIES.items()}
@@ -666,21 +702,22 @@ TILES = {
     "wheel": sp.wheel,
     "chest_wheel": sp.chest_wheel,
     "cups": sp.cups,
+    "floor_button": sp.floor_button,
 }
 
-# The map sheet: 8 columns and 21 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 23 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
 # roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
 # the map sprites name tiles by what they show. The sheet grows by whole rows
 # at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 21
+SHEET_ROWS = 23
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "stone", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
                "2002": "spike_marker", "2016": "gate", "9001": "angel", "9002": "demon", "9003": "keeper",
                "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel",
-               "9009": "chest_wheel"}
+               "9009": "chest_wheel", "1101": "floor_button"}
 OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
 MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 
@@ -824,6 +861,9 @@ EFFECT_ICON_FAMILY.update({
     "549": "heal", "550": "heal", "551": "heal", "552": "heal", "553": "heal", "554": "heal", "555": "health",
     "556": "attack", "557": "health", "558": "heal", "559": "attack", "560": "attack", "561": "attack", "562":
     "attack", "563": "attack", "564": "attack", "565": "heal", "566": "attack"})
+# The drone skills, the pets' healing and the poison rain.
+EFFECT_ICON_FAMILY.update({"590": "attack", "591": "attack", "592": "attack", "593": "attack", "594": "attack",
+                           "595": "heal", "596": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
@@ -839,14 +879,24 @@ EFFECT_ICON_FAMILY.update({"300": "attack", "301": "attack", "302": "critical", 
 EFFECT_ICON_FAMILY.update({"320": "attack", "321": "critical", "322": "health", "323": "heal", "324": "critical",
                            "325": "move", "326": "critical", "327": "attack", "328": "move", "329": "attack"})
 
+# The level-up companions of the later chapters: the pets and drones, and
+# the part bodies a fallen foe may leave.
+EFFECT_ICON_FAMILY.update({str(i): "health" for i in range(560, 577) if i != 575})
+EFFECT_ICON_FAMILY.update({str(i): "attack" for i in range(580, 587)})
+
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
-ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3046": "EntityHeroAI"}
+ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3123": "EntityHeroAI"}
 # The characters with an entity class of their own number; where a number has
 # two, the monster class is the one the game makes.
 ENTITY_CLASSES.update({i: "EntitySoldier" + i for i in ("3002", "3016", "3019", "3020", "3032", "3037", "3039", "3054",
                                                          "3058", "3072", "3079", "3082", "3086", "3089", "3113")})
 ENTITY_CLASSES.update({i: "EntityMonster" + i for i in ("3041", "3042", "3055")})
+# The drones of the level-up companions float and fire as the hover drone
+# does; the part bodies of their own numbers have entity classes of their own.
+ENTITY_CLASSES.update({i: "EntityExtBabyBase" for i in ("2031", "2032", "2033", "2034", "2036")})
+ENTITY_CLASSES.update({i: "EntityPartBody" + i for i in ("1801", "1802", "1803", "1804")})
+ENTITY_CLASSES.update({i: "EntityTower" + i for i in ("8001", "8002", "8003", "8004", "8005")})
 ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "5018", "5021", "5023", "5027")})
 # The characters whose AI reads its numbers from a tuning component of its own
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
@@ -1015,8 +1065,9 @@ STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "R
                "Skill01_01": (0.4, False), "Skill01_02": (1.0, True), "Skill01_03": (0.3, False),
                "Skill02_01": (0.4, False), "Skill02_02": (1.0, True), "Skill02_03": (0.3, False),
                "Run02": (0.5, True), "AttackPrevReady": (0.3, True), "Jump3011": (0.5, False),
-               # The pets' attack, which their weapons play at each burst.
-               "Attack": (0.3, False)}
+               # The pets' attack, which their weapons play at each burst, and the
+               # bounder's start before its bounce.
+               "Attack": (0.3, False), "RunStart": (0.264, False)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
 # The attack clips that raise named events to their weapons, with their
 # lengths and (time, event) lists; the weapon rows name them as their
@@ -1182,7 +1233,9 @@ def entity_nodes(out, chars):
     """The entity objects the rooms and the battle make: the hero's, each
     soldier's and each boss's, with the body's size as their collider."""
     kinds = {"1": ("Game/Player/PlayerNode", "EntityHero"), "11": ("Game/Soldier/SoldierNode%s", "EntityMonsterBase"),
-             "21": ("Game/Boss/BossNode%s", "EntityBossBase"), "31": ("Game/Baby/BabyNode%s", "EntityBabyBase")}
+             "21": ("Game/Boss/BossNode%s", "EntityBossBase"), "31": ("Game/Baby/BabyNode%s", "EntityBabyBase"),
+             "32": ("Game/PartBody/PartBodyNode%s", "EntityPartBodyBase"),
+             "33": ("Game/Tower/TowerNode%s", "EntityTowerBase")}
     for row in chars:
         if row["TypeID"] not in kinds:
             continue
@@ -1258,10 +1311,18 @@ BULLET_CAPSULES.add("1000180")
 # bombs and the ground areas they leave.
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("5062", "5063", "5064", "5082", "1048", "1003", "1225", "1204", "1330",
                                                   "1331")})
+# The bullets of the later chapters' soldiers, towers and elites that fly
+# as classes of their own: the lasher's aim-line darts, the widening bar,
+# the emberling's fire patch and the towers' arrow.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("1049", "1093", "1229", "4003")})
+# The flyer's boomerang, which turns back at a wall.
+BULLET_CLASSES["1043"] = "Bullet8001"
 # The burning shell of the called-in weapon 9030081.
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
 BULLET_RADIUS.update({"9030030": 1.0, "9030045": 6.0, "90300731": 1.5, "90300951": 1.5})
+# The burst where boss 5036 lands from its jump at a far hero.
+BULLET_RADIUS["5095"] = 0.6
 BULLET_BOX["9030073"] = ([0.6, 1, 0], [0, 0, 0])
 
 
