@@ -74,9 +74,10 @@ TEST_F(StagesTest, NoUnlockWhileTheRunIsNotOnTheCurrentChapter) {
 }
 
 TEST_F(StagesTest, StageDropPlanRestartsPerChapterAndNeedsADropRow) {
-  EXPECT_FALSE(P().mFakeStageDrop->GetDropList().has_value());  // no EquipDropID
+  EXPECT_FALSE(P().mFakeStageDrop->GetDropList(1).has_value());  // no EquipDropID
   P().services.chapterEquipDrop = [](int32_t c) { return c == 1 ? 1001 : 0; };
-  ASSERT_TRUE(P().mFakeStageDrop->GetDropList().has_value());
+  EXPECT_FALSE(P().mFakeStageDrop->GetDropList(2).has_value());  // chapter 2 has none
+  ASSERT_TRUE(P().mFakeStageDrop->GetDropList(1).has_value());
   EXPECT_EQ(P().mFakeStageDrop->stage, 1);
   EXPECT_EQ(P().mFakeStageDrop->fakerid, 1001);
 }
