@@ -13,6 +13,8 @@ find_package(fmt REQUIRED CONFIG)
 find_package(OpenSSL 3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+# zstd for the room layouts whose layers the map editor stored zstd-compressed.
+find_package(zstd REQUIRED CONFIG)
 # Debian's libzip CMake config names tools that are packaged apart, so the
 # library is found through pkg-config instead.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)

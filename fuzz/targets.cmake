@@ -12,10 +12,13 @@ roomfall_fuzz(gzip_reader DEPS save framework tables platform_net platform_core)
 roomfall_fuzz(zip_reader DEPS framework platform_core)
 roomfall_fuzz(nrbf_reader DEPS framework platform_core)
 roomfall_fuzz(packet_reader DEPS save framework tables platform_net platform_core)
-# The room layout readers alone (their two sources), without the map builder's libraries.
+# The room layout readers alone (their sources and the base64 decoder they
+# share), without the map builder's libraries.
 roomfall_fuzz(tiled_layout DEPS platform_core)
-target_sources(fuzz_tiled_layout PRIVATE ${PROJECT_SOURCE_DIR}/src/maps/TiledLayout.cpp ${PROJECT_SOURCE_DIR}/src/maps/TiledTileset.cpp)
-target_link_libraries(fuzz_tiled_layout PRIVATE pugixml::pugixml fmt::fmt)
+target_sources(fuzz_tiled_layout PRIVATE ${PROJECT_SOURCE_DIR}/src/maps/TiledLayout.cpp
+  ${PROJECT_SOURCE_DIR}/src/maps/TiledLayerData.cpp ${PROJECT_SOURCE_DIR}/src/maps/TiledTileset.cpp
+  ${PROJECT_SOURCE_DIR}/src/framework/crypto/Bytes.cpp)
+target_link_libraries(fuzz_tiled_layout PRIVATE pugixml::pugixml fmt::fmt ZLIB::ZLIB zstd::libzstd_shared)
 roomfall_fuzz(request_queue DEPS save framework tables platform_net platform_prefs platform_anim platform_core)
 roomfall_fuzz(equip_bag DEPS save framework tables platform_prefs platform_anim platform_core)
 roomfall_fuzz(run_snapshot DEPS save framework tables platform_prefs platform_anim platform_core)

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the room layout and goods tileset readers: every
 // input is read or refused with a message, and a read layout has exactly
-// width x height cells per layer.
+// width x height cells per layer, none with a flag bit left. The seeds hold a
+// layer in each of the editor's formats (CSV, base64 plain, zlib, gzip, zstd)
+// and broken ones of each, so the decoders are reached from the first run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   if (TiledLayout::Read(text, "fuzz.tmx", layout, error)) {
     if (layout.layers.empty()) std::abort();
-    for (const auto& layer : layout.layers)
+    for (const auto& layer : layout.layers) {
       if (layer.cells.size() != static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height)) std::abort();
+      for (uint32_t cell : layer.cells)
+        if ((cell & TiledLayout::kFlagBits) != 0) std::abort();
+    }
   } else if (error.empty()) {
     std::abort();
   }

@@ -80,6 +80,11 @@ void OnStopSignal(int) {
   engine::LuaState::Interrupt(true);
 }
 
+// How a start that cannot open a window, and has nothing to play headless,
+// goes on (the end of its one line).
+constexpr const char* kHeadlessHint =
+    "for a window start it on a desktop (or under xvfb-run), or play it headless by adding --headless --autopilot";
+
 bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
@@ -130,15 +135,29 @@ int GameApp::Run() {
   // The console shows warnings and errors; info lines with --verbose. The
   // log's listeners hear every line.
   engine::Log::SetConsoleInfo(options_.verbose);
-  if (!Prepare()) return 2;
-
+  // Headless, a game with nothing to play would run for ever: it stops at
+  // once, with the way to a window or to a headless run.
   if (!options_.headless && !DisplayAvailable()) {
+    if (!PlaysHeadless()) {
+      std::fprintf(stderr, "roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); %s\n", kHeadlessHint);
+      return 2;
+    }
     engine::Log::Warning("roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless");
     options_.headless = true;
   }
+  if (options_.headless && !PlaysHeadless()) {
+    std::fprintf(stderr, "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n");
+    return 2;
+  }
+  if (!Prepare()) return 2;
+
   if (!options_.headless) {
     std::string error;
     window_ = engine::Window::Open(kWindowWidth, kWindowHeight, "Roomfall", &error);
+    if (!window_ && !PlaysHeadless()) {
+      std::fprintf(stderr, "roomfall: no display available (%s); %s\n", error.c_str(), kHeadlessHint);
+      return 2;
+    }
     if (!window_) {
       engine::Log::Warning("roomfall: no display available (" + error + "); running headless");
       options_.headless = true;
@@ -305,9 +324,15 @@ void GameApp::ChooseChapter(int32_t chapter) {
   PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", chapter);
 }
 
+bool GameApp::PlaysHeadless() const { return options_.autopilot || options_.frames || !keys_.steps().empty(); }
+
 bool GameApp::ShouldStop() const {
   if (gStopRequested) return true;
   if (options_.frames && framesRun_ >= *options_.frames) return true;
+  // A headless key script's run ends after its last step.
+  if (options_.headless && !options_.frames && !options_.autopilot && !keys_.steps().empty() &&
+      framesRun_ > keys_.LastFrame())
+    return true;
   // A headless run ends at the first room its content cannot make.
   if (contentFault_) return true;
   // A challenge or chapter the content does not hold never starts.
@@ -352,6 +377,8 @@ void GameApp::RunWindowed() {
   while (!ShouldStop()) {
     if (!window_->PollEvents()) break;
     keys_.Apply(framesRun_);
+    if (std::optional<engine::Vector2> size = keys_.WindowSizeAt(framesRun_))
+      window_->SetSize(static_cast<int>(size->x), static_cast<int>(size->y));
     HandleKeys();
     auto now = Clock::now();
     float delta =

@@ -47,6 +47,9 @@ class GameApp {
   void RunHeadless();
   void RunWindowed();
   bool ShouldStop() const;
+  // Whether a headless run has something to play, and so an end: the
+  // auto-pilot, a frame count or a key script.
+  bool PlaysHeadless() const;
   // The desktop game's keys beyond the stick's: Escape and the pause window.
   void HandleKeys();
   // After each frame: once the main scene's launcher has started (the main

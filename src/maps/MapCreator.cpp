@@ -326,6 +326,10 @@ int MapCreator::GetRoomHeight(const std::string& source, const std::string& id) 
 int MapCreator::GetRoomResourceID(const std::string& id) {
   const int h = GetRoomHeight("GetRoomResourceID", id);
   const int w = GetRoomWidth("GetRoomResourceID", id);
+  return RoomResourceIdOfSize(w, h);
+}
+
+int MapCreator::RoomResourceIdOfSize(int w, int h) {
   switch (h) {
     case 11:
       return 3;
@@ -393,7 +397,10 @@ bool MapCreator::LoadLayout(const std::string& id, TiledLayout& out, std::string
     return false;
   }
   std::string error;
-  if (TiledLayout::Read(text, GetTmxPath(id), out, error)) return true;
+  if (TiledLayout::Read(text, GetTmxPath(id), out, error)) {
+    if (!out.warning.empty() && warnedLayouts_.insert(GetTmxPath(id)).second) engine::Log::Warning(out.warning);
+    return true;
+  }
   if (why != nullptr) *why = error;
   Zek::link::SdkManager::Bugly_Report("MapCreator_Init", error);
   // A refused text stays out of the cache so a corrected copy is read next time.

@@ -106,6 +106,8 @@ class MapCreator {
   int GetRoomWidth(const std::string& source, const std::string& id);
   int GetRoomHeight(const std::string& source, const std::string& id);
   int GetRoomResourceID(const std::string& id);
+  // The room template id of a layout of this size (the rule of GetRoomResourceID).
+  static int RoomResourceIdOfSize(int width, int height);
   static RoomGenerateBase::RoomType CheckTmxID(std::string_view id);
   void InitTiledMap2Goods();
   void ReadTiledMapTSX(const std::string& name);
@@ -412,6 +414,9 @@ class MapCreator {
   // Layout files whose size could not be read: each is reported once, with
   // the reader's reason, however often the rooms ask.
   std::set<std::string> unreadableLayouts_;
+  // Layout files whose reading left a warning (flip flags cleared): each is
+  // warned of once per map builder.
+  std::set<std::string> warnedLayouts_;
   engine::GameObject* GoodsParentNode() const;
   void PlaceUnderGoodsParent(engine::GameObject& object, int x, int y);
   bool ElementSlotTable(int slot, Zek::Util::WeightRandom*& table);

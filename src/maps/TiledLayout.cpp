@@ -1,7 +1,10 @@
 // Strict reader of room layouts in the Tiled map format. pugixml never loads
 // a DTD or an external entity, and a DOCTYPE is skipped, so the text alone
-// decides the result; every size is capped before any grid is made.
+// decides the result; every size is capped before any grid is made, and each
+// layer's data is decoded into exactly the map's cells (TiledLayerData).
 #include "maps/TiledLayout.h"
+
+#include "maps/TiledLayerData.h"
 
 #include <charconv>
 #include <cstring>
@@ -52,76 +55,6 @@ bool ParseDocument(std::string_view text, std::string_view file, pugi::xml_docum
   return true;
 }
 
-// Reads one CSV data text into `cells`; the text starts and ends with a line
-// break, so the first and last pieces between line feeds are not rows.
-bool ReadCsv(std::string_view text, int width, int height, const std::string& label, std::string_view file,
-             std::vector<uint32_t>& cells, std::string& error) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t lf = text.find('\n', start);
-    if (lf == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      break;
-    }
-    pieces.push_back(text.substr(start, lf - start));
-    start = lf + 1;
-    if (pieces.size() > static_cast<std::size_t>(height) + 2) break;
-  }
-  const std::size_t rows = pieces.size() < 2 ? 0 : pieces.size() - 2;
-  if (pieces.size() < 2 || !Trim(pieces.front()).empty() || !Trim(pieces.back()).empty() ||
-      rows != static_cast<std::size_t>(height)) {
-    if (pieces.size() > static_cast<std::size_t>(height) + 2)
-      error = fmt::format("{}: {} has more than {} rows, the map's height", file, label, height);
-    else
-      error = fmt::format("{}: {} has {} rows between its first and last line break, the map is {} high", file, label,
-                          rows, height);
-    return false;
-  }
-  cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  for (int y = 0; y < height; ++y) {
-    std::string_view row = pieces[static_cast<std::size_t>(y) + 1];
-    int x = 0;
-    std::size_t at = 0;
-    while (true) {
-      std::size_t comma = row.find(',', at);
-      std::string_view entry =
-          Trim(row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-      const bool last = comma == std::string_view::npos;
-      if (x < width) {
-        uint32_t v = 0;
-        auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), v);
-        if (entry.empty() || ec != std::errc() || end != entry.data() + entry.size()) {
-          if (entry.empty() && last)
-            error = fmt::format("{}: {} row {} has {} entries, the map is {} wide", file, label, y, x, width);
-          else
-            error = fmt::format("{}: {} cell ({}, {}) is \"{}\", not a tile number", file, label, x, y,
-                                entry.substr(0, 16));
-          return false;
-        }
-        if (v >= 0x10000000u) {
-          error = fmt::format("{}: {} cell ({}, {}) holds the flip or rotation flags 0x{:08X}; a room layout has none",
-                              file, label, x, y, v & 0xF0000000u);
-          return false;
-        }
-        cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = v;
-      } else if (!entry.empty() || !last) {
-        // Past the width only the empty piece after a trailing comma may follow.
-        error = fmt::format("{}: {} row {} has more than {} entries, the map's width", file, label, y, width);
-        return false;
-      }
-      ++x;
-      if (last) break;
-      at = comma + 1;
-    }
-    if (x < width) {
-      error = fmt::format("{}: {} row {} has {} entries, the map is {} wide", file, label, y, x, width);
-      return false;
-    }
-  }
-  return true;
-}
-
 // The map's tile layers in document order, those inside groups too: a group
 // only organises layers in the editor, and the names still decide. The walk
 // keeps its own stack, so no nesting depth of a file can exhaust the call
@@ -144,6 +77,23 @@ void CollectTileLayers(const pugi::xml_node& map, std::vector<pugi::xml_node>& l
     }
     node = node.next_sibling();
   }
+}
+
+// "a hexagonal", "an infinite", "an infinite staggered": the kind of a map
+// the game cannot play, or empty for an orthogonal map of a fixed size.
+std::string UnplayableKind(const pugi::xml_node& map) {
+  std::string kind;
+  if (pugi::xml_attribute inf = map.attribute("infinite"); inf && std::strcmp(inf.value(), "0") != 0) kind = "infinite";
+  if (pugi::xml_attribute o = map.attribute("orientation"); o && std::strcmp(o.value(), "orthogonal") != 0) {
+    const std::string_view orientation = Trim(o.value()).substr(0, 32);
+    const bool known = orientation == "isometric" || orientation == "staggered" || orientation == "hexagonal" ||
+                       orientation == "oblique";
+    kind +=
+        (kind.empty() ? "" : " ") + (known ? std::string(orientation) : fmt::format("\"{}\"-oriented", orientation));
+  }
+  if (kind.empty()) return kind;
+  const bool vowel = std::string_view("aeiouAEIOU").find(kind.front()) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + kind;
 }
 
 }  // namespace
@@ -177,13 +127,16 @@ bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout
     error = fmt::format("{}: the root element is <{}>, not <map>", file, map.name());
     return false;
   }
-  // Every problem of the file is listed, one line each; only those that
-  // leave nothing to read (the size) end the reading at once.
+  // A kind of map the game cannot play is said in one sentence: its layers
+  // mean nothing to a room, so they are not looked at.
+  if (const std::string kind = UnplayableKind(map); !kind.empty()) {
+    error = fmt::format("{}: this is {} map, which the game cannot play: a room is an orthogonal map of a fixed size",
+                        file, kind);
+    return false;
+  }
+  // Every other problem of the file is listed, one line each; only those
+  // that leave nothing to read (the size) end the reading at once.
   std::vector<std::string> problems;
-  if (pugi::xml_attribute o = map.attribute("orientation"); o && std::strcmp(o.value(), "orthogonal") != 0)
-    problems.push_back(fmt::format("{}: orientation {}: only orthogonal maps are read", file, o.value()));
-  if (pugi::xml_attribute inf = map.attribute("infinite"); inf && std::strcmp(inf.value(), "0") != 0)
-    problems.push_back(fmt::format("{}: infinite map: its chunks are not read, a room layout has a fixed size", file));
   int w = 0, h = 0;
   bool sized = true;
   if (!PositiveInt(map, "width", kMaxSide, w) || !PositiveInt(map, "height", kMaxSide, h)) {
@@ -201,6 +154,9 @@ bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout
   out.width = w;
   out.height = h;
   out.layers.clear();
+  out.warning.clear();
+  std::size_t flagged = 0;
+  std::string firstFlag;
   std::vector<pugi::xml_node> tileLayers;
   CollectTileLayers(map, tileLayers);
   std::size_t index = 0;
@@ -218,14 +174,6 @@ bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout
       problems.push_back(fmt::format("{}: {} has no data", file, label));
       continue;
     }
-    const char* encoding = data.attribute("encoding").value();
-    const char* compression = data.attribute("compression").value();
-    if (std::strcmp(encoding, "csv") != 0 || *compression != '\0') {
-      problems.push_back(fmt::format("{}: {}: encoding {}{}{}: only CSV layer data is read", file, label,
-                                     *encoding ? encoding : "none (XML tiles)", *compression ? ", compression " : "",
-                                     compression));
-      continue;
-    }
     if (data.child("chunk")) {
       problems.push_back(
           fmt::format("{}: {} holds chunks (an infinite map's data); a room layout has a fixed size", file, label));
@@ -233,10 +181,19 @@ bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout
     }
     Layer parsed;
     parsed.name = layer.attribute("name").value();
-    std::string layerError;
-    if (!ReadCsv(data.text().get(), w, h, label, file, parsed.cells, layerError)) {
-      problems.push_back(std::move(layerError));
+    std::string why;
+    if (!TiledLayerData::Decode(data.text().get(), data.attribute("encoding").value(),
+                                data.attribute("compression").value(), w, h, parsed.cells, why)) {
+      problems.push_back(fmt::format("{}: {} {}", file, label, why));
       continue;
+    }
+    for (std::size_t i = 0; i < parsed.cells.size(); ++i) {
+      uint32_t& cell = parsed.cells[i];
+      if ((cell & kFlagBits) == 0) continue;
+      if (flagged++ == 0)
+        firstFlag = fmt::format("{} cell ({}, {}) holds 0x{:08X}", label, i % static_cast<std::size_t>(w),
+                                i / static_cast<std::size_t>(w), cell);
+      cell &= ~kFlagBits;
     }
     out.layers.push_back(std::move(parsed));
   }
@@ -245,5 +202,10 @@ bool TiledLayout::Read(std::string_view text, std::string_view file, TiledLayout
     error = fmt::format("{}", fmt::join(problems, "\n"));
     return false;
   }
+  if (flagged > 0)
+    out.warning = fmt::format(
+        "{}: {} cell{} {} the editor's flip or rotation flags (the first: {}); the game places its goods upright, "
+        "so the flags are ignored",
+        file, flagged, flagged == 1 ? "" : "s", flagged == 1 ? "carries" : "carry", firstFlag);
   return true;
 }

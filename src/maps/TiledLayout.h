@@ -1,9 +1,10 @@
 // A room layout read from a Tiled map file (.tmx): its size and its tile
-// layers as raw cell values. Only what a room layout uses is accepted:
-// an orthogonal, fixed-size map whose tile layers hold CSV data (layers in
-// groups count as the map's own: a group only organises the editor's list).
-// Any other kind of map is refused, with one line per problem naming the
-// file and the feature, never guessed at.
+// layers as cell values. Only what a room layout uses is accepted: an
+// orthogonal, fixed-size map whose tile layers hold their cells in any of the
+// editor's layer formats (CSV, or base64 plain or compressed with zlib, gzip
+// or zstd); layers in groups count as the map's own, since a group only
+// organises the editor's list. Any other kind of map is refused, with one
+// line per problem naming the file and the feature, never guessed at.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +19,24 @@ class TiledLayout {
   static constexpr int kMaxSide = 1000;
   static constexpr int kMaxCells = 1'000'000;
 
+  // The editor's flip and rotation bits of a cell (horizontal, vertical,
+  // diagonal, and the hexagonal 120-degree turn). A room layout places goods,
+  // which are never drawn turned, so the reader clears them.
+  static constexpr uint32_t kFlagBits = 0xF0000000u;
+
   struct Layer {
     std::string name;
-    // Row by row from row 0 (the first data line), width values per row.
+    // Row by row from row 0 (the first data line), width values per row,
+    // flag bits cleared.
     std::vector<uint32_t> cells;
   };
 
   int width = 0;
   int height = 0;
   std::vector<Layer> layers;
+  // One line, "<file>: <what was ignored>", when cells carried flag bits;
+  // empty otherwise.
+  std::string warning;
 
   uint32_t Cell(const Layer& layer, int x, int y) const {
     return layer.cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];

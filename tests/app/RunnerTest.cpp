@@ -321,11 +321,12 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
       std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
 
   const std::filesystem::path output = dataDir_.string() + ".out";
-  const pid_t pid =
-      SpawnRoomfall({"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output,
-                    {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB},
-                     {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"},
-                     {"ASAN_OPTIONS", asanOptions}});
+  const pid_t pid = SpawnRoomfall({"--headless", "--frames", "100000000", "--content", ROOMFALL_RUNTIME_CONTENT_DIR,
+                                   "--data-dir", dataDir_.string()},
+                                  output,
+                                  {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB},
+                                   {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"},
+                                   {"ASAN_OPTIONS", asanOptions}});
   ASSERT_GT(pid, 0);
   std::string text;
   for (int i = 0; i < 600 && text.find("write failed") == std::string::npos; ++i) {
@@ -381,6 +382,45 @@ TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
   EXPECT_EQ(chosen.output.find("no display"), std::string::npos) << chosen.output;
   EXPECT_EQ(chosen.output.find("ALSA lib"), std::string::npos) << chosen.output;
   EXPECT_EQ(RunnerTestLastLine(chosen.output).rfind("30 frames, ", 0), 0u) << chosen.output;
+}
+
+// A start with nothing to play headless would run for ever: `make play`'s
+// command with no display, or --headless without the auto-pilot, a frame
+// count or a key script, stops at once with one line and exit code 2,
+// before it touches the data folder. A headless key script's run ends after
+// its last step.
+TEST_F(Runner, AHeadlessStartWithNothingToPlayStopsWithOneLine) {
+  const std::string noDisplay =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=" + dataDir_.string() + " ";
+  const std::string playCommand = "--content " + std::string(ROOMFALL_RUNTIME_CONTENT_DIR);
+  struct Case {
+    std::string args;
+    int exitCode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {playCommand, 2,
+       "roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); for a window start it on a desktop (or "
+       "under xvfb-run), or play it headless by adding --headless --autopilot\n"},
+      {"--headless " + playCommand, 2,
+       "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n"},
+      {"--headless --demo hero " + playCommand, 2,
+       "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n"},
+      {"--headless --keys '30:D+ 40:D- 45:Click@10,10' " + Common(), 0, "47 frames, 0.8 s simulated\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    // A refusal comes at once: `timeout` ends a game that would not stop
+    // (exit code 124).
+    RunResult r = RunRoomfall(c.args, noDisplay + (c.exitCode == 2 ? "timeout 20 " : ""));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_EQ(r.output, c.output);
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(std::filesystem::is_empty(dataDir_)) << "the data folder was touched";
+    }
+  }
 }
 
 TEST_F(Runner, HelpPrintsTheUsageOfBothPrograms) {
@@ -516,8 +556,9 @@ TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {
       << std::string("\xff\xff\xff\xfe", 4);
 
   const std::filesystem::path output = dataDir_.string() + ".out";
-  const pid_t pid = SpawnRoomfall(
-      {"--headless", "--verbose", "--content", content.string(), "--data-dir", (dataDir_ / "data").string()}, output);
+  const pid_t pid = SpawnRoomfall({"--headless", "--frames", "100000000", "--verbose", "--content", content.string(),
+                                   "--data-dir", (dataDir_ / "data").string()},
+                                  output);
   ASSERT_GT(pid, 0);
   std::string text;
   for (int i = 0; i < 600 && text.find("failed to load") == std::string::npos; ++i) {
@@ -632,10 +673,9 @@ bool PngSize(const std::filesystem::path& path, uint32_t& width, uint32_t& heigh
 }
 
 TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
-  // Use the display the suite runs under (make test provides one of
-  // 1280x720); else a virtual one of our own of that size. (The game asks
-  // for the full screen once its quality is set, so its window, and the
-  // screenshot, then take the screen's size.)
+  // Use the display the suite runs under (make test runs the window tests
+  // on screens of 1280x720 and of 1920x1080); else a virtual one of our own.
+  // The window keeps its own size on any screen, and so does the screenshot.
   const char* display = std::getenv("DISPLAY");
   const bool haveDisplay = display != nullptr && display[0] != '\0';
   if (!haveDisplay && std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ContentIds.h"
 #include "MapsFixture.h"
@@ -111,39 +113,172 @@ TEST_F(ContentRoomsTest, EveryRoomBuildsWithItsBodiesOnThePhysicsLayers) {
   EXPECT_EQ(RoomLayers::Layer("Stone"), RoomLayers::kStone);
 }
 
+namespace {
+
+// An 11 x 11 orthogonal layout (a size the content has a room for) of the
+// given layers, each "name" followed by its cell values row by row.
+std::string ElevenByEleven(const std::vector<std::pair<std::string, std::map<std::pair<int, int>, int>>>& layers) {
+  std::string text =
+      "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"11\" height=\"11\" infinite=\"0\">\n";
+  for (const auto& [name, cells] : layers) {
+    text += " <layer name=\"" + name + "\" width=\"11\" height=\"11\">\n  <data encoding=\"csv\">\n";
+    for (int y = 0; y < 11; ++y) {
+      for (int x = 0; x < 11; ++x) {
+        const auto it = cells.find({x, y});
+        text += std::to_string(it == cells.end() ? 0 : it->second) + (x < 10 || y < 10 ? "," : "");
+      }
+      text += "\n";
+    }
+    text += "</data>\n </layer>\n";
+  }
+  return text + "</map>\n";
+}
+
+}  // namespace
+
+// The check says what a readable layout lacks in the content's words, each
+// lack once, and tells those apart from files refused for their format.
 TEST_F(ContentRoomsTest, TheCheckNamesTheFaultOfEachFile) {
+  using roomfall::maps::RoomCheck;
   const std::filesystem::path samples = ROOMFALL_TILED_SAMPLES_DIR;
   ASSERT_TRUE(std::filesystem::is_directory(samples)) << "no samples at " << samples;
-  const auto csv = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/csvmap/csvmap.tmx";
-  auto r = roomfall::maps::RoomCheck::Check(csv, kContentRoomsTestContent);
+  const std::filesystem::path java = samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources";
+  // Readable, but the content has no room of its size.
+  const auto csv = java / "csvmap/csvmap.tmx";
+  auto r = RoomCheck::Check(csv, kContentRoomsTestContent);
   EXPECT_FALSE(r.ok);
-  // 100 x 100 has no room template here (its tile 66 is a goods kind: the
-  // demon figure of the sheet's last row).
-  EXPECT_NE(r.line.find("csvmap.tmx: error: ErrName:MapCreator.CreateMap Msg:Room_room 70 is missing"),
-            std::string::npos)
-      << r.line;
-  // A refused file lists each problem on a line of its own: the flipped
-  // sample has one, a file of several layers that cannot be read one each.
-  r = roomfall::maps::RoomCheck::Check(
-      samples / "mapeditor-tiled/util/java/libtiled-java/src/test/resources/flipped/flipped.tmx",
-      kContentRoomsTestContent);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.line.find('\n'), std::string::npos) << r.line;
+  EXPECT_FALSE(r.formatRefused);
+  EXPECT_EQ(r.line, csv.string() +
+                        ": error: the game has no room for a layout of 100x100 cells: that size is built in room "
+                        "template 70, and the room table Room_room has no row 70");
+  // Read from its zlib layer, its flags said once as ignored.
+  const auto flipped = java / "flipped/flipped.tmx";
+  r = RoomCheck::Check(flipped, kContentRoomsTestContent);
+  EXPECT_FALSE(r.formatRefused);
+  EXPECT_EQ(r.line, flipped.string() +
+                        ": error: the game has no room for a layout of 4x1 cells: that size is built in room template "
+                        "1, and the room table Room_room has no row 1\n" +
+                        flipped.string() +
+                        ": warning: 3 cells carry the editor's flip or rotation flags (the first: layer 'Layer1' cell "
+                        "(0, 0) holds 0x8000002E); the game places its goods upright, so the flags are ignored");
+  // A kind of map the game cannot play, in one sentence.
+  const auto hex = java / "test_hexagonal_tile/test_hexagonal_tile_60x60x30.tmx";
+  r = RoomCheck::Check(hex, kContentRoomsTestContent);
+  EXPECT_TRUE(r.formatRefused);
+  EXPECT_EQ(r.line, hex.string() +
+                        ": error: this is a hexagonal map, which the game cannot play: a room is an orthogonal map of "
+                        "a fixed size");
+
   std::filesystem::create_directories(data_);
+  // Broken layers are refused for their format, one line each.
   const auto many = data_ / "many.tmx";
-  {
-    std::ofstream out(many);
-    out << "<map orientation=\"isometric\" width=\"2\" height=\"2\"><layer name=\"e\"/>"
-           "<group name=\"g\"><layer name=\"b\"><data encoding=\"base64\">AAAA</data></layer></group></map>";
-  }
-  r = roomfall::maps::RoomCheck::Check(many, kContentRoomsTestContent);
-  EXPECT_FALSE(r.ok);
-  const std::string name = many.string();
-  EXPECT_EQ(r.line, name + ": error: orientation isometric: only orthogonal maps are read\n" + name +
-                        ": error: layer 'e' has no data\n" + name +
-                        ": error: layer 'b': encoding base64: only CSV layer data is read");
-  r = roomfall::maps::RoomCheck::Check(kContentRoomsTestContent / "no/such.tmx", kContentRoomsTestContent);
+  std::ofstream(many) << "<map width=\"2\" height=\"2\"><layer name=\"e\"/><group name=\"g\"><layer name=\"b\">"
+                         "<data encoding=\"base64\" compression=\"lz4\">AAAA</data></layer></group></map>";
+  r = RoomCheck::Check(many, kContentRoomsTestContent);
+  EXPECT_TRUE(r.formatRefused);
+  EXPECT_EQ(r.line, many.string() + ": error: layer 'e' has no data\n" + many.string() +
+                        ": error: layer 'b' is compressed with \"lz4\", which the game does not read (only zlib, gzip "
+                        "and zstd)");
+  // Tiles no goods tileset names (index 400 here), one line per layer.
+  const auto tiles = data_ / "tiles.tmx";
+  std::ofstream(tiles) << ElevenByEleven({{"a", {{{3, 4}, 401}, {{5, 5}, 10401}}}, {"b", {{{1, 1}, 21}}}});
+  r = RoomCheck::Check(tiles, kContentRoomsTestContent);
+  EXPECT_FALSE(r.formatRefused);
+  EXPECT_EQ(r.line, tiles.string() +
+                        ": error: layer 'a': 2 cells hold a tile that no goods tileset names (the first: cell (3, 4) "
+                        "holds 401, tile 400); the game would make them bare blocks");
+  r = RoomCheck::Check(kContentRoomsTestContent / "no/such.tmx", kContentRoomsTestContent);
+  EXPECT_TRUE(r.formatRefused);
   EXPECT_NE(r.line.find("cannot read the file"), std::string::npos);
+}
+
+// A wave chapter (chapter 4 plays the rooms of Main1) opens each room that is
+// not an event room with its layer "layer1": a layout of that folder without
+// one is told so; an event room, played whole, is not.
+TEST_F(ContentRoomsTest, TheCheckAsksForTheLayerAWaveRoomOpensWith) {
+  using roomfall::maps::RoomCheck;
+  const auto dir = data_ / "eLevel/Main1";
+  std::filesystem::create_directories(dir);
+  const std::string text = ElevenByEleven({{"wave_a", {{{1, 1}, 21}}}, {"wave_b", {}}});
+  const auto normal = dir / "C01R41N.tmx", event = dir / "C01R41E.tmx";
+  std::ofstream(normal) << text;
+  std::ofstream(event) << text;
+  auto r = RoomCheck::Check(normal, kContentRoomsTestContent);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.formatRefused);
+  EXPECT_EQ(r.line, normal.string() +
+                        ": error: chapter 4 plays this layout as a wave room, which opens with the layer named "
+                        "\"layer1\", and no layer has that name (layer 'wave_a', layer 'wave_b')");
+  r = RoomCheck::Check(event, kContentRoomsTestContent);
+  EXPECT_TRUE(r.ok) << r.line;
+}
+
+// A content root that lacks a goods tileset, and whose goods tileset names a
+// goods with neither a row nor a template: each lack is one line.
+TEST_F(ContentRoomsTest, TheCheckNamesMissingTilesetsRowsAndTemplates) {
+  using roomfall::maps::RoomCheck;
+  const auto root = data_ / "content";
+  std::filesystem::create_directories(data_);
+  std::filesystem::copy(kContentRoomsTestContent, root, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(root / "Game/Map/Tiled/map_boss.tsx");
+  const auto good = root / "Game/Map/Tiled/map_good.tsx";
+  std::ifstream in(good);
+  std::string tileset((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  const std::string anchor = "<terraintypes>";
+  tileset.insert(tileset.find(anchor) + anchor.size(), "\n  <terrain name=\"1777\" tile=\"27\"/>");
+  std::ofstream(good) << tileset;
+  const auto layout = data_ / "room.tmx";
+  std::ofstream(layout) << ElevenByEleven({{"layer1", {{{2, 3}, 28}, {{4, 4}, 28}}}});
+  const auto r = RoomCheck::Check(layout, root);
+  EXPECT_FALSE(r.formatRefused);
+  const std::string name = layout.string();
+  EXPECT_EQ(r.line, name +
+                        ": error: the game reads goods from the tileset Game/Map/Tiled/map_boss.tsx, which the "
+                        "content does not have\n" +
+                        name +
+                        ": error: goods 1777 (layer 'layer1' cell (2, 3)) has no row in the goods table "
+                        "Goods_goods\n" +
+                        name + ": error: goods 1777 (layer 'layer1' cell (2, 3)) has no template Game/Goods/1777");
+}
+
+// The tool's exit status tells a format refusal (3) from a lack of content
+// (1); a goods tileset given to it is checked as one.
+TEST_F(ContentRoomsTest, TheToolsExitStatusTellsTheKindOfRefusal) {
+  const std::filesystem::path tool = std::filesystem::path(ROOMFALL_BINARY_DIR) / "bin/roomfall-maps";
+  const std::filesystem::path java =
+      std::filesystem::path(ROOMFALL_TILED_SAMPLES_DIR) / "mapeditor-tiled/util/java/libtiled-java/src/test/resources";
+  const std::string good = (kContentRoomsTestContent / "Game/Map/Tiled/map_good.tsx").string();
+  const std::string room = (kContentRoomsTestContent / "Game/Map/Tiled/firstroom.tmx").string();
+  const std::string lacking = (java / "csvmap/csvmap.tmx").string();
+  const std::string refused = (java / "test_hexagonal_tile/test_hexagonal_tile_60x60x30.tmx").string();
+  const std::string desert = (java / "desert/desert.tsx").string();
+  std::filesystem::create_directories(data_);
+  const auto out = data_ / "check.txt";
+  const auto run = [&](const std::string& files) {
+    const int status = std::system((tool.string() + " check --content '" + kContentRoomsTestContent.string() + "' " +
+                                    files + " >'" + out.string() + "' 2>&1")
+                                       .c_str());
+    std::ifstream in(out);
+    return std::pair<int, std::string>{WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {})};
+  };
+  struct Case {
+    std::string files;
+    int code;
+    std::string shows;
+  };
+  const Case cases[] = {
+      {room + " " + good, 0, good + ": goods tileset, "},
+      {room + " " + lacking, 1, "no row 70"},
+      {refused, 3, "this is a hexagonal map"},
+      {lacking + " " + refused, 3, "no row 70"},
+      {desert, 3, desert + ": error: terrain 0 has name \"Desert\""},
+  };
+  for (const Case& c : cases) {
+    const auto [code, text] = run(c.files);
+    EXPECT_EQ(code, c.code) << c.files << "\n" << text;
+    EXPECT_NE(text.find(c.shows), std::string::npos) << text;
+  }
 }
 
 // The tool as content authors run it, with no flag: it reads the content

@@ -3,6 +3,7 @@
 // the room type and template from the layout, and the fallbacks of bad
 // layouts.
 #include "MapsFixture.h"
+#include "TiledDataFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/links/SideModeLink.h"
@@ -202,7 +203,7 @@ TEST_F(MapsTest, BadLayoutsFallBackToTheFirstRoom) {
       {"huge", Tmx(5000, 5000, {}), "whole numbers from 1 to 1000"},
       {"wrong_size", Tmx(4, 3, {{"0,0,0,0", "0,0,0,0"}}), "has 2 rows between"},
       {"base64", "<map width=\"2\" height=\"2\"><layer name=\"L\"><data encoding=\"base64\">AAAA</data></layer></map>",
-       "layer 'L': encoding base64"},
+       "layer 'L' has base64 data of 3 bytes, not the 16 bytes of its 2x2 cells"},
   };
   for (const Bad& b : cases) {
     log->errors.clear();
@@ -216,6 +217,56 @@ TEST_F(MapsTest, BadLayoutsFallBackToTheFirstRoom) {
     EXPECT_NE(log->errors[0].find(b.reason), std::string::npos) << log->errors[0];
     EXPECT_TRUE(log->Contains("readTileMap [" + std::string(b.id) + "] mode:eLevel stage:1 is not found!!!"));
   }
+}
+
+// A room saved with its layer compressed builds the grids of its CSV twin;
+// the flip flags its cells carry are cleared and warned of once per map,
+// however often the room is built.
+TEST_F(MapsTest, ARoomInAnyLayerFormatBuildsTheGridsOfItsCsvTwin) {
+  const int w = 8, h = 9;
+  const std::vector<std::array<int, 3>> cells = {{4, 7, kBigWall}, {1, 1, kWall}, {2, 2, kGoods2010}, {6, 1, kWall}};
+  WriteLayout("plain", Room(w, h, cells));
+  std::vector<uint32_t> values(static_cast<std::size_t>(w * h), 0);
+  for (const auto& c : cells) values[static_cast<std::size_t>(c[1] * w + c[0])] = static_cast<uint32_t>(c[2] + 1);
+  values[1 * w + 1] |= 0x80000000u;  // the wall flipped horizontally
+  values[7 * w + 4] |= 0x60000000u;  // the big wall flipped vertically and diagonally
+  const crypto::Bytes raw = tiledtest::LittleEndianCells(values);
+  const std::pair<const char*, crypto::Bytes> formats[] = {{"zlib", tiledtest::Deflated(raw, false)},
+                                                           {"gzip", tiledtest::Deflated(raw, true)},
+                                                           {"zstd", tiledtest::Zstd(raw)}};
+  MapCreator& twin = BuildRun("plain");
+  const RoomGrid<int> real = twin.RoomRealRect, path = twin.GetFindPathRect();
+  std::vector<std::string> warnings;
+  const int listener = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning) warnings.push_back(text);
+  });
+  for (const auto& [compression, data] : formats) {
+    const std::string id = std::string("packed_") + compression;
+    WriteLayout(id, fmt::format("<map orientation=\"orthogonal\" width=\"{}\" height=\"{}\"><layer name=\"layer1\">"
+                                "<data encoding=\"base64\" compression=\"{}\">\n   {}\n  </data></layer></map>",
+                                w, h, compression, crypto::Base64Encode(data)));
+    warnings.clear();
+    for (int build = 0; build < 2; ++build) {
+      MapCreator& m = BuildRun(id);
+      ASSERT_EQ(m.GetMapId(), id);
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          EXPECT_EQ(m.RoomRealRect.Get(x, y), real.Get(x, y)) << compression << " " << x << "," << y;
+          EXPECT_EQ(m.GetFindPathRect().Get(x, y), path.Get(x, y)) << compression << " " << x << "," << y;
+        }
+      }
+      EXPECT_EQ(m.GetFindPathRect().Get(1, 1), 1001);
+    }
+    ASSERT_EQ(warnings.size(), 1u) << compression;
+    EXPECT_NE(
+        warnings[0].find("Game/Map/Tiled/eLevel/Main1/" + id +
+                         ": 2 cells carry the editor's flip or rotation flags (the first: layer 'layer1' cell (1, "
+                         "1) holds 0x8000000A)"),
+        std::string::npos)
+        << warnings[0];
+  }
+  engine::Log::RemoveListener(listener);
+  EXPECT_TRUE(log->errors.empty()) << log->errors[0];
 }
 
 // The room is still made, but the content could not make it: the fault is

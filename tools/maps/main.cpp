@@ -1,7 +1,11 @@
 // roomfall-maps: the room layout tools.
-//   roomfall-maps check [--content ROOT] FILE...   one line per layout (one per problem of a refused
-//                                                  one); exit 1 when any fails, 2 without a content root
-//                                                  (by default the one the game reads)
+//   roomfall-maps check [--content ROOT] FILE...   one line per layout or goods tileset (one per problem of
+//                                                  a refused one); exit 0 when every file passes, 1 when a
+//                                                  readable file lacks content the game needs (a room row,
+//                                                  a tileset, a named layer, goods), 3 when a file cannot be
+//                                                  read or its format is refused (3 wins over 1), 2 for a
+//                                                  wrong call or no content root (by default the one the
+//                                                  game reads)
 //   roomfall-maps generate ROOT                    writes the chapter-1 rooms below ROOT
 //   roomfall-maps ids [--content ROOT] CHAPTER...  one "kind id" line per monster, boss, weapon, bullet,
 //                                                  skill and buff the chapters' content names; exit 1
@@ -19,6 +23,10 @@
 #include "platform/core/Log.h"
 
 namespace {
+
+// The check's exit statuses beside 0 (every file passes) and 2 (a wrong call).
+constexpr int kContentLacking = 1;
+constexpr int kFormatRefused = 3;
 
 int Usage() {
   std::cerr << "usage: roomfall-maps check [--content ROOT] FILE...\n"
@@ -73,12 +81,13 @@ int main(int argc, char** argv) {
     for (const std::string& p : named.problems) std::cerr << "roomfall-maps: " << p << "\n";
     return named.problems.empty() ? 0 : 1;
   }
-  bool failed = false;
+  bool lacking = false, refused = false;
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::filesystem::path file = args[i];
     const roomfall::maps::RoomCheckResult r = roomfall::maps::RoomCheck::Check(file, contentRoot);
     std::cout << r.line << "\n";
-    failed = failed || !r.ok;
+    refused = refused || r.formatRefused;
+    lacking = lacking || (!r.ok && !r.formatRefused);
   }
-  return failed ? 1 : 0;
+  return refused ? kFormatRefused : lacking ? kContentLacking : 0;
 }
