@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include "maps/RunLootSave.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
@@ -146,7 +148,8 @@ int GameApp::Run() {
     options_.headless = true;
   }
   if (options_.headless && !PlaysHeadless()) {
-    std::fprintf(stderr, "roomfall: a headless run needs --autopilot, --frames N or --keys STEPS to play\n");
+    std::fprintf(stderr,
+                 "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n");
     return 2;
   }
   if (!Prepare()) return 2;
@@ -208,8 +211,21 @@ bool GameApp::Prepare() {
   // is what a write stopped half-way by a kill left behind.
   if (const int swept = engine::FileIO::SweepTemporaries(options_.dataDir); swept > 0)
     engine::Log::Info("roomfall: " + std::to_string(swept) + " temporary files of interrupted writes removed");
+  // The acted-ids file is checked now, so that a run whose record could not
+  // be kept is not played at all.
+  if (!options_.actedIds.empty()) {
+    std::ofstream probe(options_.actedIds, std::ios::binary | std::ios::trunc);
+    if (!probe) {
+      std::error_code ec(errno, std::generic_category());
+      std::fprintf(stderr, "roomfall: cannot write the acted ids to '%s': %s\n", options_.actedIds.c_str(),
+                   ec.message().c_str());
+      return false;
+    }
+  }
   Zek::Util::ContentUseLog::Clear();
   Zek::Util::ContentUseLog::Enable(!options_.actedIds.empty());
+  engine::ClassCensus::Clear();
+  engine::ClassCensus::Enable(!options_.actedIds.empty());
   // The reset puts every default back, then runs the game's install list.
   GameInstall::SetAsEngineInstall();
   engine::Engine::Instance().Reset();
@@ -275,6 +291,7 @@ void GameApp::StartContent() {
   };
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
   testScreen_ = std::make_unique<TestScreen>();
+  if (options_.hubTour) hubTour_ = std::make_unique<HubTour>();
   // The application's start: the run snapshot's state is loaded before the
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
@@ -324,7 +341,9 @@ void GameApp::ChooseChapter(int32_t chapter) {
   PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", chapter);
 }
 
-bool GameApp::PlaysHeadless() const { return options_.autopilot || options_.frames || !keys_.steps().empty(); }
+bool GameApp::PlaysHeadless() const {
+  return options_.autopilot || options_.hubTour || options_.frames || !keys_.steps().empty();
+}
 
 bool GameApp::ShouldStop() const {
   if (gStopRequested) return true;
@@ -339,6 +358,8 @@ bool GameApp::ShouldStop() const {
   if (MainModuleMediator::ChallengeRefused() || chapterRefused_) return true;
   // An auto-pilot run ends with the chapter or the hero.
   if (options_.autopilot && run_ && run_->Over()) return true;
+  // A hub tour ends once it has tapped every button it found.
+  if (hubTour_ && hubTour_->Over()) return true;
   return false;
 }
 
@@ -421,6 +442,7 @@ void GameApp::AfterFrame() {
   if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
   if (run_) run_->AfterFrame();
   if (testScreen_) testScreen_->AfterFrame();
+  if (hubTour_) hubTour_->AfterFrame();
   // Without a room there is nothing to run: a headless run fails with the
   // cause rather than stepping through rooms that are not there.
   if (options_.headless && !contentFault_ && !RoomContentFault::First().empty()) {
@@ -457,12 +479,13 @@ void GameApp::Finish() {
   window_.reset();
   if (!options_.actedIds.empty()) {
     std::ofstream out(options_.actedIds, std::ios::binary | std::ios::trunc);
-    out << Zek::Util::ContentUseLog::Text();
+    out << Zek::Util::ContentUseLog::Text() << engine::ClassCensus::Text();
     if (!out.flush()) {
       std::fprintf(stderr, "roomfall: could not write the acted ids to '%s'\n", options_.actedIds.c_str());
       if (exitCode_ == 0) exitCode_ = 1;
     }
     Zek::Util::ContentUseLog::Enable(false);
+    engine::ClassCensus::Enable(false);
   }
   // A run whose game over still shows has not been torn down: its loot goes
   // into the save now, like at the tear-down (a run in progress keeps it in
@@ -479,8 +502,17 @@ void GameApp::Finish() {
                  keptCopies ? "the last good save is kept" : "some of them have no earlier copy");
     if (exitCode_ == 0) exitCode_ = 1;
   }
+  // A tour stopped by --frames or a signal did not open everything.
+  if (hubTour_ && !hubTour_->Over())
+    engine::Log::Warning("hub tour: stopped after " + std::to_string(hubTour_->Taps()) +
+                         " taps, before it was through");
   if (!options_.printSummary) return;
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
+  if (hubTour_) {
+    std::string windows;
+    for (WindowID id : hubTour_->Seen()) windows += " " + std::to_string(static_cast<int32_t>(id));
+    std::printf("hub tour: %d taps; windows seen:%s\n", hubTour_->Taps(), windows.c_str());
+  }
   // The run record comes last, on one line.
   if (options_.autopilot && run_) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
   std::fflush(stdout);

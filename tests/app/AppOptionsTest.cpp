@@ -110,6 +110,9 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--chapter", "two"}, "--chapter needs a chapter number from 1 to 99, got 'two'"},
       {{"--chapter", "3", "--mode", "survivor"},
        "--chapter picks the chapter a run plays; it cannot be used with --mode survivor"},
+      {{"--hub-tour"}, "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo"},
+      {{"--hub-tour", "--start", "hub", "--autopilot"},
+       "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
