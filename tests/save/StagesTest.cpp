@@ -1,6 +1,9 @@
 // Stages: a new save's chapter and challenge, best layers to chapters, the
-// two layer-to-chapter rules and the unlock of the next chapter.
+// two layer-to-chapter rules and the unlock of the next chapter, which
+// needs a run record.
 #include "PartsTestSupport.h"
+#include "platform/core/Log.h"
+#include "save/ProgressLink.h"
 #include "save/stages/Stage.h"
 
 namespace {
@@ -71,6 +74,23 @@ TEST_F(StagesTest, NoUnlockWhileTheRunIsNotOnTheCurrentChapter) {
   P().services.maxChapter = [] { return 3; };
   P().Stage_CheckUnlockNext(1000);
   EXPECT_EQ(P().Stage_GetStage(), 2);
+}
+
+TEST_F(StagesTest, AChapterAskedBeforeThereIsARunRecordIsReportedOnceAndOpensNothing) {
+  // Before the battle installs there is no run record: the hooks hold their
+  // defaults.
+  ProgressLink::Reset();
+  int reports = 0;
+  const int listener = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind) {
+    reports += text.find("before there is a run record") != std::string::npos;
+  });
+  P().Stage_CheckUnlockNext(10);
+  P().Stage_CheckUnlockNext(10);
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(P().Stage_GetStage(), 1) << "no chapter opens without a run";
+  EXPECT_FALSE(P().mStage->FirstIn);
+  EXPECT_EQ(P().mStage->MaxLevel, 0);
 }
 
 TEST_F(StagesTest, StageDropPlanRestartsPerChapterAndNeedsADropRow) {
