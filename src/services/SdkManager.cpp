@@ -4,7 +4,9 @@
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsManage.h"
 #include "services/ads/AdsRequestHelper.h"
+#include "services/ads/GGManager.h"
 #include "services/analytics/AnalyticsBackends.h"
+#include "services/analytics/AnalyticsFacades.h"
 #include "services/analytics/AnalyticsServiceManage.h"
 #include "services/analytics/FirebaseManage.h"
 #include "services/analytics/SingularManage.h"
@@ -14,6 +16,7 @@
 #include "services/signin/SignInBackends.h"
 #include "services/store/PurchaseListener.h"
 #include "services/store/StoreBackend.h"
+#include "services/windows/RateUrlManager.h"
 
 #include <chrono>
 #include <string>
@@ -31,7 +34,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 #include "save/PlayerPrefsMgr.h"
+#include "save/ProgressLink.h"
+#include "save/net/NetSaveLink.h"
 #include "services/device/DeviceInfo.h"
+#include "services/device/PlatformHelper.h"
 
 namespace {
 
@@ -203,6 +209,12 @@ void SdkManager::Install() {
   base.ErrorCallback = [](std::string_view name, std::string_view message) {
     if (Scripts::sdkCShapeErrorCB) Scripts::sdkCShapeErrorCB(std::string(name), std::string(message));
   };
+  // The request heads' version field and the sender's analytics steps.
+  Zek::Net::NetSaveLink::Hooks& net = Zek::Net::NetSaveLink::Get();
+  net.GetAppVersionCode = [] { return PlatformHelper::GetAppVersionCode(); };
+  net.SendEventHttp = [](const std::string& step) { send_event_http(step); };
+  // The save reports the game as ad-free while the ad switch is 0.
+  ProgressLink::Get().adFree = [] { return GGManager::wudian == 0; };
   ServiceLink::Hooks& battle = ServiceLink::Get();
   battle.dotLogStrMsg = [](int code, const std::string& text) { dotLogStrMsg(code, text); };
   battle.dotLogJsonMsg = [](int code, const std::string& text, bool force) { dotLogJsonMsg(code, text, force); };
@@ -221,6 +233,12 @@ void SdkManager::Install() {
   // Pages open in the web view, which on this system is the system's browser.
   battle.ShowWebView = [](const std::string& url) { EssentialKit::ShowWebView(url); };
   battle.OpenBrowser = [](const std::string& url) { EssentialKit::ShowWebView(url); };
+  // The crash reports' metadata goes to the crash-reporting service.
+  battle.SetCrashReportMeta = [](const std::string& key, const std::string& value) {
+    FirebaseUtils::SetCrashlyticsUserId(key, value);
+  };
+  // A store review is the game's own store page (a setting), in the browser.
+  battle.RequestStoreReview = [] { RateUrlManager::OpenAppUrl(); };
   // The desktop's local services: the analytics log, the local profile
   // sign-in and the cloud bucket's address from the environment.
   AnalyticsBackends::Install();

@@ -40,6 +40,12 @@ bool Standing(const EntityBase* e) {
   return e != nullptr && !e->GetIsDead() && e->m_EntityData != nullptr && e->m_EntityData->CurrentHP > 0;
 }
 
+bool FighterStands(const EntityManager& registry) {
+  for (const auto& ref : registry.GetEntities())
+    if (Standing(ref.Get()) && dynamic_cast<const EntityHeroAI*>(ref.Get()) != nullptr) return true;
+  return false;
+}
+
 FighterRun Play(const std::filesystem::path& data, const std::string& seed) {
   FighterRun seen;
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", seed, "--chapter", "1", "--content",
@@ -71,6 +77,14 @@ FighterRun Play(const std::filesystem::path& data, const std::string& seed) {
       fellAt = frame;
     }
     fighterAlone = standing == 1 && fighter;
+    // A room where the fighter stands with others: they fall first.
+    if (standing > 1 && FighterStands(release->Entity())) {
+      for (const auto& ref : release->Entity().GetEntities()) {
+        EntityBase* e = ref.Get();
+        if (Standing(e) && dynamic_cast<const EntityHeroAI*>(e) == nullptr)
+          e->ChangeHPMust(nullptr, -e->m_EntityData->CurrentHP);
+      }
+    }
     if (fellAt >= 0 && rooms->IsDoorOpen()) {
       if (frame - fellAt <= kDoorFrames) ++seen.doorOpened;
       fellAt = -1;

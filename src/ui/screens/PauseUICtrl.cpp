@@ -5,6 +5,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
@@ -167,7 +168,8 @@ void PauseUICtrl::UpdateSound() {
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Sound/Button_Sound/fg/Image_forbid"))
     forbid->SetActive(off);
   if (FG_Sound) FG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Sound) IMG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
+  if (IMG_Sound)
+    IMG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
 }
 
 void PauseUICtrl::UpdateMusic() {
@@ -177,7 +179,8 @@ void PauseUICtrl::UpdateMusic() {
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Music/Button_Music/fg/Image_forbid"))
     forbid->SetActive(off);
   if (FG_Music) FG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Music) IMG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
+  if (IMG_Music)
+    IMG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
 }
 
 void PauseUICtrl::LayoutRow(engine::ScrollRect* rect, engine::RectTransform* content, int n, float templateWidth) {
