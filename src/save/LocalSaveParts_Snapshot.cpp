@@ -77,6 +77,15 @@ void LocalSaveParts::BattleIn_InGame() {
     BattleIn_Mode = mode;
     SaveExtra->battleinmode = mode;
     SaveExtra->Refresh();
+    // The run's first room step goes to disk at once, not at the end of a
+    // 10 s window: from its first room on, a run a kill ends is a run to
+    // resume.
+    if (mBattleIn->AwaitsFirstWrite()) {
+      mBattleIn->ForceRefresh();
+      mBattleIn->WritePending();
+      if (writeSoon) writeSoon();
+      return;
+    }
   } else {
     mBattleIn->SetHaveBattle(false, true);
   }

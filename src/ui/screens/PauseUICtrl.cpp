@@ -13,6 +13,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "framework/util/Utils.h"
+#include "maps/RunLootSave.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -255,6 +256,9 @@ void PauseUICtrl::GoHome() {
   Guarded("Home Button equipcount get error", [&] { equips = static_cast<int64_t>(run.GetEquips().size()); });
   engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
                                         coins, equips, run.Level_CurrentStage()));
+  // Left from here, the run is over: its loot is the player's, and its
+  // snapshot no longer offers it, in one step.
+  RunLootSave::CommitRun(run);
   LocalSave::Instance().BattleIn_DeInit();
   // Home goes through the main scene, whose script opens the hub (or starts
   // the chapter anew when the game does not start at the hub): showing the
