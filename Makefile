@@ -3,8 +3,12 @@
 
 JOBS ?= $(shell nproc)
 # Tests that open a window need a display: without one, the suites run under
-# a virtual X server when xvfb-run is there (window tests skip otherwise).
-XVFB := $(shell [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a -s '-screen 0 1280x720x24'")
+# a virtual X server when xvfb-run is there (window tests skip otherwise), on
+# a screen of the game window's own 1280x720; the window tests (label
+# `window`) then run again on a larger screen of 1920x1080.
+XVFB_RUN := $(shell [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a -s")
+XVFB := $(if $(XVFB_RUN),$(XVFB_RUN) '-screen 0 1280x720x24')
+XVFB_LARGE := $(if $(XVFB_RUN),$(XVFB_RUN) '-screen 0 1920x1080x24')
 # The runtime content root the build assembles from content/ (tables compiled,
 # everything else copied).
 CONTENT ?= build/release/content
@@ -29,14 +33,18 @@ dev: deps build/dev/build.ninja
 game: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target playable
 
+# Without a display the game says so in one line (how to get a window, or to
+# play headless) and stops.
 play: game
 	build/release/bin/roomfall --content $(CONTENT)
 
 test-release: release
-	$(XVFB) ctest --preset release -j $(JOBS)
+	$(XVFB) ctest --preset release -j $(JOBS) -LE window
+	$(XVFB_LARGE) ctest --preset release -j $(JOBS) -L window
 
 test-dev: dev
-	$(XVFB) ctest --preset dev -j $(JOBS)
+	$(XVFB) ctest --preset dev -j $(JOBS) -LE window
+	$(XVFB_LARGE) ctest --preset dev -j $(JOBS) -L window
 
 # The release suite, then the same suite under the sanitisers.
 test: test-release test-dev

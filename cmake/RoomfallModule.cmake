@@ -5,9 +5,13 @@
 #   game library instead, and names only what it uses below the game floor.
 #   Headers are included by their path under src/ ("platform/core/GameObject.h").
 #
-# roomfall_test(LABEL DEPS targets...)
+# roomfall_test(LABEL DEPS targets... [WINDOW_TESTS filter])
 #   One GoogleTest executable `test_LABEL` of every .cpp in the calling
-#   folder, its tests labelled LABEL for `ctest -L LABEL`.
+#   folder, its tests labelled LABEL for `ctest -L LABEL`. WINDOW_TESTS names
+#   (as a --gtest_filter) the tests that draw in a real window; they are
+#   listed once more as NAME@large-screen, labelled `window`, for a second
+#   run on a larger screen (make test runs `ctest -L window` under a
+#   1920x1080 virtual screen and the rest with `-LE window`).
 #
 # roomfall_whole(target libs...)
 #   Links our own libraries whole, so that classes which register themselves
@@ -202,7 +206,7 @@ function(roomfall_all_libraries out)
 endfunction()
 
 function(roomfall_test label)
-  cmake_parse_arguments(T "" "" "DEPS;EXTRA" ${ARGN})
+  cmake_parse_arguments(T "" "WINDOW_TESTS" "DEPS;EXTRA" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${label} ${srcs})
   # A test program of the game floor runs with the game's install step (its
@@ -239,6 +243,15 @@ function(roomfall_test label)
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS ${label} TIMEOUT 600)
+  if(T_WINDOW_TESTS)
+    gtest_discover_tests(test_${label}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      TEST_FILTER "${T_WINDOW_TESTS}"
+      TEST_SUFFIX "@large-screen"
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES LABELS window TIMEOUT 600)
+  endif()
 endfunction()
 
 # roomfall_bench(NAME DEPS libs...): one Google Benchmark program bench_NAME.

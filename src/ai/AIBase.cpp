@@ -177,3 +177,8 @@ void AIBase::RemoveCurrentAction() {
 bool AIBase::GetIsAlive() const { return m_Entity != nullptr && !m_Entity->GetIsDead(); }
 
 bool AIBase::GetHaveHatred() const { return m_Entity != nullptr && m_Entity->m_HatredTarget() != nullptr; }
+
+namespace {
+// The class census counts the AIs made by name.
+[[maybe_unused]] const bool kAIClassCensus = (AIBase::Registry::Instance().CountIn("ai"), true);
+}  // namespace

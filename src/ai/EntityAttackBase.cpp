@@ -79,3 +79,9 @@ void EntityAttackBase::UpdateAttackAngle() {
   m_AttackData.direction = d;
   m_AttackData.angle = Utils::getAngle(d);
 }
+
+namespace {
+// The class census counts the attack steps made by name.
+[[maybe_unused]] const bool kEntityAttackClassCensus =
+    (EntityAttackBase::Registry::Instance().CountIn("entity_attack"), true);
+}  // namespace

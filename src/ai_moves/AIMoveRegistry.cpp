@@ -6,6 +6,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 
@@ -36,7 +37,15 @@ std::string TypesOf(const AIMoveRegistry::Args& args) {
 }  // namespace
 
 AIMoveRegistry& AIMoveRegistry::Instance() {
-  static AIMoveRegistry* registry = new AIMoveRegistry;  // used from static initialisers
+  static AIMoveRegistry* registry = [] {
+    auto* made = new AIMoveRegistry;  // used from static initialisers
+    engine::ClassCensus::Announce("AIMoveRegistry", [made] {
+      std::vector<engine::ClassCensus::Entry> entries;
+      for (const auto& [name, forms] : made->forms_) entries.push_back({"ai_move", name});
+      return entries;
+    });
+    return made;
+  }();
   return *registry;
 }
 
@@ -67,8 +76,12 @@ std::vector<AIMoveRegistry::Form> AIMoveRegistry::Replace(const std::string& cla
 AIMoveRegistry::Move AIMoveRegistry::Create(EntityBase* entity, const std::string& className, const Args& args) const {
   auto it = forms_.find(className);
   if (it == forms_.end()) return nullptr;
-  for (const Form& form : it->second)
-    if (Move made = form(entity, args)) return made;
+  for (const Form& form : it->second) {
+    if (Move made = form(entity, args)) {
+      engine::ClassCensus::Made("ai_move", className);
+      return made;
+    }
+  }
   if (Reported().insert(className).second)
     engine::Log::Error("AI moves: " + className + " takes no arguments of the types given (" + TypesOf(args) + ")");
   return nullptr;

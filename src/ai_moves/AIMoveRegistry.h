@@ -1,7 +1,8 @@
 // AIMoveRegistry: the AI moves made by class name with the arguments that
 // follow the entity in their constructors, as the AIs' lists name them
 // ("AIMove1062", {1.5f, true}). Each move class registers its constructor
-// forms here; the AIs make their moves through it.
+// forms here; the AIs make their moves through it. The class census counts
+// its classes under "ai_move".
 #pragma once
 
 #include <any>

@@ -36,7 +36,7 @@ const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
          "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|challenge] [--challenge ID]\n"
-         "                [--chapter N] [--start hub|chapter] [--network auto|on|off] [--acted-ids FILE]\n"
+         "                [--chapter N] [--start hub|chapter] [--hub-tour] [--network auto|on|off] [--acted-ids FILE]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss[:ID]|Wheel|Cups|Chest|none] "
          "[--verbose]";
 }
@@ -80,6 +80,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (name == "--autopilot" && !inlineValue) {
       o.autopilot = true;
+    } else if (name == "--hub-tour" && !inlineValue) {
+      o.hubTour = true;
     } else if (name == "--fixed-step" && !inlineValue) {
       o.fixedStep = true;
     } else if (name == "--verbose" && !inlineValue) {
@@ -187,6 +189,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.chapter != 0 && !o.mode.empty() && o.mode != "main") {
     result.error = "--chapter picks the chapter a run plays; it cannot be used with --mode " + o.mode;
+    return result;
+  }
+  if (o.hubTour && (o.autopilot || o.start != "hub" || !o.demo.empty())) {
+    result.error = "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo";
     return result;
   }
   if ((o.mode == "challenge") != (o.challenge != 0)) {

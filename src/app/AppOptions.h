@@ -26,6 +26,9 @@ struct AppOptions {
   bool verbose = false;  // info lines on the console too
   // The hero's auto-pilot walks the chapter; the run record is printed last.
   bool autopilot = false;
+  // Taps every button of the hub and of the windows they open, once each,
+  // and ends when it has (HubTour); with --start hub.
+  bool hubTour = false;
   // Scripted key presses of a desktop run (KeyScript's text form).
   std::string keys;
   // A window run steps the game a fixed 1/60 s a frame, as a headless run

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include "maps/RunLootSave.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
@@ -79,6 +81,11 @@ void OnStopSignal(int) {
   gStopRequested = true;
   engine::LuaState::Interrupt(true);
 }
+
+// How a start that cannot open a window, and has nothing to play headless,
+// goes on (the end of its one line).
+constexpr const char* kHeadlessHint =
+    "for a window start it on a desktop (or under xvfb-run), or play it headless by adding --headless --autopilot";
 
 bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);
@@ -130,15 +137,30 @@ int GameApp::Run() {
   // The console shows warnings and errors; info lines with --verbose. The
   // log's listeners hear every line.
   engine::Log::SetConsoleInfo(options_.verbose);
-  if (!Prepare()) return 2;
-
+  // Headless, a game with nothing to play would run for ever: it stops at
+  // once, with the way to a window or to a headless run.
   if (!options_.headless && !DisplayAvailable()) {
+    if (!PlaysHeadless()) {
+      std::fprintf(stderr, "roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); %s\n", kHeadlessHint);
+      return 2;
+    }
     engine::Log::Warning("roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless");
     options_.headless = true;
   }
+  if (options_.headless && !PlaysHeadless()) {
+    std::fprintf(stderr,
+                 "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n");
+    return 2;
+  }
+  if (!Prepare()) return 2;
+
   if (!options_.headless) {
     std::string error;
     window_ = engine::Window::Open(kWindowWidth, kWindowHeight, "Roomfall", &error);
+    if (!window_ && !PlaysHeadless()) {
+      std::fprintf(stderr, "roomfall: no display available (%s); %s\n", error.c_str(), kHeadlessHint);
+      return 2;
+    }
     if (!window_) {
       engine::Log::Warning("roomfall: no display available (" + error + "); running headless");
       options_.headless = true;
@@ -189,8 +211,21 @@ bool GameApp::Prepare() {
   // is what a write stopped half-way by a kill left behind.
   if (const int swept = engine::FileIO::SweepTemporaries(options_.dataDir); swept > 0)
     engine::Log::Info("roomfall: " + std::to_string(swept) + " temporary files of interrupted writes removed");
+  // The acted-ids file is checked now, so that a run whose record could not
+  // be kept is not played at all.
+  if (!options_.actedIds.empty()) {
+    std::ofstream probe(options_.actedIds, std::ios::binary | std::ios::trunc);
+    if (!probe) {
+      std::error_code ec(errno, std::generic_category());
+      std::fprintf(stderr, "roomfall: cannot write the acted ids to '%s': %s\n", options_.actedIds.c_str(),
+                   ec.message().c_str());
+      return false;
+    }
+  }
   Zek::Util::ContentUseLog::Clear();
   Zek::Util::ContentUseLog::Enable(!options_.actedIds.empty());
+  engine::ClassCensus::Clear();
+  engine::ClassCensus::Enable(!options_.actedIds.empty());
   // The reset puts every default back, then runs the game's install list.
   GameInstall::SetAsEngineInstall();
   engine::Engine::Instance().Reset();
@@ -260,6 +295,7 @@ void GameApp::StartContent() {
   };
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
   testScreen_ = std::make_unique<TestScreen>();
+  if (options_.hubTour) hubTour_ = std::make_unique<HubTour>();
   // The application's start: the run snapshot's state is loaded before the
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
@@ -309,15 +345,25 @@ void GameApp::ChooseChapter(int32_t chapter) {
   PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", chapter);
 }
 
+bool GameApp::PlaysHeadless() const {
+  return options_.autopilot || options_.hubTour || options_.frames || !keys_.steps().empty();
+}
+
 bool GameApp::ShouldStop() const {
   if (gStopRequested) return true;
   if (options_.frames && framesRun_ >= *options_.frames) return true;
+  // A headless key script's run ends after its last step.
+  if (options_.headless && !options_.frames && !options_.autopilot && !keys_.steps().empty() &&
+      framesRun_ > keys_.LastFrame())
+    return true;
   // A headless run ends at the first room its content cannot make.
   if (contentFault_) return true;
   // A challenge or chapter the content does not hold never starts.
   if (MainModuleMediator::ChallengeRefused() || chapterRefused_) return true;
   // An auto-pilot run ends with the chapter or the hero.
   if (options_.autopilot && run_ && run_->Over()) return true;
+  // A hub tour ends once it has tapped every button it found.
+  if (hubTour_ && hubTour_->Over()) return true;
   return false;
 }
 
@@ -356,6 +402,8 @@ void GameApp::RunWindowed() {
   while (!ShouldStop()) {
     if (!window_->PollEvents()) break;
     keys_.Apply(framesRun_);
+    if (std::optional<engine::Vector2> size = keys_.WindowSizeAt(framesRun_))
+      window_->SetSize(static_cast<int>(size->x), static_cast<int>(size->y));
     HandleKeys();
     auto now = Clock::now();
     float delta =
@@ -398,6 +446,7 @@ void GameApp::AfterFrame() {
   if (!startupReported_ && GameLauncher::Instance() != nullptr) ReportStartup();
   if (run_) run_->AfterFrame();
   if (testScreen_) testScreen_->AfterFrame();
+  if (hubTour_) hubTour_->AfterFrame();
   // Without a room there is nothing to run: a headless run fails with the
   // cause rather than stepping through rooms that are not there.
   if (options_.headless && !contentFault_ && !RoomContentFault::First().empty()) {
@@ -434,12 +483,13 @@ void GameApp::Finish() {
   window_.reset();
   if (!options_.actedIds.empty()) {
     std::ofstream out(options_.actedIds, std::ios::binary | std::ios::trunc);
-    out << Zek::Util::ContentUseLog::Text();
+    out << Zek::Util::ContentUseLog::Text() << engine::ClassCensus::Text();
     if (!out.flush()) {
       std::fprintf(stderr, "roomfall: could not write the acted ids to '%s'\n", options_.actedIds.c_str());
       if (exitCode_ == 0) exitCode_ = 1;
     }
     Zek::Util::ContentUseLog::Enable(false);
+    engine::ClassCensus::Enable(false);
   }
   // A run whose game over still shows has not been torn down: its loot goes
   // into the save now, like at the tear-down (a run in progress keeps it in
@@ -461,8 +511,17 @@ void GameApp::Finish() {
                                  : "some of them have no earlier copy");
     if (exitCode_ == 0) exitCode_ = 1;
   }
+  // A tour stopped by --frames or a signal did not open everything.
+  if (hubTour_ && !hubTour_->Over())
+    engine::Log::Warning("hub tour: stopped after " + std::to_string(hubTour_->Taps()) +
+                         " taps, before it was through");
   if (!options_.printSummary) return;
   std::printf("%lld frames, %.1f s simulated\n", static_cast<long long>(framesRun_), simulatedSeconds_);
+  if (hubTour_) {
+    std::string windows;
+    for (WindowID id : hubTour_->Seen()) windows += " " + std::to_string(static_cast<int32_t>(id));
+    std::printf("hub tour: %d taps; windows seen:%s\n", hubTour_->Taps(), windows.c_str());
+  }
   // The run record comes last, on one line.
   if (options_.autopilot && run_) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
   std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoPilotRun.h"
 #include "app/DataFolderLock.h"
+#include "app/HubTour.h"
 #include "app/KeyScript.h"
 #include "app/TestScreen.h"
 
@@ -47,6 +48,9 @@ class GameApp {
   void RunHeadless();
   void RunWindowed();
   bool ShouldStop() const;
+  // Whether a headless run has something to play, and so an end: the
+  // auto-pilot, the hub tour, a frame count or a key script.
+  bool PlaysHeadless() const;
   // The desktop game's keys beyond the stick's: Escape and the pause window.
   void HandleKeys();
   // After each frame: once the main scene's launcher has started (the main
@@ -65,6 +69,8 @@ class GameApp {
   KeyScript keys_;
   // A screen a window test asked for through its preference.
   std::unique_ptr<TestScreen> testScreen_;
+  // The hub tour of --hub-tour.
+  std::unique_ptr<HubTour> hubTour_;
   int64_t framesRun_ = 0;
   double simulatedSeconds_ = 0;
   int exitCode_ = 0;

@@ -1,5 +1,6 @@
 #include "app/KeyScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <string_view>
@@ -17,7 +18,6 @@ constexpr std::pair<const char*, KeyCode> kKeys[] = {{"W", KeyCode::W},
                                                      {"S", KeyCode::S},
                                                      {"D", KeyCode::D},
                                                      {"J", KeyCode::J},
-                                                     {"K", KeyCode::K},
                                                      {"G", KeyCode::G},
                                                      {"Up", KeyCode::UpArrow},
                                                      {"Down", KeyCode::DownArrow},
@@ -34,15 +34,30 @@ bool Number(std::string_view text, T& out) {
 
 }  // namespace
 
-// FRAME:Click@X,Y
-bool KeyScript::ParseClick(const std::string& word, size_t colon, std::vector<Step>& steps, std::string& error) {
+// FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H.
+bool KeyScript::ParsePointer(const std::string& word, size_t colon, std::vector<Step>& steps, std::string& error) {
   const std::string_view text(word);
-  const size_t comma = text.find(',', colon);
+  const size_t atSign = text.find('@', colon);
+  const size_t comma = text.find(',', atSign);
   Step step;
-  step.click = true;
-  if (!Number(text.substr(0, colon), step.frame) || step.frame < 0 || comma == std::string::npos ||
-      !Number(text.substr(colon + 7, comma - colon - 7), step.at.x) || !Number(text.substr(comma + 1), step.at.y)) {
-    error = "--keys: '" + word + "' is not FRAME:Click@X,Y";
+  std::string_view name = text.substr(colon + 1, atSign - colon - 1);
+  if (name == "Click" || name == "Window") {
+    step.kind = name == "Click" ? Kind::Click : Kind::Window;
+  } else {
+    if (!name.empty() && (name.back() == '+' || name.back() == '-')) {
+      step.motion = name.back() == '+' ? Motion::Press : Motion::Release;
+      name.remove_suffix(1);
+    } else {
+      step.motion = Motion::Move;
+    }
+    step.kind = name == "Mouse" ? Kind::Mouse : name == "Touch" ? Kind::Touch : Kind::Key;
+  }
+  if (step.kind == Kind::Key || !Number(text.substr(0, colon), step.frame) || step.frame < 0 ||
+      comma == std::string::npos || !Number(text.substr(atSign + 1, comma - atSign - 1), step.at.x) ||
+      !Number(text.substr(comma + 1), step.at.y) ||
+      (step.kind == Kind::Window && (step.at.x < 1 || step.at.y < 1))) {
+    error =
+        "--keys: '" + word + "' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H";
     return false;
   }
   steps.push_back(step);
@@ -54,8 +69,8 @@ std::optional<KeyScript> KeyScript::Parse(const std::string& text, std::string& 
   std::istringstream in(text);
   for (std::string word; in >> word;) {
     const auto colon = word.find(':');
-    if (colon != std::string::npos && word.compare(colon + 1, 6, "Click@") == 0) {
-      if (!ParseClick(word, colon, script.steps_, error)) return std::nullopt;
+    if (colon != std::string::npos && word.find('@', colon) != std::string::npos) {
+      if (!ParsePointer(word, colon, script.steps_, error)) return std::nullopt;
       continue;
     }
     const char sign = word.empty() ? '\0' : word.back();
@@ -82,18 +97,52 @@ std::optional<KeyScript> KeyScript::Parse(const std::string& text, std::string& 
 }
 
 void KeyScript::Apply(int64_t frame) const {
+  using engine::Input;
   for (const Step& step : steps_) {
-    if (step.click) {
+    if (step.kind == Kind::Click) {
       if (step.frame == frame) {
-        engine::Input::InjectMouseMove(step.at);
-        engine::Input::InjectMouseButton(0, true, step.at);
+        Input::InjectMouseMove(step.at);
+        Input::InjectMouseButton(0, true, step.at);
       } else if (step.frame + 1 == frame) {
-        engine::Input::InjectMouseButton(0, false, step.at);
+        Input::InjectMouseButton(0, false, step.at);
       }
-    } else if (step.frame == frame) {
-      engine::Input::InjectKey(step.key, step.down);
+      continue;
+    }
+    if (step.frame != frame) continue;
+    switch (step.kind) {
+      case Kind::Key:
+        Input::InjectKey(step.key, step.down);
+        break;
+      case Kind::Mouse:
+        Input::InjectMouseMove(step.at);
+        if (step.motion != Motion::Move) Input::InjectMouseButton(0, step.motion == Motion::Press, step.at);
+        break;
+      case Kind::Touch:
+        Input::InjectTouch(kFinger,
+                           step.motion == Motion::Press  ? engine::TouchPhase::Began
+                           : step.motion == Motion::Move ? engine::TouchPhase::Moved
+                                                         : engine::TouchPhase::Ended,
+                           step.at);
+        break;
+      case Kind::Click:
+      case Kind::Window:
+        break;
     }
   }
+}
+
+std::optional<engine::Vector2> KeyScript::WindowSizeAt(int64_t frame) const {
+  std::optional<engine::Vector2> size;
+  for (const Step& step : steps_)
+    if (step.kind == Kind::Window && step.frame == frame) size = step.at;
+  return size;
+}
+
+int64_t KeyScript::LastFrame() const {
+  int64_t last = -1;
+  // A click lets go a frame after its press.
+  for (const Step& step : steps_) last = std::max(last, step.frame + (step.kind == Kind::Click ? 1 : 0));
+  return last;
 }
 
 }  // namespace app

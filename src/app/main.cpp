@@ -4,7 +4,8 @@
 // headless run, its content cannot make a room in a headless run, or what the
 // run saved at quit could not be written, 2 for bad command-line options, no
 // content root (or the folder of table sources named as one), an unusable
-// data folder or one that another running game holds.
+// data folder or one that another running game holds, or a start without a
+// window (none asked for, or no display) that has nothing to play headless.
 #include <cstdio>
 #include <filesystem>
 #include <string>

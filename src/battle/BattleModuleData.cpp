@@ -341,8 +341,10 @@ void BattleModuleData::Challenge_Init(int32_t id) {
     return;
   }
   if (row->Args.empty()) {
-    // A row without arguments names no mode: no challenge.
-    Report("BattleModuleData", "InitChallengeData args length == 0.");
+    // A row without arguments names no mode: no challenge. A run of the
+    // material mode keeps its activity's id for the rooms of the activity,
+    // whose row is no challenge and has no arguments to miss.
+    if (mMode != GameMode::eMaterial) Report("BattleModuleData", "InitChallengeData args length == 0.");
     return;
   }
   const std::string& first = row->Args[0];

@@ -98,6 +98,7 @@ void GameLogic::Install() {
   // A fixed UI size (tools and tests): the metrics follow it.
   h.SetScreenSize = [](int32_t width, int32_t height) {
     screenMetricsReady = true;
+    screenSizeFixed = true;
     Width = width;
     Height = height;
     WidthScale = static_cast<float>(Width) / static_cast<float>(DesignWidth);
@@ -429,7 +430,7 @@ void GameLogic::ResetState() {
   ParkourRankData.clear();
   _Hold = nullptr;
   _Release = nullptr;
-  screenMetricsReady = false;
+  screenMetricsReady = screenSizeFixed = false;
   ScreenWidth = ScreenHeight = ResolutionWidth = ResolutionHeight = Width = Height = 0;
   ScreenRatio = WidthScale = HeightScale = OffW = OffH = 0;
   ScreenSize = {};

@@ -253,8 +253,9 @@ class GameLogic {
   static void LoadAssetBundleConfig();
 
   // ---- Screen metrics, render resolution and UI placement (GameLogicScreen.cpp) -----
-  // Computes the UI metrics below from the engine's screen size once; later
-  // calls keep them (a later change of the screen size is not followed).
+  // Computes the UI metrics below from the engine's screen size; later calls
+  // keep them while the screen keeps its size (a resized desktop window is
+  // followed) or a fixed size was set (SetScreenSize of the link).
   static void InitScreenMetrics();
   // The quality setting's render width (a stored quality outside 1..6 counts
   // as 6).
@@ -295,6 +296,8 @@ class GameLogic {
   static inline const std::map<int32_t, int32_t> mQualitys = {{1, 480},  {2, 720},  {3, 1080},
                                                               {4, 1920}, {5, 2160}, {6, 4096}};
   static inline int32_t mBeforeWidth = -1;
+  // A fixed UI size was set (tools and tests): the screen's size is not followed.
+  static inline bool screenSizeFixed = false;
 
   // ---- Hits and buffs (GameLogicHits.cpp) -----------------------------------------------
   // Each sender builds the hit record by its source's rules and hands it to

@@ -84,11 +84,14 @@ bool GameLogic::GetCanHit(engine::GameObject* me, engine::GameObject* other) {
   dir.y = 0;
   const engine::Vector3 origin{from.x, 0, from.z};
   const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
-  const auto hits = engine::Physics::RaycastAll(origin, dir, length,
-                                                Bit(LayerManager::Bullet2Map()) | Bit(LayerManager::MapOutWall()));
+  // A target at the muzzle itself has nothing between: no ray to cast (the
+  // physics takes no direction shorter than its epsilon).
+  const bool clear = !(length > engine::kEpsilon) ||
+                     engine::Physics::RaycastAll(origin, dir, length,
+                                                 Bit(LayerManager::Bullet2Map()) | Bit(LayerManager::MapOutWall()))
+                         .empty();
   child->SetLocalRotation(savedChild);
   if (muzzle) muzzle->SetLocalRotation(engine::Quaternion::Identity());
-  const bool clear = hits.empty();
   target->SetCanHit(clear);
   return clear;
 }

@@ -15,7 +15,12 @@
 #include "platform/widgets/RectTransformUtility.h"
 
 void GameLogic::InitScreenMetrics() {
-  if (screenMetricsReady) return;
+  // A phone's screen keeps its size, so the metrics are made once; a desktop
+  // window can be resized, and then they follow its new size (else the HP
+  // bars and numbers placed by them drift from their entities).
+  if (screenMetricsReady &&
+      (screenSizeFixed || (ScreenWidth == engine::Screen::width() && ScreenHeight == engine::Screen::height())))
+    return;
   screenMetricsReady = true;
   ScreenWidth = engine::Screen::width();
   ScreenHeight = engine::Screen::height();

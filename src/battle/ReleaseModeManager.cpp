@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
@@ -31,6 +32,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "maps/DeadGoodMgr.h"
 #include "maps/Goods1151.h"
+#include "platform/core/ClassCensus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
@@ -47,27 +49,58 @@ namespace {
 
 void ReleaseBreadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
 
+// The sequencer class of every mode key, by its class name.
+struct SequencerClass {
+  int32_t key;
+  const char* name;
+  ReleaseModeManager::SequencerFactory make;
+};
+
+const std::vector<SequencerClass>& SequencerClasses() {
+  using M = BattleModuleData::GameMode;
+  auto key = [](M mode) { return static_cast<int32_t>(mode); };
+  static const std::vector<SequencerClass> classes = {
+      // Key 0: the battle tutorial.
+      {0, "RoomGenerateLevelGuide", [] { return std::make_unique<RoomGenerateLevelGuide>(); }},
+      {key(M::eLevel), "RoomGenerateLevel", [] { return std::make_unique<RoomGenerateLevel>(); }},
+      {key(M::eGold1), "RoomGenerateGold1", [] { return std::make_unique<RoomGenerateGold1>(); }},
+      {key(M::eMaterial), "RoomGenerateChest1", [] { return std::make_unique<RoomGenerateChest1>(); }},
+      {key(M::eChallenge101), "RoomGenerateChallenge101", [] { return std::make_unique<RoomGenerateChallenge101>(); }},
+      {key(M::eChallenge102), "RoomGenerateChallenge102", [] { return std::make_unique<RoomGenerateChallenge102>(); }},
+      {key(M::eChallenge103), "RoomGenerateChallenge103", [] { return std::make_unique<RoomGenerateChallenge103>(); }},
+      {key(M::eChallenge104), "RoomGenerateChallenge104", [] { return std::make_unique<RoomGenerateChallenge104>(); }},
+      {key(M::eBombDodge), "RoomGenerateBombDodge", [] { return std::make_unique<RoomGenerateBombDodge>(); }},
+      {key(M::eFlyDodge), "RoomGenerateFlyDodge", [] { return std::make_unique<RoomGenerateFlyDodge>(); }},
+      {key(M::eMatchDefenceTime), "RoomGenerateMatchDefenceTime",
+       [] { return std::make_unique<RoomGenerateMatchDefenceTime>(); }},
+  };
+  return classes;
+}
+
 std::map<int32_t, ReleaseModeManager::SequencerFactory> DefaultFactories() {
   std::map<int32_t, ReleaseModeManager::SequencerFactory> f;
-  using M = BattleModuleData::GameMode;
-  auto add = [&f](M mode, auto make) { f[static_cast<int32_t>(mode)] = make; };
-  // Key 0: the battle tutorial.
-  f[0] = [] { return std::make_unique<RoomGenerateLevelGuide>(); };
-  add(M::eLevel, [] { return std::make_unique<RoomGenerateLevel>(); });
-  add(M::eGold1, [] { return std::make_unique<RoomGenerateGold1>(); });
-  add(M::eMaterial, [] { return std::make_unique<RoomGenerateChest1>(); });
-  add(M::eChallenge101, [] { return std::make_unique<RoomGenerateChallenge101>(); });
-  add(M::eChallenge102, [] { return std::make_unique<RoomGenerateChallenge102>(); });
-  add(M::eChallenge103, [] { return std::make_unique<RoomGenerateChallenge103>(); });
-  add(M::eChallenge104, [] { return std::make_unique<RoomGenerateChallenge104>(); });
-  add(M::eBombDodge, [] { return std::make_unique<RoomGenerateBombDodge>(); });
-  add(M::eFlyDodge, [] { return std::make_unique<RoomGenerateFlyDodge>(); });
-  add(M::eMatchDefenceTime, [] { return std::make_unique<RoomGenerateMatchDefenceTime>(); });
+  for (const SequencerClass& c : SequencerClasses()) f[c.key] = c.make;
   return f;
 }
 std::map<int32_t, ReleaseModeManager::SequencerFactory>& Factories() {
   static std::map<int32_t, ReleaseModeManager::SequencerFactory> f = DefaultFactories();
   return f;
+}
+
+// The class census lists the sequencer classes and counts those a run makes.
+[[maybe_unused]] const bool kSequencerClassCensus = [] {
+  engine::ClassCensus::Announce("RoomSequencers", [] {
+    std::vector<engine::ClassCensus::Entry> entries;
+    for (const SequencerClass& c : SequencerClasses()) entries.push_back({"room_sequencer", c.name});
+    return entries;
+  });
+  return true;
+}();
+
+std::unique_ptr<RoomGenerateBase> MakeSequencer(const ReleaseModeManager::SequencerFactory& make) {
+  std::unique_ptr<RoomGenerateBase> made = make();
+  if (made) engine::ClassCensus::Made("room_sequencer", made->ClassName());
+  return made;
 }
 
 template <class Model>
@@ -169,7 +202,7 @@ void ReleaseModeManager::SwitchMode() {
     ReleaseBreadcrumb("GameLogic RoomGenerateLevelGuide");
     auto it = Factories().find(0);
     if (it != Factories().end() && it->second)
-      _RoomGenerate = it->second();
+      _RoomGenerate = MakeSequencer(it->second);
     else
       SwitchModeNotGuide();  // no tutorial sequencer in this build: the mode's own
   } else {
@@ -202,7 +235,7 @@ void ReleaseModeManager::SwitchModeNotGuide() {
     _RoomGenerate.reset();
     return;
   }
-  _RoomGenerate = it->second();
+  _RoomGenerate = MakeSequencer(it->second);
 }
 
 void ReleaseModeManager::GuideEndAction() {

@@ -40,14 +40,18 @@ namespace {
 constexpr const char* kThunderLinePath = "Effect/Attributes/ThunderLine";
 constexpr int32_t kThunderSound = 5000010;
 
-// A skill id without a row is reported once per id ("error 1") and installs
-// nothing.
+// A skill id without a row is reported once per id ("error 1", with the id,
+// also as a warning line, so that the missing row is found by its id) and
+// installs nothing.
 const TableTool::Skill_skill* SkillRow(int32_t skillId) {
   auto* model = TableTool::LocalModelManager::Instance().Skill_skill();
   const TableTool::Skill_skill* row = model != nullptr ? model->GetBeanById(skillId) : nullptr;
   static std::set<int32_t> reported;
-  if (row == nullptr && reported.insert(skillId).second)
-    TableTool::TableReport::ReportBug("AddSkill", "error 1", false);
+  if (row == nullptr && reported.insert(skillId).second) {
+    const std::string message = "error 1: skill " + std::to_string(skillId) + " has no row";
+    engine::Log::Warning("AddSkill: " + message);
+    TableTool::TableReport::ReportBug("AddSkill", message, false);
+  }
   return row;
 }
 

@@ -47,8 +47,8 @@ void EntityCallBase::CreateAI() {
     // Said once per id: a room of such monsters does not repeat it.
     static std::set<std::string> reported;
     if (reported.insert(name).second)
-      engine::Log::Warning("EntityCallBase: entity id " + std::to_string(ClassID) + " has no AI class " + name +
-                           "; it stands without AI");
+      engine::Log::Info("EntityCallBase: entity id " + std::to_string(ClassID) + " has no AI class " + name +
+                        "; it stands without AI");
     return;
   }
   m_AIBase = registry.Create(name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "entities/EntityBase.h"
+#include "platform/core/ClassRegistry.h"
 
 void EntityCtrlBase::GuardedUpdate(float delta) {
   try {
@@ -14,3 +15,9 @@ void EntityCtrlBase::GuardedUpdate(float delta) {
     EntityBase::ReportControllerFault(m_Entity, TypeName(), "OnUpdate", "unknown exception");
   }
 }
+
+namespace {
+// The class census counts the entity controllers made by name.
+[[maybe_unused]] const bool kEntityCtrlClassCensus =
+    (engine::ClassRegistry<EntityCtrlBase>::Instance().CountIn("entity_ctrl"), true);
+}  // namespace

@@ -19,7 +19,6 @@
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControlHero.h"
 #include "entity_view/TargetOffset.h"
-#include "framework/data/GameConfig.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
@@ -36,9 +35,6 @@
 #include "ui/mvc/Facade.h"
 
 namespace {
-
-// The Config_config row naming the super skill a run starts with.
-constexpr int32_t kStartSuperSkillConfig = 4001;
 
 const bool kEntityHeroRegistered = [] {
   engine::ComponentTypes::Register<EntityHero>("EntityHero");
@@ -201,9 +197,6 @@ void EntityHero::StartInit() {
   // 8.
   InitPassiveSkill();
   initEditorSkills();
-  // The double-tap super skill the content gives every run (0: none).
-  if (const int32_t superSkill = GameConfig::GetValue<int32_t>(kStartSuperSkillConfig); superSkill > 0)
-    InitSuperSkill(superSkill);
   // 9.
   const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
   const auto& chapters = TableTool::StageTables::Instance().Chapters();

@@ -2,13 +2,23 @@
 
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsManage.h"
+#include "services/ads/AdsRequestHelper.h"
 #include "services/analytics/AnalyticsBackends.h"
+#include "services/analytics/AnalyticsServiceManage.h"
+#include "services/analytics/FirebaseManage.h"
+#include "services/analytics/SingularManage.h"
 #include "services/cloud/IAMazonS3Manager.h"
+#include "services/signin/AppleIdManage.h"
+#include "services/signin/FBManage.h"
 #include "services/signin/SignInBackends.h"
+#include "services/store/PurchaseListener.h"
 #include "services/store/StoreBackend.h"
 
 #include <chrono>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "battle/links/ServiceLink.h"
 #include "framework/links/SdkManager.h"
@@ -16,6 +26,7 @@
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 #include "save/PlayerPrefsMgr.h"
@@ -40,6 +51,39 @@ int64_t SystemUtcTicks() {
 }
 
 const engine::ResetRegistry::Entry kSdkManagerReset("services.SdkManager", &SdkManager::Reset);
+
+// The outside services' adapters, the ad request framework and the cloud
+// fetcher, for the class census: each counts as made once its single
+// instance exists (the components once attached, AdsManage once made).
+const std::vector<std::pair<std::type_index, const char*>>& ServiceAdapters() {
+  static const std::vector<std::pair<std::type_index, const char*>> adapters = {
+      {typeid(AdsManage), "AdsManage"},
+      {typeid(AdsRequestHelper), "AdsRequestHelper"},
+      {typeid(AnalyticsServiceManage), "AnalyticsServiceManage"},
+      {typeid(AppleIdManage), "AppleIdManage"},
+      {typeid(FBManage), "FBManage"},
+      {typeid(FirebaseManage), "FirebaseManage"},
+      {typeid(IAMazonS3Manager), "IAMazonS3Manager"},
+      {typeid(PurchaseListener), "PurchaseListener"},
+      {typeid(SingularManage), "SingularManage"},
+  };
+  return adapters;
+}
+[[maybe_unused]] const bool kServiceAdapterClassCensus = [] {
+  engine::ClassCensus::Announce(
+      "ServiceAdapters",
+      [] {
+        std::vector<engine::ClassCensus::Entry> entries;
+        for (const auto& [type, name] : ServiceAdapters()) entries.push_back({"service_adapter", name});
+        return entries;
+      },
+      [](const std::type_info& made) -> engine::ClassCensus::Entry {
+        for (const auto& [type, name] : ServiceAdapters())
+          if (type == std::type_index(made)) return {"service_adapter", name};
+        return {};
+      });
+  return true;
+}();
 
 std::string_view Name(SdkManager::ADSource v) {
   switch (v) {

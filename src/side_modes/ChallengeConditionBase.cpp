@@ -24,3 +24,9 @@ void ChallengeConditionBase::OnFailure() {
 std::string ChallengeConditionBase::GetConditionString() const {
   return LanguageManager::Instance().GetLanguageByTID("Challenge_Condition" + std::to_string(ID));
 }
+
+namespace {
+// The class census counts the challenge conditions made by name.
+[[maybe_unused]] const bool kChallengeConditionClassCensus =
+    (ChallengeConditionBase::Registry::Instance().CountIn("challenge_condition"), true);
+}  // namespace

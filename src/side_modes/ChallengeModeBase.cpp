@@ -172,3 +172,9 @@ engine::Text* ChallengeModeBase::FindText(std::string_view path, std::string_vie
   if (text == nullptr) Report(reportName, std::string(path) + " is not found.");
   return text;
 }
+
+namespace {
+// The class census counts the challenge rules made by name.
+[[maybe_unused]] const bool kChallengeModeClassCensus =
+    (ChallengeModeBase::Registry::Instance().CountIn("challenge_mode"), true);
+}  // namespace

@@ -54,3 +54,9 @@ void SuperSkillBase::UseSkill() {
   mLastUseTime = Zek::Util::Updater::AliveTime();
   OnUseSkill();
 }
+
+namespace {
+// The class census counts the super skills made by name.
+[[maybe_unused]] const bool kSuperSkillClassCensus =
+    (SuperSkillBase::Registry::Instance().CountIn("super_skill"), true);
+}  // namespace

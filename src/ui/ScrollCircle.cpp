@@ -99,7 +99,13 @@ void ScrollCircle::PressAt(engine::Vector3 p) {
       if (engine::GameObject* joy = GameNode::m_Joy()) touch->transform()->SetParent(joy->transform(), false);
       touch->transform()->SetLocalPosition(p);
     }
-    CountTap();
+    const float now = Zek::Util::Updater::AliveTime();
+    if (now - fClickTime < ClickDelayTime) {
+      fClickTime = -1;
+      if (GameLogic::Self() != nullptr && doubleClick) doubleClick();
+    } else {
+      fClickTime = now;
+    }
     return;
   }
   touchdownpos = p;
@@ -108,16 +114,6 @@ void ScrollCircle::PressAt(engine::Vector3 p) {
   Origin = p;
   DealDrag(p, true);
   touchStart.Invoke(m_Data);
-}
-
-void ScrollCircle::CountTap() {
-  const float now = Zek::Util::Updater::AliveTime();
-  if (now - fClickTime < ClickDelayTime) {
-    fClickTime = -1;
-    if (GameLogic::Self() != nullptr && doubleClick) doubleClick();
-  } else {
-    fClickTime = now;
-  }
 }
 
 void ScrollCircle::OnDrag(engine::PointerEventData& data) {
@@ -147,8 +143,6 @@ void ScrollCircle::OnPointerUp(engine::PointerEventData& data) {
 
 void ScrollCircle::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::J)) dashPress.Invoke();
-  // On the desktop, K tapped twice is the stick's double tap.
-  if (doubleClick && JoyType == JoyNameType::MoveJoy && engine::Input::GetKeyDown(engine::KeyCode::K)) CountTap();
   const float h = engine::Input::GetAxisRaw("Horizontal");
   const float v = engine::Input::GetAxisRaw("Vertical");
   m_Data.direction = {h, 0, v};

@@ -78,8 +78,6 @@ class ScrollCircle : public engine::Component,
 
  private:
   void PressAt(engine::Vector3 p);
-  // One tap of a double tap: the second within ClickDelayTime fires it.
-  void CountTap();
   void Drag(const engine::PointerEventData& data);
 
   bool hasLastED_ = false, hasLastDragED_ = false;

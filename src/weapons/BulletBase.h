@@ -343,3 +343,7 @@ class BulletBase : public PauseObject {
   engine::Ref<EntityBase> lastBulletOwner_;
   int32_t deathLinkId_ = 0;
 };
+
+// The class census counts the registered bullet classes apart from the other
+// components.
+inline const char* ComponentCensusRegistry(const BulletBase*) { return "bullet"; }

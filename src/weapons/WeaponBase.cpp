@@ -543,3 +543,9 @@ BulletBase* WeaponBase::CreateBulletAdvance(Vector3 startPoint, Vector3 targetPo
   bullet->SetTarget(Target.Get(), 1);
   return bullet;
 }
+
+namespace {
+// The class census counts the weapons made by name.
+[[maybe_unused]] const bool kWeaponClassCensus =
+    (engine::ClassRegistry<EntityWeapon>::Instance().CountIn("weapon"), true);
+}  // namespace

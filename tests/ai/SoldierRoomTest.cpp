@@ -223,7 +223,10 @@ TEST_F(SoldierRoomTest, OuterWallsKeepEverySoldierInsideTheRoom) {
   EXPECT_EQ(Reports("Physics:"), 0);
 }
 
-TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTheRoomActs) {
+// A monster without an AI class stands idle, as an entity with no AI does by
+// design (the crystal bearers): an info line, no warning. One without a row
+// is reported once.
+TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassStandsAndOneWithoutARowIsReportedWhileTheRoomActs) {
   MakeRoom();
   RoomSoldier* noClass = MakeSoldier(3123, 2, -2);  // neither an AI class nor a row
   RoomSoldier* noRow = MakeSoldier(3009, -2, -2, false);
@@ -233,7 +236,7 @@ TEST_F(SoldierRoomTest, AMonsterWithoutAnAIClassOrARowStandsWithOneReportWhileTh
   EXPECT_EQ(noClass->position(), engine::Vector3(2, 0, -2));
   EXPECT_EQ(noRow->position(), engine::Vector3(-2, 0, -2));
   EXPECT_NE(acts->position(), before);
-  EXPECT_EQ(Reports("has no AI class AI3123"), 1);
+  EXPECT_EQ(Reports("has no AI class AI3123"), 0);
   EXPECT_EQ(Reports("has no character row"), 1);
 }
 

@@ -74,8 +74,20 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--keys", "-5:D+"}, "--keys: '-5:D+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "10:+"}, "--keys: '10:+' is not FRAME:KEY+ or FRAME:KEY-"},
       {{"--keys", "0:W+ 10:Q+"}, "--keys: unknown key 'Q' (W A S D J G Up Down Left Right Escape F3)"},
-      {{"--keys", "5:Click@10"}, "--keys: '5:Click@10' is not FRAME:Click@X,Y"},
-      {{"--keys", "5:Click@x,10"}, "--keys: '5:Click@x,10' is not FRAME:Click@X,Y"},
+      {{"--keys", "5:Click@10"},
+       "--keys: '5:Click@10' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      {{"--keys", "5:Click@x,10"},
+       "--keys: '5:Click@x,10' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      {{"--keys", "5:Mouse*@1,2"},
+       "--keys: '5:Mouse*@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      {{"--keys", "5:Wheel+@1,2"},
+       "--keys: '5:Wheel+@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      {{"--keys", "5:Window@0,700"},
+       "--keys: '5:Window@0,700' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      {{"--keys", "x:Touch@1,2"},
+       "--keys: 'x:Touch@1,2' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H"},
+      // The super skill's double tap has no key.
+      {{"--keys", "0:K+"}, "--keys: unknown key 'K' (W A S D J G Up Down Left Right Escape F3)"},
       {{"--keys", "0:F4+"}, "--keys: unknown key 'F4' (W A S D J G Up Down Left Right Escape F3)"},
       // An empty folder name would quietly stand for the default folder.
       {{"--data-dir", ""}, "--data-dir needs a folder, got an empty name"},
@@ -98,6 +110,9 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--chapter", "two"}, "--chapter needs a chapter number from 1 to 99, got 'two'"},
       {{"--chapter", "3", "--mode", "survivor"},
        "--chapter picks the chapter a run plays; it cannot be used with --mode survivor"},
+      {{"--hub-tour"}, "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo"},
+      {{"--hub-tour", "--start", "hub", "--autopilot"},
+       "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
@@ -121,7 +136,6 @@ TEST(AppOptions, EveryTestScreenAndEveryKeyTheGameReadsIsTaken) {
                                                   {"S", KeyCode::S},
                                                   {"D", KeyCode::D},
                                                   {"J", KeyCode::J},
-                                                  {"K", KeyCode::K},
                                                   {"G", KeyCode::G},
                                                   {"Up", KeyCode::UpArrow},
                                                   {"Down", KeyCode::DownArrow},
@@ -178,6 +192,47 @@ TEST(AppOptions, TheKeyScriptPressesAndReleasesItsKeysAtTheirFrames) {
   click->Apply(8);
   EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
   engine::Input::Reset();
+  // A drag: the left button or a finger goes down, moves and lets go where
+  // each step says (the mouse is finger 0, the script's finger is 1).
+  for (const char* pointer : {"Mouse", "Touch"}) {
+    SCOPED_TRACE(pointer);
+    const std::string p = pointer;
+    std::optional<app::KeyScript> drag =
+        app::KeyScript::Parse("3:" + p + "+@100,50 4:" + p + "@130,50 5:" + p + "-@140,60", error);
+    ASSERT_TRUE(drag) << error;
+    const int finger = p == "Mouse" ? 0 : app::KeyScript::kFinger;
+    struct Seen {
+      engine::TouchPhase phase;
+      engine::Vector2 at;
+    };
+    const Seen frames[] = {{engine::TouchPhase::Began, {100, 50}},
+                           {engine::TouchPhase::Moved, {130, 50}},
+                           {engine::TouchPhase::Ended, {140, 60}}};
+    for (int i = 0; i < 3; ++i) {
+      drag->Apply(3 + i);
+      ASSERT_EQ(engine::Input::touchCount(), 1) << i;
+      const engine::Touch t = engine::Input::GetTouch(0);
+      EXPECT_EQ(t.fingerId, finger) << i;
+      EXPECT_EQ(t.phase, frames[i].phase) << i;
+      EXPECT_EQ(t.position.x, frames[i].at.x) << i;
+      EXPECT_EQ(t.position.y, frames[i].at.y) << i;
+      engine::Input::EndFrame();
+    }
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    engine::Input::Reset();
+  }
+  // A window size is for the window alone; the script's last step is its
+  // last frame, a click's release included.
+  std::optional<app::KeyScript> resize = app::KeyScript::Parse("4:Window@900,700 9:Click@1,1", error);
+  ASSERT_TRUE(resize) << error;
+  EXPECT_FALSE(resize->WindowSizeAt(3));
+  ASSERT_TRUE(resize->WindowSizeAt(4));
+  EXPECT_EQ(resize->WindowSizeAt(4)->x, 900);
+  EXPECT_EQ(resize->WindowSizeAt(4)->y, 700);
+  resize->Apply(4);
+  EXPECT_EQ(engine::Input::touchCount(), 0);
+  EXPECT_EQ(resize->LastFrame(), 10);
+  EXPECT_EQ(app::KeyScript().LastFrame(), -1);
 }
 
 TEST(AppOptions, MissingContentFolderIsReported) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -242,6 +243,68 @@ TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
   ExpectHud(shot);
   // The keys walked the hero off its landing spot.
   EXPECT_EQ(HeroRingAtLanding(shot), 0);
+}
+
+// A press on the left half of the window starts the on-screen stick and a
+// drag, by the mouse or by a finger, walks the hero the way it points, the
+// keys still walking it beside the stick; a drag begun on the right half
+// moves nothing. The camera follows the hero up and down, so the hero is
+// measured against the first room's open door.
+TEST_F(DesktopPlay, AStickDragByMouseOrTouchWalksTheHeroTheWayItPoints) {
+  constexpr Rgb kDoorRing{0.54f, 1.0f, 0.78f};
+  // Five moves of 14 pixels from a press at `from` along (dx, dy), held to
+  // frame 260 and let go: the hero walks about a second.
+  auto drag = [](const std::string& pointer, int x, int y, int dx, int dy) {
+    std::string steps = "200:" + pointer + "+@" + std::to_string(x) + "," + std::to_string(y);
+    for (int i = 1; i <= 5; ++i)
+      steps += " " + std::to_string(200 + 2 * i) + ":" + pointer + "@" + std::to_string(x + dx * 14 * i) + "," +
+               std::to_string(y + dy * 14 * i);
+    return steps + " 260:" + pointer + "-@" + std::to_string(x + dx * 70) + "," + std::to_string(y + dy * 70);
+  };
+  struct Case {
+    const char* name;
+    std::string keys;
+    float right, up;  // the least walk each way in pixels; 0: none
+  };
+  const Case cases[] = {
+      {"stick_still", "", 0, 0},
+      {"stick_mouse_right", drag("Mouse", 190, 180, 1, 0), 150, 0},
+      {"stick_touch_up", drag("Touch", 190, 180, 0, 1), 0, 150},
+      {"stick_right_half", drag("Mouse", 900, 180, 1, 0), 0, 0},
+      {"stick_keys_then_touch", "100:D+ 160:D- " + drag("Touch", 190, 180, 0, 1), 150, 150},
+  };
+  // Where the hero's ring stands from the door's ring.
+  auto heroFromDoor = [](const Shot& shot) {
+    const Shot::Spot hero = shot.CentreIn(0, 0, kW, kH, kHeroRing, 20);
+    const Shot::Spot door = shot.CentreIn(0, 0, kW, kH, kDoorRing, 20);
+    EXPECT_GT(hero.pixels, 300);
+    EXPECT_GT(door.pixels, 300);
+    return std::pair{hero.x - door.x, hero.y - door.y};
+  };
+  std::pair<float, float> still{};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = Play(300, c.keys, c.name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    const auto [x, y] = heroFromDoor(shot);
+    if (c.keys.empty()) {
+      still = {x, y};
+      continue;
+    }
+    const float walkedRight = x - still.first, walkedUp = y - still.second;
+    if (c.right > 0) {
+      EXPECT_GT(walkedRight, c.right);
+    } else {
+      EXPECT_NEAR(walkedRight, 0, 10);
+    }
+    if (c.up > 0) {
+      EXPECT_GT(walkedUp, c.up);
+    } else {
+      EXPECT_NEAR(walkedUp, 0, 10);
+    }
+  }
 }
 
 TEST_F(DesktopPlay, EscapeOrThePauseButtonOpensThePauseWindowAndEscapeClosesIt) {
@@ -539,32 +602,69 @@ TEST_F(DesktopPlay, EveryButtonOfTheBattleWindowsAnswers) {
   }
 }
 
-TEST_F(DesktopPlay, TheHudAndThePauseWindowScaleWithTheScreen) {
-  // The design fills the height of a 1920 x 1080 screen as it does at
-  // 1280 x 720, its corners' widgets inside the screen.
-  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    SCOPED_TRACE(size);
-    // The game takes the whole display. On a display of its own the window
-    // grows from its opening size; there the accelerated renderer of Xvfb
-    // misdraws the grown window, the software one does not.
-    display_ = "SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 " + size + "x24'";
-    {
-      const GameRun run = Play(330, "", "hud_" + size);
-      ASSERT_EQ(run.exitCode, 0) << run.output;
-      Shot shot(shot_);
-      ASSERT_TRUE(shot.ok(w, h)) << run.output;
-      ExpectHud(shot, w, h);
-    }
-    const GameRun run = Play(300, "200:Escape+ 202:Escape-", "pause_" + size);
+// The window keeps its own 1280 x 720 on a larger screen, and takes the
+// size its user gives it. Whatever the screen's size and the window's, the
+// screenshot is the window's last frame at the window's size and the right
+// way up (the HUD in its corners, the stick's knob in the lower left and
+// nowhere above, no blank blocks), the design fills a 16:9 window's height
+// with the pause window inside it, and the hero's HP bar stands over the
+// hero, also in a window that is not 16:9, resized before the room or in it.
+TEST_F(DesktopPlay, TheScreenshotIsTheWindowsFrameAndTheHudAndHpBarFitAnyWindow) {
+  constexpr Rgb kHpFill{0.3f, 0.82f, 0.3f};
+  constexpr Rgb kWhite{1, 1, 1};
+  struct Case {
+    const char* name;
+    int screenW, screenH;
+    // The window's size; 0: as it opens. `resizeAt` is the frame of the
+    // resize.
+    int w, h, resizeAt;
+    bool pause;
+  };
+  const Case cases[] = {
+      {"window_1280_on_1280", 1280, 720, 0, 0, 0, false},
+      {"window_1280_on_1920", 1920, 1080, 0, 0, 0, false},
+      {"window_1920_on_1920", 1920, 1080, 1920, 1080, 0, false},
+      {"pause_1920_on_1920", 1920, 1080, 1920, 1080, 0, true},
+      {"window_900x700", 1280, 720, 900, 700, 0, false},
+      {"window_900x700_in_the_room", 1280, 720, 900, 700, 200, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int w = c.w > 0 ? c.w : kW, h = c.h > 0 ? c.h : kH;
+    display_ = "xvfb-run -a -s '-screen 0 " + std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + "x24'";
+    std::string keys =
+        c.w > 0 ? std::to_string(c.resizeAt) + ":Window@" + std::to_string(w) + "," + std::to_string(h) : std::string();
+    if (c.pause) keys += " 200:Escape+ 202:Escape-";
+    const GameRun run = Play(c.pause ? 300 : 330, keys, c.name);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Shot shot(shot_);
     ASSERT_TRUE(shot.ok(w, h)) << run.output;
-    // The panel (900 x 620 design units) over the middle, its Home and
-    // Continue buttons at the bottom.
-    EXPECT_GT(shot.CountNear(UiX(-290, w), UiY(260, h), 30, kWindowPanel, 6), 3000);
-    EXPECT_GT(shot.CountNear(UiX(140, w), UiY(-260, h), 20, kSureButton), 1000);
-    EXPECT_EQ(shot.CountNear(UiX(0, w), UiY(340, h), 3, kWindowPanel, 6), 0) << "the panel reaches the top";
+    // No blank blocks, and no upside-down copy of the stick's knob, which
+    // rests in the lower left.
+    EXPECT_LT(shot.CountIn(0, 0, w, h, kWhite, 12), w * h / 100);
+    const float k = std::min(static_cast<float>(w) / 1334, static_cast<float>(h) / 750);
+    EXPECT_EQ(
+        shot.CountNear(static_cast<int>(200 * k), h - static_cast<int>(180 * k), static_cast<int>(40 * k), kStickKnob),
+        0);
+    if (c.pause) {
+      // The panel (900 x 620 design units) over the middle, its Home and
+      // Continue buttons at the bottom.
+      EXPECT_GT(shot.CountNear(UiX(-290, w), UiY(260, h), 30, kWindowPanel, 6), 3000);
+      EXPECT_GT(shot.CountNear(UiX(140, w), UiY(-260, h), 20, kSureButton), 1000);
+      EXPECT_EQ(shot.CountNear(UiX(0, w), UiY(340, h), 3, kWindowPanel, 6), 0) << "the panel reaches the top";
+      continue;
+    }
+    if (w * 9 == h * 16) ExpectHud(shot, w, h);
+    // The bar's fill over the ring, in its middle.
+    const Shot::Spot ring = shot.CentreIn(0, 0, w, h, kHeroRing, 20);
+    ASSERT_GT(ring.pixels, 300);
+    const int x = static_cast<int>(ring.x), y = static_cast<int>(ring.y);
+    const Shot::Spot bar = shot.CentreIn(x - 80, y - 80, x + 80, y + 80, kHpFill, 8);
+    ASSERT_GT(bar.pixels, 40);
+    EXPECT_NEAR(bar.x, ring.x, 6);
+    // 20 to 65 design units over the ring's middle, at the window's UI scale.
+    EXPECT_GT(bar.y - ring.y, 20 * k);
+    EXPECT_LT(bar.y - ring.y, 65 * k);
   }
 }
 

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -174,18 +175,29 @@ TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
 }
 
 // --acted-ids names, by kind, each content id the run loaded and marks
-// those that acted; a file that cannot be written fails the run in one line.
-TEST_F(Runner, ActedIdsNameWhatTheRunLoadedAndWhatActed) {
+// those that acted, and every class of the game's registries, marking those
+// the run made; a file that cannot be written stops the run before it
+// starts, in one line.
+TEST_F(Runner, ActedIdsNameWhatTheRunLoadedWhatActedAndWhichClassesItMade) {
   const std::filesystem::path file = dataDir_.parent_path() / (dataDir_.filename().string() + "-acted.txt");
   RunResult r = RunRoomfall("--headless --autopilot --seed 1 --acted-ids " + file.string() + " " + Common());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::ifstream in(file);
   std::set<std::string> kindsActed;
+  std::map<std::string, std::pair<int, int>> classes;  // registry -> registered, made
   std::string kind, state, line;
   int32_t id = 0;
   int lines = 0;
   while (std::getline(in, line)) {
     std::istringstream words(line);
+    if (line.rfind("class ", 0) == 0) {
+      std::string word, registry, name;
+      words >> word >> registry >> name >> state;
+      EXPECT_TRUE(state == "made" || state == "registered") << line;
+      ++classes[registry].first;
+      if (state == "made") ++classes[registry].second;
+      continue;
+    }
     state.clear();
     words >> kind >> id >> state;
     EXPECT_EQ(state, "loaded") << line;
@@ -201,12 +213,42 @@ TEST_F(Runner, ActedIdsNameWhatTheRunLoadedAndWhatActed) {
   // hero's fly, and the skills of its level-ups take hold.
   for (const char* k : {"monster", "weapon", "bullet", "skill"}) EXPECT_EQ(kindsActed.count(k), 1u) << k;
   EXPECT_GT(lines, 4);
+  // The chapter's soldiers, their moves and weapons, the hero's buffs, the
+  // chapter's sequencer and windows are made; every registry lists more
+  // than the run made.
+  for (const char* registry : {"ai", "ai_move", "weapon", "bullet", "buff", "skill_effect", "room_sequencer",
+                               "mediator", "ui_controller", "component", "service_adapter"}) {
+    ASSERT_EQ(classes.count(registry), 1u) << registry;
+    EXPECT_GT(classes[registry].second, 0) << registry;
+    EXPECT_GT(classes[registry].first, classes[registry].second) << registry;
+  }
 
   RunResult bad = RunRoomfall("--headless --frames 30 --acted-ids /nonexistent-folder/acted.txt " + Common());
-  EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_NE(bad.output.find("roomfall: could not write the acted ids to '/nonexistent-folder/acted.txt'\n"),
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.output.find("roomfall: cannot write the acted ids to '/nonexistent-folder/acted.txt': No such file or "
+                            "directory\n"),
             std::string::npos)
       << bad.output;
+  EXPECT_EQ(bad.output.find("frames"), std::string::npos) << "nothing was played\n" << bad.output;
+}
+
+// The hub tour taps every button of the hub and of what they open, and ends
+// on its own, back at the hub: the side buttons' windows, the shop's chest
+// chooser, the hero page's item info and merge, the settings with the
+// language and credits windows and the currency bar's key purchase are all
+// seen, and nothing leaves the hub for a run.
+TEST_F(Runner, TheHubTourOpensTheWindowsOfTheHubAndEndsOnItsOwn) {
+  RunResult r = RunRoomfall("--headless --start hub --hub-tour --seed 1 " + Common());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::size_t line = r.output.find("hub tour: ");
+  ASSERT_NE(line, std::string::npos) << r.output;
+  std::istringstream seen(r.output.substr(r.output.find("windows seen:", line) + 13));
+  std::set<int> windows;
+  for (int id = 0; seen >> id;) windows.insert(id);
+  for (int id : {1, 4, 6, 23, 30, 37, 42, 44, 45, 50, 51, 54})
+    EXPECT_EQ(windows.count(id), 1u) << "window " << id << "\n" << r.output;
+  EXPECT_EQ(windows.count(3), 0u) << "the battle window: the tour left the hub\n" << r.output;
+  EXPECT_EQ(r.output.find("[warning] hub tour"), std::string::npos) << r.output;
 }
 
 // Without --content the game runs on the content root the build assembled
@@ -321,11 +363,12 @@ TEST_F(Runner, DataFolderThatStopsTakingSavesEndsTheRunCleanly) {
       std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
 
   const std::filesystem::path output = dataDir_.string() + ".out";
-  const pid_t pid =
-      SpawnRoomfall({"--headless", "--content", ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", dataDir_.string()}, output,
-                    {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB},
-                     {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"},
-                     {"ASAN_OPTIONS", asanOptions}});
+  const pid_t pid = SpawnRoomfall({"--headless", "--frames", "100000000", "--content", ROOMFALL_RUNTIME_CONTENT_DIR,
+                                   "--data-dir", dataDir_.string()},
+                                  output,
+                                  {{"LD_PRELOAD", ROOMFALL_REFUSE_CREATE_LIB},
+                                   {"ROOMFALL_REFUSE_CREATE", canonicalSave + "/localequip.txt"},
+                                   {"ASAN_OPTIONS", asanOptions}});
   ASSERT_GT(pid, 0);
   std::string text;
   for (int i = 0; i < 600 && text.find("write failed") == std::string::npos; ++i) {
@@ -381,6 +424,45 @@ TEST_F(Runner, NoDisplayGivesOneLineAndAHeadlessRun) {
   EXPECT_EQ(chosen.output.find("no display"), std::string::npos) << chosen.output;
   EXPECT_EQ(chosen.output.find("ALSA lib"), std::string::npos) << chosen.output;
   EXPECT_EQ(RunnerTestLastLine(chosen.output).rfind("30 frames, ", 0), 0u) << chosen.output;
+}
+
+// A start with nothing to play headless would run for ever: `make play`'s
+// command with no display, or --headless without the auto-pilot, a frame
+// count or a key script, stops at once with one line and exit code 2,
+// before it touches the data folder. A headless key script's run ends after
+// its last step.
+TEST_F(Runner, AHeadlessStartWithNothingToPlayStopsWithOneLine) {
+  const std::string noDisplay =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=" + dataDir_.string() + " ";
+  const std::string playCommand = "--content " + std::string(ROOMFALL_RUNTIME_CONTENT_DIR);
+  struct Case {
+    std::string args;
+    int exitCode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {playCommand, 2,
+       "roomfall: no display (DISPLAY and WAYLAND_DISPLAY are not set); for a window start it on a desktop (or "
+       "under xvfb-run), or play it headless by adding --headless --autopilot\n"},
+      {"--headless " + playCommand, 2,
+       "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n"},
+      {"--headless --demo hero " + playCommand, 2,
+       "roomfall: a headless run needs --autopilot, --hub-tour, --frames N or --keys STEPS to play\n"},
+      {"--headless --keys '30:D+ 40:D- 45:Click@10,10' " + Common(), 0, "47 frames, 0.8 s simulated\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    // A refusal comes at once: `timeout` ends a game that would not stop
+    // (exit code 124).
+    RunResult r = RunRoomfall(c.args, noDisplay + (c.exitCode == 2 ? "timeout 20 " : ""));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_EQ(r.output, c.output);
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(std::filesystem::is_empty(dataDir_)) << "the data folder was touched";
+    }
+  }
 }
 
 TEST_F(Runner, HelpPrintsTheUsageOfBothPrograms) {
@@ -535,8 +617,9 @@ TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {
   std::ofstream(tables / "Achieve_Achieve.bytes", std::ios::binary | std::ios::trunc) << std::string(64, '\0');
 
   const std::filesystem::path output = dataDir_.string() + ".out";
-  const pid_t pid = SpawnRoomfall(
-      {"--headless", "--verbose", "--content", content.string(), "--data-dir", (dataDir_ / "data").string()}, output);
+  const pid_t pid = SpawnRoomfall({"--headless", "--frames", "100000000", "--verbose", "--content", content.string(),
+                                   "--data-dir", (dataDir_ / "data").string()},
+                                  output);
   ASSERT_GT(pid, 0);
   std::string text;
   for (int i = 0; i < 600 && text.find("failed to load") == std::string::npos; ++i) {
@@ -652,10 +735,9 @@ bool PngSize(const std::filesystem::path& path, uint32_t& width, uint32_t& heigh
 }
 
 TEST_F(Runner, WindowUnderXvfbWritesAScreenshotOfTheWindowSize) {
-  // Use the display the suite runs under (make test provides one of
-  // 1280x720); else a virtual one of our own of that size. (The game asks
-  // for the full screen once its quality is set, so its window, and the
-  // screenshot, then take the screen's size.)
+  // Use the display the suite runs under (make test runs the window tests
+  // on screens of 1280x720 and of 1920x1080); else a virtual one of our own.
+  // The window keeps its own size on any screen, and so does the screenshot.
   const char* display = std::getenv("DISPLAY");
   const bool haveDisplay = display != nullptr && display[0] != '\0';
   if (!haveDisplay && std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {

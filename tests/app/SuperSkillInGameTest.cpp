@@ -1,7 +1,8 @@
-// The hero's double-tap super skill in a running headless chapter: the run
-// starts with the content's super skill, two quick presses on the movement
-// stick fire it, its cool-down runs on the battle clock, and each numbered
-// super skill does its one thing on the run's own hero, monsters and bullets.
+// The hero's double-tap super skills in a running headless chapter: no run
+// installs one (so the movement stick's presses start the stick); once one is
+// installed, two quick presses on the stick fire it, its cool-down runs on the
+// battle clock, and each numbered super skill does its one thing on the run's
+// own hero, monsters and bullets.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
@@ -22,7 +23,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/widgets/PointerEventData.h"
 #include "skills/SuperSkillBase.h"
 #include "tables/generated/Skill_super.h"
@@ -56,8 +56,26 @@ class SuperSkillInGameTest : public InGameFixture {
   }
 };
 
-TEST_F(SuperSkillInGameTest, TheRunsSuperSkillFiresOnADoubleTapAfterItsCoolDown) {
+TEST_F(SuperSkillInGameTest, NoRunInstallsOneAndAPressOnTheStickStartsTheStick) {
+  EXPECT_EQ(Hero()->mSuperSkill, nullptr);
+  EXPECT_FALSE(ScrollCircle::OnDoubleClick());
+  std::vector<ScrollCircle*> sticks = engine::FindObjectsOfType<ScrollCircle>();
+  ASSERT_FALSE(sticks.empty());
+  int started = 0;
+  const engine::Callback<void(JoyData)> count(this, "count", [&](const JoyData&) { ++started; });
+  ScrollCircle::On_JoyTouchStart().Add(count);
+  engine::PointerEventData press;
+  press.position = {20, 20};
+  sticks.front()->OnPointerDown(press);
+  EXPECT_TRUE(sticks.front()->touchdown);
+  sticks.front()->OnPointerUp(press);
+  ScrollCircle::On_JoyTouchStart().Remove(count);
+  EXPECT_EQ(started, 1);
+}
+
+TEST_F(SuperSkillInGameTest, AnInstalledSuperSkillFiresOnADoubleTapAfterItsCoolDown) {
   EntityHero* hero = Hero();
+  hero->InitSuperSkill(1001);
   ASSERT_NE(hero->mSuperSkill, nullptr);
   SuperSkillBase& super = *hero->mSuperSkill;
   EXPECT_EQ(super.GetSkillID(), 1001);
@@ -90,17 +108,6 @@ TEST_F(SuperSkillInGameTest, TheRunsSuperSkillFiresOnADoubleTapAfterItsCoolDown)
   hero->OnDoubleClick();
   EXPECT_FLOAT_EQ(super.LastUseTime(), Now());
   EXPECT_EQ(Bullets(8901).size(), before + 16);
-
-  // On the desktop K tapped twice is the double tap.
-  const float second = super.LastUseTime();
-  while (Now() - second < 20.0f) Step();
-  for (int tap = 0; tap < 2; ++tap) {
-    engine::Input::InjectKey(engine::KeyCode::K, true);
-    Step();
-    engine::Input::InjectKey(engine::KeyCode::K, false);
-    Step();
-  }
-  EXPECT_GT(super.LastUseTime(), second);
 }
 
 TEST_F(SuperSkillInGameTest, EachNumberedSuperSkillDoesItsOneThing) {

@@ -65,12 +65,18 @@ TEST_F(ScreenMetricsTest, TheCanvasFitsTheDesignSizeToTheScreen) {
   }
 }
 
-TEST_F(ScreenMetricsTest, TheMetricsAreKeptWhenTheScreenChangesLater) {
+// A desktop window resized later: the metrics follow its new size (as the
+// base's link reads them), unless a fixed UI size was set.
+TEST_F(ScreenMetricsTest, TheMetricsFollowAResizedScreenButNotAFixedSize) {
   Screen(2400, 1080);
   engine::Screen::SetSize(1024, 768);
-  GameLogic::InitScreenMetrics();
-  EXPECT_EQ(GameLogic::Width, 1666);
-  EXPECT_EQ(GameLogic::ScreenWidth, 2400);
+  EXPECT_EQ(Zek::link::GameLogic::Width(), 1334);
+  EXPECT_EQ(GameLogic::Height, 1000);
+  EXPECT_EQ(GameLogic::ScreenWidth, 1024);
+  Zek::link::GameLogic::SetScreenSize(1280, 720);
+  engine::Screen::SetSize(2400, 1080);
+  EXPECT_EQ(Zek::link::GameLogic::Width(), 1280);
+  EXPECT_EQ(Zek::link::GameLogic::Height(), 720);
 }
 
 TEST_F(ScreenMetricsTest, TheQualitySettingChoosesTheRenderSize) {

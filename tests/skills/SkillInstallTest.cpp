@@ -263,7 +263,7 @@ TEST_F(SkillInstallTest, EffectsThatCannotInstallAreReportedOnceAndTheRestInstal
   e->AddSkill(4242);
   e->AddSkillAttribute(4242);
   e->AddSkillOverLying(4242);
-  EXPECT_EQ(reports, std::vector<std::string>{"AddSkill: error 1"});
+  EXPECT_EQ(reports, std::vector<std::string>{"AddSkill: error 1: skill 4242 has no row"});
   EXPECT_EQ(e->GetCurSkill(4242), nullptr);
   SkillBase loose;
   loose.Install(e, nullptr, {});
@@ -479,7 +479,7 @@ TEST_F(SkillInstallTest, TheTestPanelInstallsATypedIdOnTheHeroOnlyWithDeveloperT
   button->onClick().Invoke();
   EXPECT_EQ(Snap(hero).attack, attack + 90);
   EXPECT_EQ(reports, (std::vector<std::string>{"SkillTest_Ctrl: developer tools are off: skill 1000001 not installed",
-                                               "AddSkill: error 1"}));
+                                               "AddSkill: error 1: skill 0 has no row"}));
 
   engine::Engine::Instance().Reset();
   EXPECT_FALSE(SkillTest_Ctrl::DeveloperTools());

@@ -3,6 +3,7 @@
 # window with its grid. Flat shapes in the panel files, as the hub's own
 # panels; the tile's pictures come from the "cardui" atlas.
 
+from battle_panels import info_show
 from hub_panels import DIM, GOLD, TEXT, button, image, label, node, panel, text
 
 PANEL = [0.16, 0.18, 0.24, 1]
@@ -31,7 +32,10 @@ def card_info():
                 label("Text_Info", (400, 80), (0, -20), 22, TEXT),
                 node("left", (2, 2), (-210, 0)), node("right", (2, 2), (210, 0)),
                 node("arrowparent", (30, 16), (0, -83), [image([0.1, 0.11, 0.15, 0.96])])])
-    return node("mInfoCtrl", (0, 0), (0, 0), [{"type": "Animation"}, {"type": "CardInfoCtrl"}],
+    # The bubble opens with the same unfolding as the match panel's
+    # condition box ("Card_InfoShow"), which its controller plays.
+    opening = {"type": "Animation", "fields": {"clips": [info_show()], "playAutomatically": False}}
+    return node("mInfoCtrl", (0, 0), (0, 0), [opening, {"type": "CardInfoCtrl"}],
                 [node("child", (0, 0), (0, 0), children=[box], active=False)])
 
 

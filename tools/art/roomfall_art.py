@@ -977,7 +977,9 @@ STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "R
                # the held aim and the leap of the soldiers that jump.
                "Skill01_01": (0.4, False), "Skill01_02": (1.0, True), "Skill01_03": (0.3, False),
                "Skill02_01": (0.4, False), "Skill02_02": (1.0, True), "Skill02_03": (0.3, False),
-               "Run02": (0.5, True), "AttackPrevReady": (0.3, True), "Jump3011": (0.5, False)}
+               "Run02": (0.5, True), "AttackPrevReady": (0.3, True), "Jump3011": (0.5, False),
+               # The pets' attack, which their weapons play at each burst.
+               "Attack": (0.3, False)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
 # The attack clips that raise named events to their weapons, with their
 # lengths and (time, event) lists; the weapon rows name them as their

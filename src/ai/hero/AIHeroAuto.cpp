@@ -75,8 +75,8 @@ void AIHeroAuto::OnInit() {
       const engine::Vector3 from = m_Entity->position();
       const engine::Vector3 d = first->position() - from;
       const float distance = d.Magnitude();
-      const bool blocked =
-          distance > 0 && engine::Physics::Raycast(from, d, distance, engine::LayerMask::GetMask({"Stone", "Waters"}));
+      const bool blocked = distance > engine::kEpsilon &&
+                           engine::Physics::Raycast(from, d, distance, engine::LayerMask::GetMask({"Stone", "Waters"}));
       wander = distance < kEnemyNear && !blocked;
     }
     if (wander)

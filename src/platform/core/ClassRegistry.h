@@ -2,17 +2,22 @@
 // class name, for objects made from data ("AI" + id and the like). A name
 // that is not registered can fall back to a class the caller names.
 // Register from any .cpp with ENGINE_REGISTER_CLASS; our executables link the
-// libraries whole, so those static registrations survive linking.
+// libraries whole, so those static registrations survive linking. A registry
+// named to the class census (CountIn) lists its classes there and counts
+// each one it makes.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -46,6 +51,27 @@ class ClassRegistry {
 
   bool Contains(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+  // Counts the classes whose names start with `prefix` in the census
+  // registry `registry`; the longest prefix that fits a name wins, and a
+  // name that no prefix fits is not counted. The same prefix again renames
+  // its registry.
+  void CountIn(std::string registry, std::string prefix = {}) {
+    auto same = std::find_if(routes_.begin(), routes_.end(), [&](const Route& r) { return r.prefix == prefix; });
+    if (same != routes_.end()) {
+      same->registry = std::move(registry);
+    } else {
+      routes_.push_back(Route{std::move(prefix), std::move(registry)});
+      std::stable_sort(routes_.begin(), routes_.end(),
+                       [](const Route& a, const Route& b) { return a.prefix.size() > b.prefix.size(); });
+    }
+    ClassCensus::Announce(std::string("ClassRegistry:") + typeid(Base).name(), [this] {
+      std::vector<ClassCensus::Entry> entries;
+      for (const auto& entry : factories_)
+        if (const Route* route = RouteOf(entry.first)) entries.push_back({route->registry, entry.first});
+      return entries;
+    });
+  }
+
   // Puts `factory` in place of the named class's (registering it when the
   // name is new) and answers the one it replaced, empty when there was none;
   // an empty factory removes the name. For stand-ins that a caller puts back.
@@ -68,7 +94,7 @@ class ClassRegistry {
       Log::Error("ClassRegistry: unknown class '" + std::string(name) + "'");
       return nullptr;
     }
-    return it->second();
+    return Made(it->first, it->second());
   }
 
   // The named class checked against a more derived base T: nullptr (with an
@@ -84,7 +110,7 @@ class ClassRegistry {
   // class instead (nullptr, with an error, if that is unknown too).
   std::unique_ptr<Base> Create(std::string_view name, std::string_view fallback) const {
     auto it = factories_.find(name);
-    if (it != factories_.end()) return it->second();
+    if (it != factories_.end()) return Made(it->first, it->second());
     auto alt = factories_.find(fallback);
     if (alt == factories_.end()) {
       Log::Error("ClassRegistry: unknown class '" + std::string(name) + "' and unknown fallback '" +
@@ -92,7 +118,7 @@ class ClassRegistry {
       return nullptr;
     }
     Log::Warning("ClassRegistry: unknown class '" + std::string(name) + "', using '" + std::string(fallback) + "'");
-    return alt->second();
+    return Made(alt->first, alt->second());
   }
 
   template <class T>
@@ -112,6 +138,24 @@ class ClassRegistry {
  private:
   ClassRegistry() = default;
 
+  struct Route {
+    std::string prefix;
+    std::string registry;
+  };
+
+  const Route* RouteOf(std::string_view name) const {
+    for (const Route& route : routes_)
+      if (name.substr(0, route.prefix.size()) == route.prefix) return &route;
+    return nullptr;
+  }
+
+  // Counts a made object in the census while it counts.
+  std::unique_ptr<Base> Made(const std::string& name, std::unique_ptr<Base> made) const {
+    if (made != nullptr && ClassCensus::Enabled())
+      if (const Route* route = RouteOf(name)) ClassCensus::Made(route->registry, name);
+    return made;
+  }
+
   template <class T>
   static std::unique_ptr<T> Narrow(std::unique_ptr<Base> made, std::string_view name) {
     if (made == nullptr) return nullptr;
@@ -124,6 +168,7 @@ class ClassRegistry {
   }
 
   std::map<std::string, Factory, std::less<>> factories_;
+  std::vector<Route> routes_;  // longest prefix first
 };
 
 namespace detail {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -60,6 +61,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask) {
   Component* raw = component.get();
+  ClassCensus::MadeObject(typeid(*raw));
   raw->gameObject_ = this;
   if (!raw->isTransform_) raw->phaseMask_ = phaseMask;
   components_.push_back(std::move(component));

@@ -56,9 +56,12 @@ bool CheckPoint(const char* query, Vector3 p) {
   return false;
 }
 
+// A shape of no size is legal and meets nothing (a beam or ring that has not
+// grown yet); a negative or non-finite one is a caller's fault.
 bool CheckSize(const char* query, float size) {
   if (std::isfinite(size) && size > 0) return true;
-  Log::Warning(std::string("Physics: ") + query + " with a zero, negative or non-finite size");
+  if (size == 0) return false;
+  Log::Warning(std::string("Physics: ") + query + " with a negative or non-finite size");
   return false;
 }
 
@@ -286,11 +289,13 @@ void PhysicsWorld::Rebuild(uint32_t slot) {
   b2Vec2 oldCenter = r.plane.center();
   std::string why;
   r.valid = PlaneShape::FromCollider(r.shape, r.pose, r.plane, why);
-  // Reported once each time the collider turns bad, not on every step.
-  if (!r.valid && !r.reported) {
+  // Reported once each time the collider turns bad, not on every step; a
+  // shape of no size is no fault (it meets nothing until it grows).
+  const bool bad = !r.valid && !why.empty();
+  if (bad && !r.reported) {
     Log::Warning("Physics: collider " + std::to_string(r.serial) + " left out of queries and contacts: " + why);
   }
-  r.reported = !r.valid;
+  r.reported = bad;
   UpdateProxy(slot, oldCenter);
   SyncBrief(slot);
 }

@@ -50,7 +50,8 @@ class PhysicsWorld {
 
   // --- colliders ---------------------------------------------------------
   // A collider whose shape or pose is invalid is kept (so it can be fixed
-  // later) but reported once and left out of every query and contact.
+  // later) but reported once and left out of every query and contact; one
+  // whose shape has no size is left out too, without a report.
   ColliderId CreateCollider(const ColliderShape& shape, const ColliderPose& pose, int layer, bool trigger,
                             ColliderMotion motion, void* userData = nullptr);
   // Frees the id. Its open contacts end: their exits are appended to `ended`
@@ -83,7 +84,7 @@ class PhysicsWorld {
   // --- queries -------------------------------------------------------------
   // Directions need not be unit; their ground-plane part must not be zero.
   // Distances are along the normalised 3D direction. Bad input is reported
-  // and gives no hits.
+  // and gives no hits; a cast shape of no size gives no hits unreported.
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter, PhysicsHit& hit) const;
   // Clears `hits`, then fills it nearest first.
   void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,

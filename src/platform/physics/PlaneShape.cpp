@@ -145,33 +145,31 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
   switch (shape.kind) {
     case ShapeKind::Box: {
       const Vector3& z = shape.size;
-      if (!Finite(z) || !(z.x > 0) || !(z.z > 0) || !(z.y >= 0)) {
-        why = "box size must be positive on x and z and not negative on y";
+      if (!Finite(z) || z.x < 0 || z.z < 0 || z.y < 0) {
+        why = "box size must not be negative";
         return false;
       }
       float hx = 0.5f * z.x * s.x;
       float hz = 0.5f * z.z * s.z;
-      if (!(hx > 0) || !(hz > 0)) {
-        why = "box scaled to zero";
-        return false;
-      }
+      if (!(hx > 0) || !(hz > 0)) return false;  // no width or depth: an empty shape
       out = Box(c, hx, hz, PlaneAngle(pose.rotation));
       out.yExtent_ = 0.5f * z.y * s.y;
       break;
     }
     case ShapeKind::Sphere: {
       float r = shape.radius * std::max({s.x, s.y, s.z});
-      if (!std::isfinite(shape.radius) || !(shape.radius > 0) || !(r > 0) || !std::isfinite(r)) {
-        why = "sphere radius must be positive";
+      if (!std::isfinite(shape.radius) || shape.radius < 0 || !std::isfinite(r)) {
+        why = "sphere radius must not be negative";
         return false;
       }
+      if (!(r > 0)) return false;  // no radius: an empty shape
       out = Circle(c, r);
       out.yExtent_ = r;
       break;
     }
     case ShapeKind::Capsule: {
-      if (!std::isfinite(shape.radius) || !(shape.radius > 0) || !std::isfinite(shape.height) || shape.height < 0) {
-        why = "capsule radius must be positive and its height not negative";
+      if (!std::isfinite(shape.radius) || shape.radius < 0 || !std::isfinite(shape.height) || shape.height < 0) {
+        why = "capsule radius and height must not be negative";
         return false;
       }
       float r;
@@ -194,10 +192,11 @@ bool PlaneShape::FromCollider(const ColliderShape& shape, const ColliderPose& po
           h = shape.height * s.y;
           break;
       }
-      if (!(r > 0) || !std::isfinite(r)) {
-        why = "capsule scaled to zero";
+      if (!std::isfinite(r)) {
+        why = "capsule radius must be finite";
         return false;
       }
+      if (!(r > 0)) return false;  // no radius: an empty shape
       float half = std::max(0.0f, 0.5f * h - r);
       out = Capsule(c - half * axis, c + half * axis, r);
       out.yExtent_ = shape.direction == CapsuleAxis::Y ? std::max(0.5f * h, r) : r;

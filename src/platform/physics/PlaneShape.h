@@ -23,9 +23,10 @@ class PlaneShape {
   PlaneShape(const PlaneShape& other) { *this = other; }
   PlaneShape& operator=(const PlaneShape& other);
 
-  // Places a collider's shape by its pose. Returns false, leaving an empty
-  // shape and a reason in `why`, for a zero or negative size, a zero scale or
-  // a non-finite pose.
+  // Places a collider's shape by its pose. Returns false and leaves an empty
+  // shape for a shape of no size (a zero width, depth or radius, or a zero
+  // scale: legal, it meets nothing, `why` stays empty), and also with a
+  // reason in `why` for a negative size or a non-finite pose.
   static bool FromCollider(const ColliderShape& shape, const ColliderPose& pose, PlaneShape& out, std::string& why);
 
   // Query shapes, already on the plane. The angle is Box2D's (counter-clockwise

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -33,11 +34,14 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
   if (!w->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
   w->backend_ = std::make_unique<SdlBackend>(w->renderer_);
   w->SyncSize();
-  SDL_Window* raw = w->window_;
-  Screen::SetResolutionHandler([raw](int rw, int rh, bool full) {
-    SDL_SetWindowFullscreen(raw, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!full) SDL_SetWindowSize(raw, rw, rh);
-  });
+  // A resolution request is a phone's render resolution for its whole
+  // screen. The desktop window keeps the size it has (its user sizes it)
+  // and draws at that size, so the frame, the pointer and the screenshot all
+  // stay the window's. (Switching to SDL's desktop full screen instead would
+  // make SDL report the display's size at once; without a window manager,
+  // as under Xvfb, the window itself keeps its size, and a frame drawn and
+  // read back at the display's size spills over a drawable of the window's.)
+  Screen::SetResolutionHandler([](int, int, bool) {});
   Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
   return w;
 }
@@ -49,6 +53,24 @@ Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Warning("Window: size " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
+    return;
+  }
+  // The size changes when the display answers (a size-changed event). The
+  // window is moved back onto its display where it would reach past it.
+  SDL_SetWindowSize(window_, width, height);
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  x = std::max(bounds.x, std::min(x, bounds.x + bounds.w - width));
+  y = std::max(bounds.y, std::min(y, bounds.y + bounds.h - height));
+  SDL_SetWindowPosition(window_, x, y);
 }
 
 void Window::SyncSize() {
@@ -93,6 +115,13 @@ bool Window::PollEvents() {
 }
 
 void Window::Present() {
+  // A resize reaches the renderer before its event reaches PollEvents: the
+  // frame is drawn (and read back) at the size the renderer draws now.
+  int outputW = 0;
+  int outputH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outputW, &outputH) == 0 && outputW > 0 && outputH > 0 &&
+      (outputW != width_ || outputH != height_))
+    SyncSize();
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_SetRenderDrawColor(renderer_, channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b),
                          channel(clearColor_.a));
@@ -116,7 +145,11 @@ void Window::CaptureFrame() {
   }
   if (!lastFrame_) lastFrame_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!lastFrame_) return;
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, lastFrame_->pixels, lastFrame_->pitch) != 0) {
+  // Exactly the surface's area is read (SDL clips it to what was drawn), so
+  // the read never runs past the surface.
+  SDL_FillRect(lastFrame_, nullptr, 0);
+  const SDL_Rect area{0, 0, width_, height_};
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, lastFrame_->pixels, lastFrame_->pitch) != 0) {
     SDL_FreeSurface(lastFrame_);
     lastFrame_ = nullptr;
   }

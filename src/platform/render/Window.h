@@ -2,6 +2,8 @@
 // events to registered handlers, and Present, which clears, draws the scene
 // through the SDL2 backend, runs the overlay drawers (widgets) in order and
 // shows the frame. Keeps a copy of the last presented frame for screenshots.
+// The window keeps the size it opened with, or the one its user (or SetSize)
+// gives it: the game's render-resolution requests leave it as it is.
 #pragma once
 
 #include <functional>
@@ -36,6 +38,10 @@ class Window {
   // before the first frame or when the file cannot be written.
   bool SaveScreenshot(const std::string& path) const;
 
+  // Asks for a window of that many pixels, as a drag of its border does,
+  // kept on its display as far as it fits; width() and height() follow once
+  // the display has resized it. Bad sizes are reported and ignored.
+  void SetSize(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
   void SetClearColor(Color color) { clearColor_ = color; }

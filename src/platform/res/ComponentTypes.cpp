@@ -1,5 +1,12 @@
 #include "platform/res/ComponentTypes.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/core/ClassCensus.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -10,6 +17,37 @@ std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>& Types() {
   static auto* types = new std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>();
   return *types;
 }
+// The registered classes by their C++ type, for the census's made objects.
+std::unordered_map<std::type_index, const ComponentType*>& ByType() {
+  static auto* types = new std::unordered_map<std::type_index, const ComponentType*>();
+  return *types;
+}
+
+// Whether a class is declared in the engine's own namespace.
+bool IsEngineClass(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  const bool engine = status == 0 && name != nullptr && std::string_view(name).starts_with("engine::");
+  std::free(name);
+  return engine;
+}
+
+void AnnounceToCensus() {
+  ClassCensus::Announce(
+      "ComponentTypes",
+      [] {
+        std::vector<ClassCensus::Entry> entries;
+        for (const auto& [name, type] : Types())
+          if (!type->census().empty()) entries.push_back({type->census(), name});
+        return entries;
+      },
+      [](const std::type_info& made) -> ClassCensus::Entry {
+        auto it = ByType().find(std::type_index(made));
+        if (it == ByType().end() || it->second->census().empty()) return {};
+        return {it->second->census(), it->second->name()};
+      });
+}
+
 }  // namespace
 
 GameObject* TemplateScope::Find(std::string_view path) const {
@@ -38,6 +76,13 @@ std::vector<const ComponentType*> ComponentTypes::All() {
   std::vector<const ComponentType*> all;
   for (const auto& [name, type] : Types()) all.push_back(type.get());
   return all;
+}
+
+void ComponentTypes::Enrol(ComponentType* type) {
+  static const bool announced = (AnnounceToCensus(), true);
+  (void)announced;
+  if (IsEngineClass(*type->typeInfo_)) type->census_.clear();
+  ByType()[std::type_index(*type->typeInfo_)] = type;
 }
 
 ComponentType* ComponentTypes::Slot(std::string name) {

@@ -37,6 +37,12 @@
 
 namespace engine {
 
+// The census registry of a component class. A base class of the program can
+// declare an overload beside itself, found for its subclasses by
+// argument-dependent lookup:
+//   inline const char* ComponentCensusRegistry(const BulletBase*) { return "bullet"; }
+inline const char* ComponentCensusRegistry(const Component*) { return "component"; }
+
 // The objects of one template instance that reference fields resolve in.
 class TemplateScope {
  public:
@@ -82,6 +88,8 @@ class ComponentType {
   bool IsTypeOf(const Component& component) const { return typeid(component) == *typeInfo_; }
   const ComponentField* FindField(std::string_view field) const;
   const std::vector<ComponentField>& fields() const { return fields_; }
+  // The census registry the class counts in; empty for the engine's own.
+  const std::string& census() const { return census_; }
 
  private:
   friend class ComponentTypes;
@@ -91,6 +99,7 @@ class ComponentType {
   Factory factory_;
   const std::type_info* typeInfo_ = &typeid(void);
   std::vector<ComponentField> fields_;
+  std::string census_;
 };
 
 namespace detail {
@@ -161,6 +170,12 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentType* type) : type_(type) {}
 
+  // The class census registry the class counts in instead of "component".
+  ComponentTypeBuilder& Census(std::string registry) {
+    type_->census_ = std::move(registry);
+    return *this;
+  }
+
   // A public data member.
   template <class M, class C>
   ComponentTypeBuilder& Field(std::string name, M C::*member) requires(!std::is_function_v<M>) {
@@ -213,6 +228,8 @@ class ComponentTypes {
     type->factory_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     type->typeInfo_ = &typeid(T);
     type->fields_.clear();
+    type->census_ = ComponentCensusRegistry(static_cast<const T*>(nullptr));
+    Enrol(type);
     return ComponentTypeBuilder<T>(type);
   }
 
@@ -224,6 +241,8 @@ class ComponentTypes {
   // The type record for a name, made on first use; records are never freed,
   // so templates may keep pointers to them.
   static ComponentType* Slot(std::string name);
+  // Gives a newly registered class its census registry.
+  static void Enrol(ComponentType* type);
 };
 
 }  // namespace engine

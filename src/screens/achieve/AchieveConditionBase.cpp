@@ -59,3 +59,9 @@ std::string AchieveConditionBase::Text(const std::string& key, const std::vector
 std::string AchieveConditionBase::MonsterName(int32_t entityid) {
   return Text(Zek::Util::Utils::FormatString("monstername{0}", entityid));
 }
+
+namespace {
+// The class census counts the achievement conditions made by name.
+[[maybe_unused]] const bool kAchieveConditionClassCensus =
+    (AchieveConditionBase::Registry::Instance().CountIn("achieve_condition"), true);
+}  // namespace

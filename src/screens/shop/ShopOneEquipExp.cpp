@@ -48,7 +48,11 @@ void ShopItemEquipExp::Init(int32_t index) {
     LocalSave::EquipOne item;
     item.EquipID = TableTool::QueryTables::Get().Equip_equip()->RandomEquipExp();
     item.Count = GameLogic::Random(5, 15);
-    mEquipItem->Init(item);
+    // While the table's material kinds are not filled (the scripts fill
+    // them) there is no material to show: the offer shows no item rather
+    // than an empty record, which the item widget refuses.
+    mEquipItem->gameObject()->SetActive(item.EquipID != 0);
+    if (item.EquipID != 0) mEquipItem->Init(item);
   }
   mIndex = index;
   shopdata = TableTool::QueryTables::Get().Shop_Shop()->GetBeanById(ShopItemGold::kFirstRow + index);

@@ -6,6 +6,7 @@
 
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
+#include "platform/core/ClassCensus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/script/LuaBinding.h"
@@ -27,7 +28,10 @@ void AdMediation::Install() { Set(std::make_shared<NoAdMediation>()); }
 
 AdsManage& AdsManage::Instance() {
   std::lock_guard<std::mutex> guard(gLock);
-  if (!gInstance) gInstance = std::make_unique<AdsManage>();
+  if (!gInstance) {
+    gInstance = std::make_unique<AdsManage>();
+    engine::ClassCensus::MadeObject(typeid(AdsManage));
+  }
   return *gInstance;
 }
 

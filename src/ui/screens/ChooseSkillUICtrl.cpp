@@ -173,8 +173,12 @@ void ChooseSkillUICtrl::Pick(int32_t skillId) {
   EntityHero* hero = ChooseSkillHero();
   if (hero == nullptr) return;
   if (hero->m_EntityData && (hero->m_EntityData->Level == 5 || hero->m_EntityData->Level == 10)) GGManager::showAD(2);
-  hero->LearnSkill(skillId);
-  LocalSave::Instance().BattleIn_UpdateLearnSkill(skillId);
+  // A reel that the run's pool left empty (id 0: the pool has run dry)
+  // offers no skill: the choice closes and nothing is learned.
+  if (skillId != 0) {
+    hero->LearnSkill(skillId);
+    LocalSave::Instance().BattleIn_UpdateLearnSkill(skillId);
+  }
   Facade::Instance()->SendNotification("BATTLE_CHOOSESKILL_SKILL_CHOOSE", skillId);
 }
 
@@ -183,7 +187,7 @@ void ChooseSkillUICtrl::OnHandleNotification(const Notification& n) {
     if (cantclickObj != nullptr) cantclickObj->SetActive(false);
   } else if (n.Name == "BATTLE_CHOOSESKILL_SKILL_CHOOSE") {
     LocalSave::Instance().BattleIn_UpdateLevelUpSkills(0, std::nullopt);
-    if (const auto* id = std::any_cast<int32_t>(&n.Body)) {
+    if (const auto* id = std::any_cast<int32_t>(&n.Body); id != nullptr && *id != 0) {
       if (EntityHero* hero = ChooseSkillHero()) hero->AddSkill(*id);
       TipsManager::Instance().ShowSkill(*id);
     }

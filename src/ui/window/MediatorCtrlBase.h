@@ -38,3 +38,7 @@ class MediatorCtrlBase : public engine::Component {
   bool bInitSize = true;
   WindowID mWindowID = WindowID::WindowID_Invaild;
 };
+
+// The class census counts the windows' controllers apart from the other
+// components.
+inline const char* ComponentCensusRegistry(const MediatorCtrlBase*) { return "ui_controller"; }

@@ -6,6 +6,7 @@
 #include "battle/GameNode.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -225,3 +226,9 @@ void WindowMediator::ClearAll() {
   FrontEvents().clear();
   cache().clear();
 }
+
+namespace {
+// The class census counts the window mediators made by name.
+[[maybe_unused]] const bool kMediatorClassCensus =
+    (engine::ClassRegistry<Mediator>::Instance().CountIn("mediator"), true);
+}  // namespace

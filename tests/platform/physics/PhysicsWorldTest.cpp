@@ -502,7 +502,6 @@ TEST_F(PhysicsWorldTest, BadInputIsReportedAndHitsNothing) {
       {"nan direction", world.Raycast({0, 0, 0}, {kNaN, 0, 0}, 10, {}, hit)},
       {"negative length", world.Raycast({0, 0, 0}, {1, 0, 0}, -1, {}, hit)},
       {"nan length", world.Raycast({0, 0, 0}, {1, 0, 0}, kNaN, {}, hit)},
-      {"zero sphere", world.SphereCast({0, 0, 0}, 0, {1, 0, 0}, 10, {}, hit)},
       {"negative sphere", world.SphereCast({0, 0, 0}, -1, {1, 0, 0}, 10, {}, hit)},
       {"nan sphere", world.SphereCast({0, 0, 0}, kNaN, {1, 0, 0}, 10, {}, hit)},
       {"zero capsule direction", world.CapsuleCast({0, 0, 0}, {0, 0, 1}, 0.5f, {0, 0, 0}, 10, {}, hit)},
@@ -514,10 +513,6 @@ TEST_F(PhysicsWorldTest, BadInputIsReportedAndHitsNothing) {
   cases.push_back({"all zero direction", !hits.empty()});
   world.SphereCastAll(nanPoint, 1, {1, 0, 0}, 10, {}, hits);
   cases.push_back({"all nan origin", !hits.empty()});
-  world.OverlapSphere({5, 0, 0}, 0, {}, found);
-  cases.push_back({"zero overlap", !found.empty()});
-  world.OverlapBox({5, 0, 0}, {0, 1, 1}, Quaternion::Identity(), {}, found);
-  cases.push_back({"zero overlap box", !found.empty()});
   world.OverlapSphere(nanPoint, 1, {}, found);
   cases.push_back({"nan overlap", !found.empty()});
   for (const Case& c : cases) {
@@ -526,12 +521,21 @@ TEST_F(PhysicsWorldTest, BadInputIsReportedAndHitsNothing) {
   }
   EXPECT_EQ(warnings.lines.size(), cases.size());
 
-  // A zero-length line is a mover standing still: nothing, and no warning.
+  // A zero-length line is a mover standing still, and a shape of no size (a
+  // beam or ring that has not grown yet) meets nothing: no hit, no warning.
   warnings.lines.clear();
   EXPECT_FALSE(world.Linecast({5, 0, 0}, {5, 0, 0}, {}, hit));
+  EXPECT_FALSE(world.SphereCast({0, 0, 0}, 0, {1, 0, 0}, 10, {}, hit));
+  world.BoxCastAll({0, 0, 0}, {0, 1, 1}, {1, 0, 0}, Quaternion::Identity(), 10, {}, hits);
+  EXPECT_TRUE(hits.empty());
+  world.OverlapSphere({5, 0, 0}, 0, {}, found);
+  EXPECT_TRUE(found.empty());
+  world.OverlapBox({5, 0, 0}, {0, 1, 1}, Quaternion::Identity(), {}, found);
+  EXPECT_TRUE(found.empty());
   EXPECT_TRUE(warnings.lines.empty());
 
-  // Bad colliders are kept but never hit, reported once each time they turn bad.
+  // Bad colliders are kept but never hit, reported once each time they turn
+  // bad (a shape of no size only when its pose goes bad too).
   struct Bad {
     const char* name;
     ColliderShape shape;

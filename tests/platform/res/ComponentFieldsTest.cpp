@@ -262,7 +262,7 @@ const Row kRows[] = {
 // Engine classes without fields of their own.
 const std::set<std::string> kFieldless = {"RectMask2D"};
 // Classes the resource tests register for their own templates.
-const std::set<std::string> kTestClasses = {"TestBullet", "TestMarker"};
+const std::set<std::string> kTestClasses = {"TestBullet", "TestMarker", "CensusShotFast", "CensusPlain"};
 
 // Numbers compare as floats (fields hold floats; the file holds decimals).
 bool SameValue(const Json& a, const Json& b) {

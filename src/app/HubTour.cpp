@@ -1,0 +1,212 @@
+// HubTour: the hub tour's taps, the windows they open and their closing,
+// one step a frame.
+#include "app/HubTour.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/EventWindowPilot.h"
+#include "battle/GameLogic.h"
+#include "battle/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/widgets/Button.h"
+#include "services/device/DeviceInfo.h"
+#include "services/device/WebView.h"
+#include "ui/mvc/Facade.h"
+#include "ui/widgets/ButtonCtrl.h"
+#include "ui/window/UIResourceDefine.h"
+#include "ui/window/WindowMediator.h"
+#include "ui/window/WindowUI.h"
+
+namespace app {
+namespace {
+
+// A page the tour's taps would show in the system's browser is only named:
+// a census run opens nothing outside the game.
+class TourWebView final : public WebView {
+ public:
+  bool Show(const std::string& url) override {
+    engine::Log::Info("hub tour: a page would open: " + url);
+    return true;
+  }
+};
+
+// The buttons that leave the hub for a run, by their window and the end of
+// their path: the tour stays at the hub.
+struct LeavesHub {
+  WindowID window;
+  std::string_view path;
+};
+constexpr LeavesHub kLeavesHub[] = {
+    {WindowID::WindowID_Main, "Button_Start"},
+    {WindowID::WindowID_Active, "ActiveDiff"},
+    {WindowID::WindowID_Challenge, "mInfoCtrl/Button_Challenge"},
+};
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A button that closes its window: tapped after the rest of the window.
+bool Closes(std::string_view path) {
+  std::string lower(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("close") != std::string::npos || lower.find("shadow") != std::string::npos ||
+         lower.find("back") != std::string::npos;
+}
+
+engine::GameObject* PanelOf(WindowID id) {
+  const UIResourceDefine::WindowData* row = UIResourceDefine::Find(id);
+  if (row == nullptr || !Facade::HasCore(Facade::DEFAULT_KEY)) return nullptr;
+  auto window = std::dynamic_pointer_cast<WindowMediator>(Facade::Instance()->RetrieveMediator(row->ClassName));
+  return window ? window->Panel() : nullptr;
+}
+
+// The objects below `at` with a button, depth first in child order, by
+// their paths below the panel.
+void CollectButtons(engine::Transform* at, const std::string& path, std::vector<std::string>& out) {
+  for (std::size_t i = 0; i < at->childCount(); ++i) {
+    engine::Transform* child = at->GetChild(i);
+    engine::GameObject* object = child->gameObject();
+    if (!object->activeInHierarchy()) continue;
+    const std::string childPath = path.empty() ? object->name() : path + "/" + object->name();
+    if (object->GetComponent<ButtonCtrl>() != nullptr || object->GetComponent<engine::Button>() != nullptr)
+      out.push_back(childPath);
+    CollectButtons(child, childPath, out);
+  }
+}
+
+bool InRun() {
+  GameManager* game = GameLogic::Game();
+  return game != nullptr && game->GetGameState() == GameManager::GameState::eGaming;
+}
+
+}  // namespace
+
+void HubTour::AfterFrame() {
+  if (over_) return;
+  for (WindowID id : OpenWindows()) seen_.insert(id);
+  if (!started_) {
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_Main) && ++hubFrames_ >= kSettleFrames) Start();
+    return;
+  }
+  if (InRun()) {
+    engine::Log::Warning("hub tour: a tap started a run; the tour ends at " + std::to_string(taps_) + " taps");
+    over_ = true;
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  Step();
+}
+
+void HubTour::Start() {
+  started_ = true;
+  EssentialKit::SetWebView(std::make_unique<TourWebView>());
+  Level hub;
+  hub.windows = OpenWindows();
+  hub.buttons = Buttons(hub.windows);
+  levels_.push_back(std::move(hub));
+}
+
+void HubTour::Step() {
+  if (tapped_) {
+    tapped_ = false;
+    AddShown(levels_.back());
+    std::vector<WindowID> opened;
+    for (WindowID id : OpenWindows())
+      if (std::find(before_.begin(), before_.end(), id) == before_.end()) opened.push_back(id);
+    if (!opened.empty() && levels_.size() < kMaxDepth) {
+      Level level;
+      level.windows = opened;
+      level.before = before_;
+      level.buttons = Buttons(opened);
+      levels_.push_back(std::move(level));
+      return;
+    }
+  }
+  Level& level = levels_.back();
+  while (level.next < level.buttons.size() && taps_ < kMaxTaps) {
+    const Key key = level.buttons[level.next++];
+    before_ = OpenWindows();
+    if (!Tap(key)) continue;
+    engine::Log::Info("hub tour: tap " + std::to_string(static_cast<int32_t>(key.window)) + " " + key.path);
+    ++taps_;
+    tapped_ = true;
+    wait_ = kLookFrames;
+    return;
+  }
+  if (levels_.size() == 1) {
+    over_ = true;
+    engine::Log::Info("hub tour: " + std::to_string(taps_) + " taps, " + std::to_string(seen_.size()) +
+                      " windows seen");
+    return;
+  }
+  Close(level);
+  levels_.pop_back();
+  wait_ = kLookFrames;
+}
+
+std::vector<HubTour::Key> HubTour::Buttons(const std::vector<WindowID>& windows) {
+  std::vector<Key> first, last;
+  for (WindowID id : windows) {
+    engine::GameObject* panel = PanelOf(id);
+    if (panel == nullptr) continue;
+    std::vector<std::string> paths;
+    CollectButtons(panel->transform(), "", paths);
+    for (const std::string& path : paths) {
+      const bool leaves = std::any_of(std::begin(kLeavesHub), std::end(kLeavesHub),
+                                      [&](const LeavesHub& l) { return l.window == id && EndsWith(path, l.path); });
+      if (leaves || !met_.insert(Key{id, path}).second) continue;
+      (Closes(path) ? last : first).push_back(Key{id, path});
+    }
+  }
+  first.insert(first.end(), last.begin(), last.end());
+  return first;
+}
+
+void HubTour::AddShown(Level& level) {
+  std::vector<WindowID> open;
+  for (WindowID id : level.windows)
+    if (WindowUI::IsWindowOpened(id)) open.push_back(id);
+  std::vector<Key> shown = Buttons(open);
+  auto closing = std::find_if(shown.begin(), shown.end(), [](const Key& k) { return Closes(k.path); });
+  const auto at = level.buttons.begin() + static_cast<std::ptrdiff_t>(level.next);
+  std::vector<Key> closers(closing, shown.end());
+  level.buttons.insert(at, shown.begin(), closing);
+  level.buttons.insert(level.buttons.end(), closers.begin(), closers.end());
+}
+
+bool HubTour::Tap(const Key& key) {
+  if (!WindowUI::IsWindowOpened(key.window)) return false;
+  engine::GameObject* panel = PanelOf(key.window);
+  engine::Transform* at = panel != nullptr ? panel->transform()->Find(key.path) : nullptr;
+  if (at == nullptr || !at->gameObject()->activeInHierarchy()) return false;
+  if (auto* button = at->gameObject()->GetComponent<ButtonCtrl>()) return EventWindowPilot::Tap(button);
+  auto* button = at->gameObject()->GetComponent<engine::Button>();
+  if (button == nullptr || !button->IsInteractable()) return false;
+  button->onClick().Invoke();
+  return true;
+}
+
+std::vector<WindowID> HubTour::OpenWindows() {
+  std::vector<WindowID> open;
+  for (const auto& [id, row] : UIResourceDefine::windowClass())
+    if (WindowUI::IsWindowOpened(id)) open.push_back(id);
+  return open;
+}
+
+void HubTour::Close(const Level& level) {
+  std::vector<WindowID> open = OpenWindows();
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (std::find(level.before.begin(), level.before.end(), *it) == level.before.end()) WindowUI::CloseWindow(*it);
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+// CensusRuns: the census's runs, from the chapter list and the challenges
+// of the content.
+#include "CensusRuns.h"
+
+#include <iterator>
+
+#include "platform/core/Engine.h"
+#include "platform/res/Resources.h"
+#include "stage_tables/StageTables.h"
+#include "tables/TableSource.h"
+#include "tables/generated/Stage_Level_activity.h"
+
+namespace roomfall::census {
+
+namespace {
+
+// The auto-pilot's style of play turns with the seed in rounds of twelve:
+// close from 0, kiting from 3, far from 9 (and close again from 6). Each
+// chapter plays a pair of runs in each style, a first play and a later one
+// on its save, from the chapter's own round of seeds.
+constexpr int kSeedRound = 12;
+constexpr int kStyleSeeds[] = {1, 4, 10};
+constexpr const char* kStyleNames[] = {"close", "kiting", "far"};
+
+}  // namespace
+
+const std::vector<std::string>& CensusRuns::SideModes() {
+  static const std::vector<std::string> modes = {"survivor", "wave", "crystal", "material", "gold", "parkour", "chest"};
+  return modes;
+}
+
+std::vector<CensusRun> CensusRuns::FromContent(const std::filesystem::path& contentRoot, std::string* problem) {
+  engine::Engine::Instance().Reset();
+  engine::Resources::Clear();
+  engine::Resources::SetContentRoot(contentRoot);
+  TableTool::TableSource::SetContentRoot(contentRoot.string());
+  TableTool::StageTables::Reset();
+  TableTool::StageTables& stage = TableTool::StageTables::Instance();
+  stage.Chapters().Init();
+  stage.Activities().Init();
+
+  std::vector<CensusRun> runs;
+  for (int chapter = 1; stage.Chapters().GetBeanByChapter(chapter) != nullptr; ++chapter) {
+    const std::vector<std::string> args = {"--autopilot", "--chapter", std::to_string(chapter)};
+    for (std::size_t style = 0; style < std::size(kStyleSeeds); ++style) {
+      const std::string folder = "chapter-" + std::to_string(chapter) + "-" + kStyleNames[style];
+      const int seed = chapter * kSeedRound + kStyleSeeds[style];
+      runs.push_back({folder + "-first", folder, seed, args});
+      runs.push_back({folder + "-later", folder, seed + 1, args});
+    }
+  }
+  if (runs.empty()) {
+    *problem = "the content at " + contentRoot.string() + " lists no chapter";
+    return runs;
+  }
+  int seed = 1;
+  for (const std::string& mode : SideModes()) {
+    const std::string name = "mode-" + mode;
+    runs.push_back({name, name, seed++, {"--autopilot", "--mode", mode}});
+  }
+  for (const TableTool::Stage_Level_activity* row : stage.Activities().GetChallengeList()) {
+    const std::string id = std::to_string(row->ID);
+    runs.push_back(
+        {"challenge-" + id, "challenge-" + id, 1, {"--autopilot", "--mode", "challenge", "--challenge", id}});
+  }
+  // The tour comes back to the hub of the first chapter's player, who has
+  // played it twice: gold, equipment and a chapter chest to open.
+  runs.push_back({"hub-tour", "chapter-1-close", 1, {"--start", "hub", "--hub-tour"}});
+  return runs;
+}
+
+std::string CensusRuns::Text(const std::vector<CensusRun>& runs) {
+  std::string text;
+  for (const CensusRun& run : runs) {
+    text += run.name + " " + run.folder + " " + std::to_string(run.seed);
+    for (const std::string& arg : run.args) text += " " + arg;
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace roomfall::census
