@@ -34,12 +34,12 @@ class RunEndPaymentTest : public savetest::SaveTest {
   // The save's tables and the equipment row of the item the run finds.
   void SetUp() override {
     SaveTest::SetUp();
-    const TableTool::TableSpec* spec = TableTool::TableSchema::Find("Equip_equip");
-    ASSERT_NE(spec, nullptr);
+    const TableTool::TableSpec* table = TableTool::TableSchema::Find("Equip_equip");
+    ASSERT_NE(table, nullptr);
     std::vector<uint8_t> bytes;
     roomfall::tables::CompileError error;
     ASSERT_TRUE(roomfall::tables::TableCompiler::CompileCsv(
-        *spec, savetest::FullCsv("Equip_equip", "Id,PropType,Overlying,Position", {"141010,0,0,1"}), "Equip_equip",
+        *table, savetest::FullCsv("Equip_equip", "Id,PropType,Overlying,Position", {"141010,0,0,1"}), "Equip_equip",
         bytes, error))
         << error.Text();
     auto base = TableTool::TableSource::Get().Load;
