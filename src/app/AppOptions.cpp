@@ -41,6 +41,38 @@ const char* UsageText() {
          "[--verbose]";
 }
 
+const char* HelpText() {
+  return "\n"
+         "Roomfall: walk the hero room to room with the stick (mouse, touch, or WASD and the arrow keys); it fires on\n"
+         "its own at the nearest enemy. Esc pauses; F3 outlines what collides.\n"
+         "\n"
+         "  --headless          run without a window (needs --autopilot, --frames or --keys to have something to play)\n"
+         "  --autopilot         the hero plays the run by itself; the run record is printed last, as one JSON line\n"
+         "  --frames N          stop after N frames (a headless or auto-pilot run has a cap of its own)\n"
+         "  --seed S            the seed of the run's chance: one seed plays the same run frame for frame\n"
+         "  --content DIR       the content root (default: the one the build assembles next to the program)\n"
+         "  --data-dir DIR      where the save, preferences and log live (default: ~/.local/share/roomfall)\n"
+         "  --start hub|chapter start at the hub (the desktop's default) or straight in the chosen chapter\n"
+         "  --chapter N         play chapter N (kept as the chosen chapter, as the hub's chapter list does)\n"
+         "  --mode M            play a mode: main, survivor, wave, crystal, material, gold, parkour, chest or challenge\n"
+         "  --challenge ID      the challenge a --mode challenge run plays\n"
+         "  --hub-tour          with --start hub: tap every button of the hub and its windows once, then stop\n"
+         "  --keys STEPS        scripted keys, clicks and touches, e.g. 'D@60,D-@150,Mouse+@640,600'\n"
+         "  --fixed-step        a window run steps 1/60 s a frame, as a headless run does, not by the clock\n"
+         "  --screenshot FILE   save the window's last frame as a PNG when the run ends\n"
+         "  --demo NAME         a small scene instead of the game: render, widgets or hero\n"
+         "  --test-screen NAME  bring a battle window up two seconds in: ChooseSkill, GameOver, Revive, Pause,\n"
+         "                      HeroDeath, Boss, Boss:ID, Wheel, Cups or Chest (none clears it)\n"
+         "  --network MODE      whether the device counts as online: auto (ask the network), on or off\n"
+         "  --acted-ids FILE    write, at the end, every content id and class the run loaded and used\n"
+         "  --verbose           info lines on the console too\n"
+         "  --help, -h          this text\n"
+         "\n"
+         "Exit: 0 a clean run, 1 a failed start, room or save, 2 bad options, content or data folder, or nothing to "
+         "play.";
+}
+
+
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
     return (std::filesystem::path(xdg) / "roomfall").string();
@@ -126,7 +158,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.testScreen)) return result;
       if (o.testScreen != "none" && !TestScreen::Known(o.testScreen)) {
         result.error =
-            "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got '" +
+            "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID, Wheel, Cups, Chest "
+            "or none, got '" +
             o.testScreen + "'";
         return result;
       }

@@ -122,5 +122,7 @@ std::string ResolveContentDir(AppOptions& options, const std::filesystem::path& 
 std::string DefaultDataDir();
 
 const char* UsageText();
+// A line on every flag, and the exit codes; --help prints it after the usage.
+const char* HelpText();
 
 }  // namespace app

@@ -522,8 +522,10 @@ void GameApp::Finish() {
     for (WindowID id : hubTour_->Seen()) windows += " " + std::to_string(static_cast<int32_t>(id));
     std::printf("hub tour: %d taps; windows seen:%s\n", hubTour_->Taps(), windows.c_str());
   }
-  // The run record comes last, on one line.
-  if (options_.autopilot && run_) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
+  // The run record comes last, on one line; a run refused before it started
+  // (no such chapter or challenge) has none.
+  const bool refused = chapterRefused_ || challengeReported_;
+  if (options_.autopilot && run_ && !refused) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
   std::fflush(stdout);
 }
 

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::puts(app::UsageText());
+    std::puts(app::HelpText());
     return 0;
   }
   std::string problem = app::ResolveContentDir(parsed.options, app::ExecutableDir(argv[0]));

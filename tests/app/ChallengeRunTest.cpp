@@ -129,6 +129,7 @@ TEST_F(ChallengeRun, AnIdThatIsNoChallengeIsRefusedWithOneLineNamingIt) {
     EXPECT_NE(run.exitCode, 0) << id;
     EXPECT_NE(run.log.find(std::string("challenge ") + id + " is no challenge of the content"), std::string::npos)
         << run.log;
+    EXPECT_FALSE(run.record.is_object()) << run.record.dump();
   }
   // The command line's own rules.
   struct Case {

@@ -172,6 +172,8 @@ TEST_F(Runner, EachChapterPlaysHeadlessToItsEndAndAMissingOneIsNamed) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.output.find("roomfall: chapter 77 is no chapter of the content\n"), std::string::npos)
       << missing.output;
+  // A refused run has no run record to report.
+  EXPECT_EQ(missing.output.find("\"result\":"), std::string::npos) << missing.output;
 }
 
 // --acted-ids names, by kind, each content id the run loaded and marks

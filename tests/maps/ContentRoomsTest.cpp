@@ -273,11 +273,16 @@ TEST_F(ContentRoomsTest, TheToolsExitStatusTellsTheKindOfRefusal) {
       {refused, 3, "this is a hexagonal map"},
       {lacking + " " + refused, 3, "no row 70"},
       {desert, 3, desert + ": error: terrain 0 has name \"Desert\""},
+      // --quiet, as the build runs it, names only the files that do not pass.
+      {"--quiet " + room + " " + lacking, 1, "no row 70"},
   };
   for (const Case& c : cases) {
     const auto [code, text] = run(c.files);
     EXPECT_EQ(code, c.code) << c.files << "\n" << text;
     EXPECT_NE(text.find(c.shows), std::string::npos) << text;
+    if (c.files.rfind("--quiet", 0) == 0) {
+      EXPECT_EQ(text.find(room), std::string::npos) << text;
+    }
   }
 }
 

@@ -99,13 +99,14 @@ TEST_F(PauseWindowTest, ASkillWithoutIconIsReportedAndDroppedFromTheHero) {
 TEST_F(PauseWindowTest, TheSoundToggleFlipsTheStoredSettingAtOnce) {
   PauseUICtrl* ctrl = Open({});
   ASSERT_TRUE(SoundManager::Instance->GetSound());
+  engine::GameObject* forbid = ctrl->transform()->Find("Middle/Sound/Button_Sound/fg/Image_forbid")->gameObject();
+  EXPECT_FALSE(forbid->activeSelf()) << "the bar across the button says the sound is off";
   ctrl->Button_Sound->onClick();
   EXPECT_FALSE(SoundManager::Instance->GetSound());
-  engine::GameObject* forbid = ctrl->transform()->Find("Middle/Sound/Button_Sound/fg/Image_forbid")->gameObject();
-  EXPECT_FALSE(forbid->activeSelf());
+  EXPECT_TRUE(forbid->activeSelf());
   WindowUI::CloseWindow(W::WindowID_Pause);
   ctrl = Open({});
-  EXPECT_FALSE(forbid->activeSelf());
+  EXPECT_TRUE(forbid->activeSelf());
 }
 
 TEST_F(PauseWindowTest, GoingHomeAfterTheQuestionLeavesNoRunToResume) {

@@ -1,6 +1,7 @@
 // roomfall-maps: the room layout tools.
-//   roomfall-maps check [--content ROOT] FILE...   one line per layout or goods tileset (one per problem of
-//                                                  a refused one); exit 0 when every file passes, 1 when a
+//   roomfall-maps check [--content ROOT] [--quiet] FILE...
+//                                                  one line per layout or goods tileset (one per problem of
+//                                                  a refused one; --quiet: only those that do not pass); exit 0 when every file passes, 1 when a
 //                                                  readable file lacks content the game needs (a room row,
 //                                                  a tileset, a named layer, goods), 3 when a file cannot be
 //                                                  read or its format is refused (3 wins over 1), 2 for a
@@ -29,7 +30,7 @@ constexpr int kContentLacking = 1;
 constexpr int kFormatRefused = 3;
 
 int Usage() {
-  std::cerr << "usage: roomfall-maps check [--content ROOT] FILE...\n"
+  std::cerr << "usage: roomfall-maps check [--content ROOT] [--quiet] FILE...\n"
                "       roomfall-maps generate ROOT\n"
                "       roomfall-maps ids [--content ROOT] CHAPTER...\n";
   return 2;
@@ -47,10 +48,18 @@ int main(int argc, char** argv) {
   }
   if (args.empty() || (args[0] != "check" && args[0] != "ids")) return Usage();
   std::filesystem::path root;
+  bool quiet = false;
   std::size_t first = 1;
-  if (args.size() > 2 && args[1] == "--content") {
-    root = args[2];
-    first = 3;
+  while (first < args.size()) {
+    if (args[first] == "--content" && first + 1 < args.size()) {
+      root = args[first + 1];
+      first += 2;
+    } else if (args[first] == "--quiet" && args[0] == "check") {
+      quiet = true;
+      ++first;
+    } else {
+      break;
+    }
   }
   if (first >= args.size()) return Usage();
   // The content root the game itself would read: the one named, else the
@@ -85,7 +94,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::filesystem::path file = args[i];
     const roomfall::maps::RoomCheckResult r = roomfall::maps::RoomCheck::Check(file, contentRoot);
-    std::cout << r.line << "\n";
+    if (!quiet || !r.ok) std::cout << r.line << "\n";
     refused = refused || r.formatRefused;
     lacking = lacking || (!r.ok && !r.formatRefused);
   }

@@ -1,5 +1,7 @@
 #include "screens/currency/CurrencyUICtrl.h"
 
+#include <cstdlib>
+
 #include <utility>
 
 #include "framework/data/GameConfig.h"
@@ -108,7 +110,9 @@ void CurrencyUICtrl::OnInit() {
   mUseKey = At(root, "mUseKey");
   Text_UseKey = Part<engine::Text>(root, "mUseKey/Text_UseKey");
   if (mUseKey != nullptr) mUseKey->SetActive(false);
-  if (Text_UseKey != nullptr) Text_UseKey->SetText("-" + std::to_string(GameConfig::GetModeLevelKey()));
+  // The setting is the change a run's start makes (a negative number); the
+  // label shows what the run costs.
+  if (Text_UseKey != nullptr) Text_UseKey->SetText("-" + std::to_string(std::abs(GameConfig::GetModeLevelKey())));
   if (auto* rect = gameObject()->GetComponent<engine::RectTransform>())
     rect->SetAnchoredPosition({0, PlatformHelper::GetFringeHeight()});
   PerKeyTime = GameConfig::GetKeyRecoverTime();

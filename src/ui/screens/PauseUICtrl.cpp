@@ -159,19 +159,23 @@ void PauseUICtrl::OnLanguageChange() {
 }
 
 void PauseUICtrl::UpdateSound() {
-  const bool on = SoundManager::Instance == nullptr || SoundManager::Instance->GetSound();
+  // The bar across the button and the dark faces say the sound is off, as
+  // the settings window's switch does.
+  const bool off = SoundManager::Instance != nullptr && !SoundManager::Instance->GetSound();
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Sound/Button_Sound/fg/Image_forbid"))
-    forbid->SetActive(on);
-  if (FG_Sound) FG_Sound->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Sound) IMG_Sound->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
+    forbid->SetActive(off);
+  if (FG_Sound) FG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
+  if (IMG_Sound) IMG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
 }
 
 void PauseUICtrl::UpdateMusic() {
-  const bool on = SoundManager::Instance == nullptr || SoundManager::Instance->GetMusic();
+  // The bar across the button and the dark faces say the music is off, as
+  // the settings window's switch does.
+  const bool off = SoundManager::Instance != nullptr && !SoundManager::Instance->GetMusic();
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Music/Button_Music/fg/Image_forbid"))
-    forbid->SetActive(on);
-  if (FG_Music) FG_Music->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Music) IMG_Music->SetSprite(SpriteManager::GetUICommon(on ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
+    forbid->SetActive(off);
+  if (FG_Music) FG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
+  if (IMG_Music) IMG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
 }
 
 void PauseUICtrl::LayoutRow(engine::ScrollRect* rect, engine::RectTransform* content, int n, float templateWidth) {
