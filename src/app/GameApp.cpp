@@ -535,11 +535,16 @@ void GameApp::Finish() {
   // it encrypts with are torn down. It writes what is still dirty, or gives
   // up after a few quick tries and keeps the last good files.
   bool keptCopies = true;
-  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown(&keptCopies);
+  std::string runEnd;
+  bool saved = !LocalSave::HasInstance() || LocalSave::Shutdown(&keptCopies, &runEnd);
   saved = engine::PlayerPrefs::Save() && saved;
   if (!saved) {
+    // A run's end whose loot did not reach the disk says what became of it:
+    // "the last good save" would not tell the player where the loot went.
     std::fprintf(stderr, "roomfall: the data folder '%s' did not take the last changes; %s\n", options_.dataDir.c_str(),
-                 keptCopies ? "the last good save is kept" : "some of them have no earlier copy");
+                 !runEnd.empty() ? runEnd.c_str()
+                 : keptCopies    ? "the last good save is kept"
+                                 : "some of them have no earlier copy");
     if (exitCode_ == 0) exitCode_ = 1;
   }
   // A tour stopped by --frames or a signal did not open everything.

@@ -8,6 +8,7 @@
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "maps/CameraControlM.h"
+#include "maps/RunLootSave.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResetRegistry.h"
@@ -164,7 +165,12 @@ void BattleModuleMediator::OnRegisterEvery() {
 }
 
 void BattleModuleMediator::OnHandleNotification(const Notification& notification) {
-  if (notification.Name == "BATTLE_GAMEOVER") GameLogic::BattleData().SetRunOver();
+  // The run is over: its loot is the player's now, not at the tear-down,
+  // however long the game-over screen stays.
+  if (notification.Name == "BATTLE_GAMEOVER") {
+    GameLogic::BattleData().SetRunOver();
+    RunLootSave::CommitRun(GameLogic::BattleData());
+  }
   if (Current()) Current()->OnHandleNotification(notification);
 }
 

@@ -417,7 +417,18 @@ void MapCreator::LoadRoomLayout() {
   const std::string wantedId = MapID;
   const std::string wanted = why;
   MapID = "firstroom";
-  if (LoadLayout(MapID, layout_, &why)) return;
+  if (LoadLayout(MapID, layout_, &why)) {
+    // The run goes on in the first room's layout, which holds no fight: a
+    // run of such rooms would clear its chapter having fought nothing, so
+    // the stand-in is a fault of the content too.
+    if (wantedId != MapID) {
+      RoomContentFault::Note(
+          fmt::format("the layout {0} of room {1} cannot be read ({2}); the first room's layout "
+                      "stands in",
+                      wantedId, roomid, wanted));
+    }
+    return;
+  }
   // Not even the first room: an empty room of the smallest size, so the
   // run goes on with every cell free.
   Zek::link::SdkManager::Bugly_Report("MapCreator_Init",

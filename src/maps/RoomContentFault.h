@@ -1,7 +1,8 @@
-// The first reason the content could not make a room: no layout of the room,
-// nor of the first room, could be read, or the chapter lists no rooms. The
-// game goes on with its fallback room; a headless run stops on it with the
-// cause instead of walking rooms that the content does not hold.
+// The first reason the content could not make a room: the layout of a room
+// could not be read (the first room's stands in), nor even the first room's,
+// or the chapter lists no rooms. The game goes on with its fallback room; a
+// headless run stops on it with the cause instead of walking rooms that the
+// content does not hold (and clearing a chapter it never fought).
 #pragma once
 
 #include <string>

@@ -19,6 +19,7 @@
 #include "save/net/NetManager.h"
 #include "save/parts/SaveData.h"
 #include "save/snapshot/BattleInBase.h"
+#include "save/snapshot/RunEndPayment.h"
 #include "save/snapshot/SnapshotWriteSystem.h"
 #include "tables/queries/DropRolls.h"
 
@@ -35,10 +36,20 @@ class SaveFrameSystem final : public engine::EngineSystem {
     engine::Application::quitting().Remove(engine::Callback<void()>(this, "LocalSave.quit", [] {}));
     engine::Engine::Instance().RemoveSystem(this);
   }
-  void EndOfFrame() override { save_.CaptureDirty(); }
+  void EndOfFrame() override {
+    save_.CaptureDirty();
+    if (soon_) {
+      soon_ = false;
+      save_.Writer().Wake();
+    }
+    save_.RunEnd().Step();
+  }
+  // The next capture is woken to the writer at once.
+  void WriteSoon() { soon_ = true; }
 
  private:
   LocalSave& save_;
+  bool soon_ = false;
 };
 
 namespace {
@@ -91,22 +102,33 @@ LocalSave& LocalSave::Instance() {
 
 bool LocalSave::HasInstance() { return Slot() != nullptr; }
 
-bool LocalSave::Shutdown(bool* keptCopies) {
+bool LocalSave::Shutdown(bool* keptCopies, std::string* runEndNote) {
   auto& slot = Slot();
   if (keptCopies != nullptr) *keptCopies = true;
+  if (runEndNote != nullptr) runEndNote->clear();
   if (!slot) return true;
   // The snapshot's scheduled write (a cleared run's among them) is a change
   // like any other: it goes to the writer before the writer stops.
   slot->WritePendingSnapshot();
+  // A run's end on its way to disk takes its last steps: its loot, then the
+  // snapshot without it (left there, the next start only checks it).
+  for (int step = 0; step < 2 && slot->runEnd_->Pending(); ++step) {
+    if (!slot->writer_->Flush(std::chrono::milliseconds(2000))) break;
+    slot->runEnd_->Step();
+  }
   const bool written = slot->writer_->Stop();
   if (keptCopies != nullptr) *keptCopies = slot->writer_->UnsavedWithoutCopy() == 0;
+  if (runEndNote != nullptr) *runEndNote = slot->runEnd_->UnsavedNote();
   slot.reset();
   return written;
 }
 
 void LocalSave::SetWriterIdle(std::chrono::milliseconds idle) { WriterIdle() = idle; }
 
-LocalSave::LocalSave() : mSaveData(std::make_unique<SaveData>(*this)), writer_(std::make_unique<SaveWriter>()) {
+LocalSave::LocalSave()
+    : mSaveData(std::make_unique<SaveData>(*this)),
+      writer_(std::make_unique<SaveWriter>()),
+      runEnd_(std::make_unique<RunEndPayment>(*this)) {
   BindSnapshotFiles();
 }
 
@@ -178,9 +200,20 @@ void LocalSave::Install() {
 
 void LocalSave::BindSnapshotFiles() {
   // The run snapshot goes through the save files' codec and atomic replace.
+  // Fields of the wrong kind take their previous copy's values, as the main
+  // file's do: the snapshot is read once here to find them.
   readSnapshotFile = [](const std::string& name) {
-    SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));
-    return result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string();
+    const std::filesystem::path path = SaveFiles::FullPath(name);
+    SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(path);
+    if (result.outcome != SaveFiles::ReadOutcome::Record) return std::string();
+    LocalSaveParts::BattleInBase read;
+    savejson::PreviousCopy copy(result.previous ? &*result.previous : nullptr);
+    read.FromJson(result.record);
+    if (!copy.Damaged()) return result.record.dump();
+    nlohmann::ordered_json mended = nlohmann::ordered_json::object();
+    read.ToJson(mended);
+    SaveFiles::MendDamaged(path, result, copy.Refused(), copy.Repaired(), mended);
+    return mended.dump();
   };
   // The snapshot's due write goes to the writer thread, which encrypts,
   // fsyncs and then replaces the file; the main thread only marks it, and
@@ -190,6 +223,7 @@ void LocalSave::BindSnapshotFiles() {
     return true;
   };
   writeSnapshotFile = [this](const std::string&, const std::string&) { return markSnapshotDue(); };
+  writeSoon = [this] { WriteSoon(); };
 }
 
 void LocalSave::InitData() {
@@ -209,6 +243,8 @@ void LocalSave::InitData() {
   // plain members, so they are prepared once the tables can be read.
   mHarvest->Init();
   mShop->Init();
+  // A run that ended before the game was stopped has its loot paid now, once.
+  runEnd_->SettleLeftOver();
   if (!snapshotSystem_) {
     snapshotSystem_ = std::make_unique<SnapshotWriteSystem>(*this);
     engine::Engine::Instance().AddSystem(snapshotSystem_.get());
@@ -263,6 +299,9 @@ void LocalSave::BindWriterSources() {
     const std::filesystem::path& path = BattleInPath();
     if (into.path.native() != path.native()) into.path = path;
     savejson::AppendValue(into.json, *mBattleIn);
+    // Whether the record holds a run to resume, for the quit's account of
+    // a run's end not yet on disk.
+    into.tag = mBattleIn->GetHaveBattle() && mBattleIn->TmxID && !mBattleIn->TmxID->empty() ? 1 : 0;
     return true;
   });
 }
@@ -279,6 +318,17 @@ const std::filesystem::path& LocalSave::BattleInPath() {
 }
 
 void LocalSave::DoThreadSave(EThreadWriteType type) { writer_->DoThreadSave(type); }
+
+void LocalSave::PayRunEnd(int64_t gold, std::vector<EquipOne> items) {
+  runEnd_->Pay(gold, std::move(items));
+  // The run's end reaches the disk within the frame, not at the writer's
+  // next look.
+  WriteSoon();
+}
+
+void LocalSave::WriteSoon() {
+  if (frameSystem_) frameSystem_->WriteSoon();
+}
 
 void LocalSave::CaptureDirty() { writer_->Capture(); }
 
@@ -309,8 +359,18 @@ void LocalSave::InitEditorInfo() {
 }
 
 void LocalSave::InitEquips() {
-  SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath("localequip.txt"));
-  LocalSaveParts::InitEquips(result.outcome == SaveFiles::ReadOutcome::Record ? result.record.dump() : std::string());
+  const std::filesystem::path path = SaveFiles::FullPath("localequip.txt");
+  SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(path);
+  const bool read = result.outcome == SaveFiles::ReadOutcome::Record;
+  // Items of the wrong kind take their previous copy's values, as the main
+  // file's fields do.
+  savejson::PreviousCopy copy(read && result.previous ? &*result.previous : nullptr);
+  LocalSaveParts::InitEquips(read ? result.record.dump() : std::string());
+  if (read && copy.Damaged() && mEquip) {
+    nlohmann::ordered_json mended = nlohmann::ordered_json::object();
+    mEquip->ToJson(mended);
+    SaveFiles::MendDamaged(path, result, copy.Refused(), copy.Repaired(), mended);
+  }
 }
 
 void LocalSave::InitAchieve() {

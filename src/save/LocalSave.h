@@ -27,6 +27,7 @@
 #include "save/SaveWriter.h"
 
 class LocalSaveBase;
+class RunEndPayment;
 class SaveFrameSystem;
 class SnapshotWriteSystem;
 
@@ -97,8 +98,10 @@ class LocalSave : public LocalSaveParts {
   // Writes what is dirty, ends the writer and drops the instance, so the next
   // Instance() loads from the files again. Runs at application quit and at
   // process exit. Answers whether everything dirty was written; `keptCopies`
-  // (when given) whether every file not written still has an earlier copy.
-  static bool Shutdown(bool* keptCopies = nullptr);
+  // (when given) whether every file not written still has an earlier copy;
+  // `runEndNote` (when given) what became of a run's end whose loot is not
+  // on disk (RunEndPayment::UnsavedNote; empty when nothing is owed).
+  static bool Shutdown(bool* keptCopies = nullptr, std::string* runEndNote = nullptr);
   // How long the idle writer waits between looks (2 s unless changed; a
   // change applies to writers started afterwards).
   static void SetWriterIdle(std::chrono::milliseconds idle);
@@ -130,6 +133,15 @@ class LocalSave : public LocalSaveParts {
   // writer has written everything.
   bool FlushNow(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
   SaveWriter& Writer() { return *writer_; }
+
+  // ---- A run's end ---------------------------------------------------------
+  // The run is over: its gold and items are paid, and the run snapshot no
+  // longer offers it, as one durable step (RunEndPayment).
+  void PayRunEnd(int64_t gold, std::vector<EquipOne> items);
+  RunEndPayment& RunEnd() { return *runEnd_; }
+  // What the next capture (the end of this frame) hands the writer is
+  // written at once.
+  void WriteSoon();
 
   // ---- Named script callbacks ------------------------------------------------
   using NamedCallback = std::function<void(int32_t, const std::string&)>;
@@ -282,6 +294,7 @@ class LocalSave : public LocalSaveParts {
   std::unique_ptr<SaveData> mSaveData;
   std::map<std::string, NamedCallback> mCallBackDict;
   std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<RunEndPayment> runEnd_;
   std::filesystem::path battlePath_;
   uint64_t battlePathUser_ = 0;
   std::string battlePathFolder_;

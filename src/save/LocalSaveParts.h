@@ -45,6 +45,7 @@ class LocalSaveParts {
   class FakeStageDrop;
   class BattleInBase;
   struct SkillDataOne;
+  struct RunEnd;
   class TimeBoxData;
   class ShopLocal;
   class HarvestData;
@@ -399,6 +400,9 @@ class LocalSaveParts {
   // takes the record itself when it writes (the save model's writer thread);
   // no text is made for writeSnapshotFile then.
   std::function<bool()> markSnapshotDue;
+  // Asks for what is marked to reach the disk now rather than at the
+  // writer's next look (a run's first room, a run's end).
+  std::function<void()> writeSoon;
   std::string snapshotFolder;
 
  private:

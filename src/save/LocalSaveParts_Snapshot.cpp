@@ -100,6 +100,15 @@ void LocalSaveParts::BattleIn_InGame(bool mainChapterRun) {
     BattleIn_Mode = kMainChapters;
     SaveExtra->battleinmode = kMainChapters;
     SaveExtra->Refresh();
+    // The run's first room step goes to disk at once, not at the end of a
+    // 10 s window: from its first room on, a run a kill ends is a run to
+    // resume.
+    if (mBattleIn->AwaitsFirstWrite()) {
+      mBattleIn->ForceRefresh();
+      mBattleIn->WritePending();
+      if (writeSoon) writeSoon();
+      return;
+    }
   } else {
     mBattleIn->SetHaveBattle(false, true);
   }

@@ -66,5 +66,11 @@ void SaveFileWriter::KeepPrevious(const fs::path& path) {
   if (ec || ::rename(staging_.c_str(), backup_.c_str()) != 0) {
     ::unlink(staging_.c_str());
     engine::Log::Warning("SaveFiles: the previous copy of " + path.string() + " could not be kept");
+    return;
   }
+  // When "<path>.bak" already was a link to the file (a kill between the two
+  // renames of an earlier write leaves them so), the rename between two
+  // links of one file does nothing and the staging name stays: it goes now.
+  // After a real rename the name is gone and this does nothing.
+  ::unlink(staging_.c_str());
 }

@@ -118,6 +118,11 @@ SaveFiles::ReadResult SaveFiles::ReadXmlFile(const fs::path& path, const Usable&
   if (auto record = ReadRecordFile(path, usable, decrypted, why)) {
     result.outcome = ReadOutcome::Record;
     result.record = std::move(*record);
+    if (fs::exists(backup, ec)) {
+      std::string backupWhy;
+      bool backupDecrypted = false;
+      result.previous = ReadRecordFile(backup, usable, backupDecrypted, backupWhy);
+    }
     if (!decrypted) {
       // Read as it is, but not taken for a copy the writer made: it goes
       // aside, so the next write leaves "<name>.bak" as it was.
@@ -173,6 +178,23 @@ bool SaveFiles::WriteFileAtomic(const fs::path& path, std::string_view bytes, st
 
 bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std::string* error) {
   return SaveFileWriter().Write(path, json, error);
+}
+
+void SaveFiles::MendDamaged(const fs::path& path, const ReadResult& result, int32_t refused, int32_t repaired,
+                            const nlohmann::ordered_json& mended) {
+  // Read from its copy, the file was kept aside already (or is missing).
+  fs::path aside = result.keptAsideAs;
+  if (!result.fromBackup && aside.empty()) aside = KeepAside(path);
+  std::string error;
+  const bool written = (result.fromBackup || !aside.empty()) && CreateWriteXML(path, SerializeObject(mended), &error);
+  std::string line = path.filename().string() + " held " + std::to_string(refused + repaired) +
+                     (refused + repaired == 1 ? " value" : " values") + " of the wrong kind (" +
+                     std::to_string(repaired) + " taken from its previous copy, " + std::to_string(refused) +
+                     " left at their defaults)";
+  if (!aside.empty()) line += "; the file is kept as " + aside.filename().string();
+  line += written ? "; the mended record is written in its place" : "; the mended record is not written yet";
+  if (!error.empty()) line += " (" + error + ")";
+  Zek::link::SdkManager::Bugly_Report("SaveFiles", line);
 }
 
 fs::path SaveFiles::KeepAside(const fs::path& path) {

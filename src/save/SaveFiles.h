@@ -9,6 +9,7 @@
 // as it was.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +17,8 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "save/SaveJson.h"
 
 class SaveFiles {
  public:
@@ -53,6 +56,9 @@ class SaveFiles {
     nlohmann::json record;              // the object when outcome is Record
     std::filesystem::path keptAsideAs;  // when the file was unusable
     bool fromBackup = false;            // the record is the "<name>.bak" copy
+    // The record of "<name>.bak" when the file itself was read and that
+    // copy reads too: its values stand in for fields of the wrong kind.
+    std::optional<nlohmann::json> previous;
   };
   // Answers whether a parsed record holds what its type cannot do without;
   // a record it refuses counts as an unusable file.
@@ -69,14 +75,31 @@ class SaveFiles {
   // Fills `record` (already holding its constructed defaults) from the file
   // of that name; keys absent from the file keep their defaults. A record
   // type with a static Usable(json) refuses files without its essentials.
+  // A field of the wrong kind takes its value from "<name>.bak" where that
+  // copy holds it of the right kind, else keeps its default; a file with
+  // such fields is replaced by the record as read (MendDamaged).
   template <class Record>
   static ReadOutcome GetXml(std::string_view name, Record& record) {
     Usable usable;
     if constexpr (requires(const nlohmann::json& j) { Record::Usable(j); }) usable = &Record::Usable;
-    ReadResult result = ReadXmlFile(FullPath(name), usable);
-    if (result.outcome == ReadOutcome::Record) record.FromJson(result.record);
+    const std::filesystem::path path = FullPath(name);
+    ReadResult result = ReadXmlFile(path, usable);
+    if (result.outcome != ReadOutcome::Record) return result.outcome;
+    savejson::PreviousCopy copy(result.previous ? &*result.previous : nullptr);
+    record.FromJson(result.record);
+    if (copy.Damaged()) {
+      nlohmann::ordered_json mended = nlohmann::ordered_json::object();
+      record.ToJson(mended);
+      MendDamaged(path, result, copy.Refused(), copy.Repaired(), mended);
+    }
     return result.outcome;
   }
+  // A file read with fields of the wrong kind (`refused` kept their default,
+  // `repaired` took the previous copy's value): the file goes aside (unless
+  // it went already) so that "<name>.bak" stays as it is, the record as read
+  // is written in its place at once, and one line says so.
+  static void MendDamaged(const std::filesystem::path& path, const ReadResult& result, int32_t refused,
+                          int32_t repaired, const nlohmann::ordered_json& mended);
   // The decrypted text of a save-folder file, for callers that parse it
   // themselves; empty when missing or when it does not decrypt.
   static std::string GetXmlFileString(std::string_view name);

@@ -4,8 +4,10 @@
 // emits them in that order and the reader fills only the keys present, so
 // absent keys keep the constructed defaults, unknown keys are ignored and an
 // explicit null keeps the default. A value of the wrong kind keeps the
-// default too and is reported: each part read reports its refused fields
-// once, through the services' error report; nothing throws.
+// default too, or, while a file is read with its previous copy at hand
+// (PreviousCopy), takes that copy's value of the same field when that one is
+// of the right kind; each part read reports such fields once, through the
+// services' error report; nothing throws.
 #pragma once
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -99,6 +102,17 @@ NamedKeys<Map> Named(Map& map,
   return {map, names};
 }
 
+// A count that is never below 0 (a currency total): a negative stored value
+// is of the wrong kind.
+template <class Number>
+struct NotNegative {
+  Number& number;
+};
+template <class Number>
+NotNegative<Number> NonNegative(Number& number) {
+  return {number};
+}
+
 template <class T>
 struct IsShape : std::false_type {};
 template <auto Key, class List>
@@ -107,11 +121,93 @@ template <class Text>
 struct IsShape<NullWhenEmpty<Text>> : std::true_type {};
 template <class Map>
 struct IsShape<NamedKeys<Map>> : std::true_type {};
+template <class Number>
+struct IsShape<NotNegative<Number>> : std::true_type {};
+
+// While a record file is read: the record of the copy the last write kept
+// beside it ("<name>.bak"), whose values stand in for the fields of the
+// wrong kind, and the tally of the fields that were of the wrong kind. Set
+// around the reading of one file, on the reading thread; nested, the inner
+// one holds.
+class PreviousCopy {
+ public:
+  // `record` may be null: the file has no readable copy, and a wrong field
+  // keeps its default (it is still counted).
+  explicit PreviousCopy(const nlohmann::json* record);
+  ~PreviousCopy();
+  PreviousCopy(const PreviousCopy&) = delete;
+  PreviousCopy& operator=(const PreviousCopy&) = delete;
+
+  // Fields that kept their default, and fields that took the copy's value.
+  int32_t Refused() const { return refused_; }
+  int32_t Repaired() const { return repaired_; }
+  // Whether the file read held any field of the wrong kind.
+  bool Damaged() const { return refused_ + repaired_ > 0; }
+
+  // The one set on this thread, or null.
+  static PreviousCopy* Current();
+  // The previous copy's value matching the JSON value being read now.
+  static const nlohmann::json*& Node();
+  void Count(int32_t refused, int32_t repaired) {
+    refused_ += refused;
+    repaired_ += repaired;
+  }
+
+ private:
+  PreviousCopy* outer_;
+  const nlohmann::json* outerNode_;
+  int32_t refused_ = 0;
+  int32_t repaired_ = 0;
+};
+
+inline PreviousCopy*& CurrentPreviousCopy() {
+  thread_local PreviousCopy* current = nullptr;
+  return current;
+}
+inline const nlohmann::json*& PreviousCopy::Node() {
+  thread_local const nlohmann::json* node = nullptr;
+  return node;
+}
+inline PreviousCopy::PreviousCopy(const nlohmann::json* record) : outer_(CurrentPreviousCopy()), outerNode_(Node()) {
+  CurrentPreviousCopy() = this;
+  Node() = record;
+}
+inline PreviousCopy::~PreviousCopy() {
+  CurrentPreviousCopy() = outer_;
+  Node() = outerNode_;
+}
+inline PreviousCopy* PreviousCopy::Current() { return CurrentPreviousCopy(); }
+
+// Points the previous copy at the value matching the one about to be read
+// (null where it has none), for the time of one read.
+class PreviousNode {
+ public:
+  explicit PreviousNode(const nlohmann::json* node) : saved_(PreviousCopy::Node()) { PreviousCopy::Node() = node; }
+  ~PreviousNode() { PreviousCopy::Node() = saved_; }
+  PreviousNode(const PreviousNode&) = delete;
+  PreviousNode& operator=(const PreviousNode&) = delete;
+
+  // The entry `key` of the object `node`, or null.
+  static const nlohmann::json* Entry(const nlohmann::json* node, const std::string& key) {
+    if (node == nullptr || !node->is_object()) return nullptr;
+    const auto it = node->find(key);
+    return it == node->end() || it->is_null() ? nullptr : &*it;
+  }
+
+ private:
+  const nlohmann::json* saved_;
+};
+
+// The mark after a field's path that took its value from the previous copy.
+inline constexpr const char* kFromPreviousCopy = " (from the previous copy)";
 
 template <class T>
 nlohmann::ordered_json ToValue(const T& value);
 template <class T>
 bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& refused);
+template <class T>
+bool ReadEntry(const nlohmann::json& element, const nlohmann::json* before, T& item, std::vector<std::string>& inner,
+               const std::string& key, std::vector<std::string>& refused);
 
 struct Writer {
   nlohmann::ordered_json& out;
@@ -123,9 +219,13 @@ struct Writer {
 
 // Reads the fields present; `refused` collects the names (with the path
 // into nested records and lists) of the values that kept their default.
+// A field refused here that the previous copy (PreviousCopy) holds of the
+// right kind takes that value and is listed with the mark kFromPreviousCopy.
 struct Reader {
   const nlohmann::json& in;
   std::vector<std::string>& refused;
+  // The previous copy's object matching `in` (null when there is none).
+  const nlohmann::json* previous = PreviousCopy::Node();
   template <class T>
   void operator()(const char* name, T&& value) {
     auto it = in.find(name);
@@ -133,8 +233,22 @@ struct Reader {
     if constexpr (!IsOptional<std::remove_cvref_t<T>>::value) {
       if (it->is_null()) return;
     }
+    const nlohmann::json* before = PreviousNode::Entry(previous, name);
     std::vector<std::string> inner;
-    if (!FromValue(*it, value, inner)) refused.emplace_back(name);
+    bool read = false;
+    {
+      PreviousNode scope(before);
+      read = FromValue(*it, value, inner);
+    }
+    if (!read) {
+      std::vector<std::string> ignored;
+      PreviousNode scope(nullptr);
+      if (before != nullptr && FromValue(*before, value, ignored)) {
+        refused.push_back(std::string(name) + kFromPreviousCopy);
+      } else {
+        refused.emplace_back(name);
+      }
+    }
     for (auto& path : inner) refused.push_back(std::string(name) + (path.front() == '[' ? "" : ".") + path);
   }
 };
@@ -269,6 +383,9 @@ bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& ref
     } else if constexpr (IsVector<T>::value) {
       if (!in.is_array()) return false;
       T items;
+      // A list's entries shift: the previous copy's entry at an index need
+      // not be the same entry, so none stands in for a wrong one.
+      PreviousNode none(nullptr);
       for (size_t i = 0; i < in.size(); ++i) {
         typename T::value_type item{};
         std::vector<std::string> inner;
@@ -283,14 +400,15 @@ bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& ref
       return true;
     } else if constexpr (IsMap<T>::value) {
       if (!in.is_object()) return false;
+      const nlohmann::json* previous = PreviousCopy::Node();
       for (const auto& [key, element] : in.items()) {
         typename T::mapped_type item{};
         std::vector<std::string> inner;
         const auto k = KeyFrom<typename T::key_type>(key);
-        if (k && FromValue(element, item, inner)) {
-          value[*k] = std::move(item);
-        } else {
+        if (!k) {
           refused.push_back(key);
+        } else if (ReadEntry(element, PreviousNode::Entry(previous, key), item, inner, key, refused)) {
+          value[*k] = std::move(item);
         }
         for (auto& path : inner) refused.push_back(key + "." + path);
       }
@@ -299,6 +417,39 @@ bool FromValue(const nlohmann::json& in, T& value, std::vector<std::string>& ref
       static_assert(sizeof(T) == 0, "no JSON form for this field type");
     }
   }
+}
+
+// Reads one entry of an object keyed by name (a map, a keyed list) with the
+// previous copy's entry of the same key at hand; false, with the key listed
+// in `refused`, when neither is of the right kind.
+template <class T>
+bool ReadEntry(const nlohmann::json& element, const nlohmann::json* before, T& item, std::vector<std::string>& inner,
+               const std::string& key, std::vector<std::string>& refused) {
+  {
+    PreviousNode scope(before);
+    if (FromValue(element, item, inner)) return true;
+  }
+  std::vector<std::string> ignored;
+  PreviousNode scope(nullptr);
+  if (before != nullptr && FromValue(*before, item, ignored)) {
+    refused.push_back(key + kFromPreviousCopy);
+    return true;
+  }
+  refused.push_back(key);
+  return false;
+}
+
+template <class Number>
+nlohmann::ordered_json ShapeToValue(const NotNegative<Number>& shape) {
+  return shape.number;
+}
+
+template <class Number>
+bool ShapeFromValue(const nlohmann::json& in, NotNegative<Number>& shape, std::vector<std::string>& refused) {
+  std::remove_const_t<Number> number{};
+  if (!FromValue(in, number, refused) || number < 0) return false;
+  shape.number = number;
+  return true;
 }
 
 template <auto Key, class List>
@@ -318,15 +469,14 @@ nlohmann::ordered_json ShapeToValue(const KeyedBy<Key, List>& shape) {
 template <auto Key, class List>
 bool ShapeFromValue(const nlohmann::json& in, KeyedBy<Key, List>& shape, std::vector<std::string>& refused) {
   if (!in.is_object()) return false;
+  const nlohmann::json* previous = PreviousCopy::Node();
   std::remove_const_t<List> items;
   for (const auto& [key, element] : in.items()) {
     typename std::remove_const_t<List>::value_type item{};
     std::vector<std::string> inner;
-    if (FromValue(element, item, inner)) {
+    if (ReadEntry(element, PreviousNode::Entry(previous, key), item, inner, key, refused)) {
       if constexpr (std::is_same_v<std::decay_t<decltype(item.*Key)>, std::string>) item.*Key = key;
       items.push_back(std::move(item));
-    } else {
-      refused.push_back(key);
     }
     for (auto& path : inner) refused.push_back(key + "." + path);
   }
@@ -359,17 +509,14 @@ nlohmann::ordered_json ShapeToValue(const NamedKeys<Map>& shape) {
 template <class Map>
 bool ShapeFromValue(const nlohmann::json& in, NamedKeys<Map>& shape, std::vector<std::string>& refused) {
   if (!in.is_object()) return false;
+  const nlohmann::json* previous = PreviousCopy::Node();
   std::remove_const_t<Map> map;
   for (const auto& [key, name] : shape.names) {
     auto it = in.find(name);
     if (it == in.end() || it->is_null()) continue;
     typename std::remove_const_t<Map>::mapped_type item{};
     std::vector<std::string> inner;
-    if (FromValue(*it, item, inner)) {
-      map[key] = std::move(item);
-    } else {
-      refused.emplace_back(name);
-    }
+    if (ReadEntry(*it, PreviousNode::Entry(previous, name), item, inner, name, refused)) map[key] = std::move(item);
     for (auto& path : inner) refused.push_back(std::string(name) + "." + path);
   }
   shape.map = std::move(map);
@@ -378,16 +525,39 @@ bool ShapeFromValue(const nlohmann::json& in, NamedKeys<Map>& shape, std::vector
 
 // Reads `fields` of a part from `in` and reports what kept its default,
 // once: "<part>: a stored value of the wrong kind kept its default: a, b.c".
+// A field that took the previous copy's value is named in a report of its
+// own: "<part>: a stored value of the wrong kind took the previous copy's
+// value: d".
 template <class Visitable>
 void ReadPart(const char* part, const nlohmann::json& in, Visitable&& visitFields) {
   std::vector<std::string> refused;
   Reader reader{in, refused};
   visitFields(reader);
   if (refused.empty()) return;
-  std::string names;
-  for (const auto& name : refused) names += (names.empty() ? "" : ", ") + name;
-  Zek::link::SdkManager::Bugly_Report(
-      "LocalSave.FromJson", std::string(part) + ": a stored value of the wrong kind kept its default: " + names);
+  std::string kept;
+  std::string taken;
+  int32_t keptCount = 0;
+  int32_t takenCount = 0;
+  const std::string_view mark(kFromPreviousCopy);
+  for (const auto& name : refused) {
+    if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0) {
+      taken += (taken.empty() ? "" : ", ") + name.substr(0, name.size() - mark.size());
+      ++takenCount;
+    } else {
+      kept += (kept.empty() ? "" : ", ") + name;
+      ++keptCount;
+    }
+  }
+  if (PreviousCopy* copy = PreviousCopy::Current()) copy->Count(keptCount, takenCount);
+  if (!kept.empty()) {
+    Zek::link::SdkManager::Bugly_Report(
+        "LocalSave.FromJson", std::string(part) + ": a stored value of the wrong kind kept its default: " + kept);
+  }
+  if (!taken.empty()) {
+    Zek::link::SdkManager::Bugly_Report(
+        "LocalSave.FromJson",
+        std::string(part) + ": a stored value of the wrong kind took the previous copy's value: " + taken);
+  }
 }
 
 }  // namespace savejson

@@ -147,6 +147,11 @@ void AppendShape(std::string& out, const NullWhenEmpty<Text>& shape) {
   }
 }
 
+template <class Number>
+void AppendShape(std::string& out, const NotNegative<Number>& shape) {
+  AppendValue(out, shape.number);
+}
+
 template <class Map>
 void AppendShape(std::string& out, const NamedKeys<Map>& shape) {
   out.push_back('{');

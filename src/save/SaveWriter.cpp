@@ -10,7 +10,9 @@
 
 namespace {
 
-// The order in which the writer takes dirty files (eLocal before eNet).
+// The order in which the writer takes dirty files (eLocal before eNet). The
+// run snapshot comes first: a run's end is in it before the loot it pays is
+// in the main file and the bag.
 constexpr std::array<SaveWriteType, 4> kWriteOrder = {SaveWriteType::eBattle, SaveWriteType::eEquip,
                                                       SaveWriteType::eLocal, SaveWriteType::eNet};
 // Tries left for a failing file once the writer is asked to stop.
@@ -66,7 +68,9 @@ void SaveWriter::Capture() {
       // source with nothing to write leaves it.
       Slot& slot = SlotOf(type);
       slot.capture.json.clear();
+      slot.capture.tag = 0;
       if (source->second(slot.capture)) {
+        slot.capture.serial = ++captured_[static_cast<std::size_t>(type)];
         std::swap(slot.snapshot, slot.capture);
         slot.pending = true;
       } else {
@@ -85,6 +89,12 @@ void SaveWriter::Start(std::chrono::milliseconds idle) {
   idle_ = idle;
   quit_ = false;
   thread_ = std::thread([this] { Run(); });
+}
+
+void SaveWriter::Wake() {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  wakeNow_ = true;
+  wake_.notify_all();
 }
 
 bool SaveWriter::Running() const {
@@ -150,6 +160,21 @@ int32_t SaveWriter::FailureCount(SaveWriteType type) const {
   return failures_.at(type);
 }
 
+uint64_t SaveWriter::CapturedSerial(SaveWriteType type) const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  return captured_[static_cast<std::size_t>(type)];
+}
+
+uint64_t SaveWriter::WrittenSerial(SaveWriteType type) const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  return written_[static_cast<std::size_t>(type)];
+}
+
+int32_t SaveWriter::WrittenTag(SaveWriteType type) const {
+  std::lock_guard<std::mutex> lock(mThreadDoing);
+  return writtenTag_[static_cast<std::size_t>(type)];
+}
+
 bool SaveWriter::TakeNext(SaveWriteType& type) {
   for (SaveWriteType t : kWriteOrder) {
     Slot& slot = SlotOf(t);
@@ -183,6 +208,8 @@ void SaveWriter::Run() {
       writing_ = false;
       if (ok) {
         ++writes_[type];
+        written_[static_cast<std::size_t>(type)] = snapshot.serial;
+        writtenTag_[static_cast<std::size_t>(type)] = snapshot.tag;
         // The reported failure is over once its own file is written; other
         // files going through meanwhile do not end it (nor report it anew).
         if (!lastReported_.empty() && lastReported_.rfind(snapshot.path.string() + " ", 0) == 0) {

@@ -3,7 +3,9 @@
 // owns the records, Capture serialises every dirty record under the lock, so
 // a record is never read while it changes; the writer thread then encrypts
 // and replaces each captured file, one at a time, in the order eBattle,
-// eEquip, eLocal, eNet. A burst of changes costs one write per file: a newer
+// eEquip, eLocal, eNet; a file that fails is tried again before any later
+// one, so a run snapshot captured with the other files is on disk before
+// them (the run's end relies on it, RunEndPayment). A burst of changes costs one write per file: a newer
 // capture replaces an older one that is not yet written. A failed write
 // keeps the last good file, is reported once per run of failures and retried
 // with a growing pause; it never ends the writer.
@@ -33,6 +35,11 @@ class SaveWriter {
   struct Snapshot {
     std::filesystem::path path;
     std::string json;
+    // A value the source gives the record, kept by the writer with the last
+    // record of its kind it wrote (the run snapshot's: whether it holds a
+    // run to resume).
+    int32_t tag = 0;
+    uint64_t serial = 0;  // the capture's number within its kind, from 1
   };
   // Writes the current record of a kind into `into` (whose storage is kept
   // from one capture to the next, so a capture need not allocate), or
@@ -54,6 +61,9 @@ class SaveWriter {
   // Main thread: serialises every dirty record and hands it to the writer.
   void Capture();
 
+  // Wakes the writer to write what is captured now, without waiting for
+  // it (any thread).
+  void Wake();
   // Starts the writer thread; it looks for work every `idle` while idle.
   void Start(std::chrono::milliseconds idle);
   bool Running() const;
@@ -73,6 +83,14 @@ class SaveWriter {
   // Files written and writes failed since construction, per kind.
   int32_t WriteCount(SaveWriteType type) const;
   int32_t FailureCount(SaveWriteType type) const;
+
+  // The number of the last capture of a kind (0 before the first), and of
+  // the last one written to disk: every change made before a capture of
+  // number N is on disk once WrittenSerial reaches N. With the tag of that
+  // last record written (0 before the first).
+  uint64_t CapturedSerial(SaveWriteType type) const;
+  uint64_t WrittenSerial(SaveWriteType type) const;
+  int32_t WrittenTag(SaveWriteType type) const;
 
  private:
   // One kind's records: the one a source writes into, the captured one
@@ -104,6 +122,9 @@ class SaveWriter {
   std::map<SaveWriteType, Source> sources_;
   std::map<SaveWriteType, int32_t> writes_;
   std::map<SaveWriteType, int32_t> failures_;
+  std::array<uint64_t, kTypes> captured_{};
+  std::array<uint64_t, kTypes> written_{};
+  std::array<int32_t, kTypes> writtenTag_{};
   std::thread thread_;
   std::chrono::milliseconds idle_{2000};
   bool writing_ = false;

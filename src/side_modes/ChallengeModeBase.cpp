@@ -8,6 +8,7 @@
 #include "battle/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
+#include "maps/RunLootSave.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -124,6 +125,9 @@ void ChallengeModeBase::Decide(bool win) {
   KillCountdown();
   engine::Log::Info(std::string("challenge ") + std::to_string(mActivity.ID) + (win ? " reached" : " failed"));
   GameLogic::BattleData().bWin = win;
+  // The run is over here, as at a game over: its loot is the player's now.
+  GameLogic::BattleData().SetRunOver();
+  RunLootSave::CommitRun(GameLogic::BattleData());
   WindowUI::ShowWindow(WindowID::WindowID_GameOver);
 }
 

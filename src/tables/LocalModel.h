@@ -194,8 +194,12 @@ class LocalModel {
 
   // Whether the file is there and holds a row count ReadRows accepts (the
   // faults it reports before reading a row).
+  // A count of 0 before more bytes (a zero-filled file) is read, and so
+  // reported, at once too.
   static bool CountReadable(const std::optional<TableSource::Bytes>& bytes) {
-    return bytes && bytes->size() >= 4 && GetBeanCount(bytes->data()) >= 0;
+    if (!bytes || bytes->size() < 4) return false;
+    const int32_t count = GetBeanCount(bytes->data());
+    return count > 0 || (count == 0 && bytes->size() == 4);
   }
 
   // Builds the records kept for first use (once).
@@ -244,6 +248,10 @@ class LocalModel {
         _BeanList.push_back(std::move(bean));
         pos = next;
       }
+      // Bytes the rows did not take: a row count short of the rows written,
+      // or a file that is not a table at all (a zero-filled one reads as a
+      // count of 0). The rows read stay; the file is reported as damaged.
+      if (static_cast<size_t>(pos) < bytes->size()) ReportLoadFailure(name, UnreadTail(*bytes, pos, count));
       return true;
     } catch (const TableReadError& e) {
       ReportLoadFailure(name, e.what());
@@ -284,6 +292,15 @@ class LocalModel {
   static std::string RowAt(int32_t index, int32_t offset, int32_t count) {
     return "row " + std::to_string(index + 1) + " of " + std::to_string(count) + " (at byte " + std::to_string(offset) +
            ")";
+  }
+  // What is wrong with a file whose rows end at `end`, before its last byte.
+  static std::string UnreadTail(const TableSource::Bytes& bytes, int32_t end, int32_t count) {
+    const size_t left = bytes.size() - static_cast<size_t>(end);
+    if (std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b == 0; }))
+      return "the file is " + std::to_string(bytes.size()) + " zero bytes: it holds no table";
+    return std::to_string(left) + (left == 1 ? " byte" : " bytes") + " after " +
+           (count == 0 ? std::string("its row count of 0") : "its last row (row " + std::to_string(count) + ")") +
+           (left == 1 ? " is" : " are") + " not read: the file holds more than its row count says";
   }
   static void ReportLoadFailure(const std::string& name, const std::string& what) {
     engine::Log::Error(name + " load error");

@@ -56,10 +56,13 @@ class RunEnd : public ::testing::Test {
     fs::remove_all(dataDir_, ec);
   }
 
-  // Runs the game with `args` on the folder; answers its standard output.
-  std::string Run(const std::string& args) const {
-    const std::string command = std::string(ROOMFALL_EXE) + " --headless --content " + ROOMFALL_RUNTIME_CONTENT_DIR +
-                                " --data-dir " + dataDir_.string() + " " + args + " 2>/dev/null";
+  // Runs the game with `args` on the folder; answers its standard output,
+  // with its error output too when `errors`. `env` goes before the program
+  // ("NAME=value ... ").
+  std::string Run(const std::string& args, const std::string& env = "", bool errors = false) const {
+    const std::string command = env + std::string(ROOMFALL_EXE) + " --headless --content " +
+                                ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " + dataDir_.string() + " " + args +
+                                (errors ? " 2>&1" : " 2>/dev/null");
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return output;
@@ -240,6 +243,59 @@ TEST_F(RunEnd, AWindowClosedMidRunResumesAtItsLastRoom) {
   EXPECT_EQ(WEXITSTATUS(stopped.status), 0) << stopped.output;
   ExpectResumedAtItsLastRoom(RecordOf(stopped.output));
 #endif
+}
+
+// The disk stops taking the main file (as a full disk refuses root too)
+// while a run is played to its end: the run's end and its items reach the
+// disk, its gold waits in the run's snapshot, and the game says so instead
+// of "the last good save is kept". The next start pays the gold, once.
+TEST_F(RunEnd, ADiskThatRefusesTheMainFileKeepsTheRunsGoldForTheNextStart) {
+  Run("--frames 30");
+  const int64_t before = Gold();
+  ASSERT_GE(before, 0);
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string env =
+      std::string("LD_PRELOAD=") + ROOMFALL_REFUSE_CREATE_LIB +
+      " ROOMFALL_REFUSE_CREATE=" + fs::weakly_canonical(dataDir_ / "Save").string() +
+      "/localsave.txt ASAN_OPTIONS=" + (asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
+      "verify_asan_link_order=0 ";
+  const std::string output = Run("--autopilot --seed 1", env, true);
+  const nlohmann::json record = RecordOf(output);
+  ASSERT_TRUE(record.is_object()) << output;
+  ASSERT_GT(record["gold"].get<int64_t>(), 0) << output;
+  EXPECT_NE(output.find("did not take the last changes; the run's loot waits in its snapshot and is paid at the "
+                        "next start\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("last good save is kept"), std::string::npos) << output;
+  EXPECT_EQ(Gold(), before);
+  EXPECT_EQ(Snapshot().value("runEnds", nlohmann::json::array()).size(), 1u) << Snapshot().dump();
+  EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
+
+  for (int start = 0; start < 2; ++start) {
+    Run("--frames 30");
+    EXPECT_EQ(Gold(), before + record["gold"].get<int64_t>()) << start;
+    EXPECT_TRUE(Snapshot().value("runEnds", nlohmann::json::array()).empty()) << Snapshot().dump();
+  }
+}
+
+// The kill soak's short form: the real game killed in the end-of-run window
+// and during the run, a few dozen times (scripts/kill-soak runs a thousand).
+TEST_F(RunEnd, KillsAtTheRunsEndNeitherLoseNorDoubleItsLoot) {
+  const std::string command = std::string("python3 ") + ROOMFALL_SOURCE_DIR +
+                              "/scripts/kill-soak --kills 24 --jobs 3 "
+                              "--seeds 1 --quiet --build " +
+                              ROOMFALL_BINARY_DIR + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::array<char, 4096> buffer{};
+  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("kill-soak: 0 runs lost or paid their loot twice, 0 with torn or left-over files"),
+            std::string::npos)
+      << output;
 }
 
 // A kill in the middle of a write leaves its temporary file; the next start

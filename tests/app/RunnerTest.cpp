@@ -510,6 +510,12 @@ TEST_F(Runner, BrokenScriptsAreReportedAndOnlyAFailingStartMainFailsTheRun) {
       {"no Main.lua", "function StartMain() Framework.LoadScene(1) end", false, 0, "no file 'Main.lua'"},
       {"StartMain never returns", "function StartMain() local i = 0 while true do i = i + 1 end end", true, 1,
        "budget of 200000000 instructions"},
+      // A script can neither lift its budget nor run a command.
+      {"StartMain lifts its budget and never returns",
+       "function StartMain() pcall(debug.sethook) local i = 0 while true do i = i + 1 end end", true, 1,
+       "budget of 200000000 instructions"},
+      {"StartMain runs a command", "function StartMain() os.execute('true') end", true, 1,
+       "os.execute is not available to scripts"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -555,6 +561,17 @@ TEST_F(Runner, ContentThatCannotMakeARoomFailsTheHeadlessRun) {
          });
        },
        1, "roomfall: the content cannot make a room: no layout of room 0 can be read ("},
+      // The first room's layout would stand in for every other: a chapter
+      // that would be cleared without a fight.
+      {"every layout but the first room's cut short",
+       [&](const fs::path& c) {
+         eachFile(c / "Game" / "Map", ".tmx", [](const fs::path& f) {
+           if (f.filename() == "firstroom.tmx") return;
+           const std::string text = ReadAll(f);
+           std::ofstream(f, std::ios::trunc) << text.substr(0, 100);
+         });
+       },
+       1, "roomfall: the content cannot make a room: the layout "},
       {"no Game/Map", [](const fs::path& c) { fs::remove_all(c / "Game" / "Map"); }, 1,
        "roomfall: the content cannot make a room: no layout of room 0 can be read ("},
       {"every table empty",
@@ -598,6 +615,8 @@ TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {
   std::ofstream(tables / "Config_config.bytes", std::ios::binary | std::ios::trunc) << std::string("\0\0\1", 3);
   std::ofstream(tables / "Language_lauguage.bytes", std::ios::binary | std::ios::trunc)
       << std::string("\xff\xff\xff\xfe", 4);
+  // A zero-filled file reads as a count of 0: no table, and said so.
+  std::ofstream(tables / "Achieve_Achieve.bytes", std::ios::binary | std::ios::trunc) << std::string(64, '\0');
 
   const std::filesystem::path output = dataDir_.string() + ".out";
   const pid_t pid = SpawnRoomfall({"--headless", "--frames", "100000000", "--verbose", "--content", content.string(),
@@ -621,8 +640,9 @@ TEST_F(Runner, TablesThatFailedToLoadAreNamedOnceAtTheEndOfStartUp) {
     if (line.find("failed to load") != std::string::npos) said.push_back(line);
   ASSERT_EQ(said.size(), 1u) << text;
   EXPECT_EQ(said[0],
-            "[warning] roomfall: 2 tables failed to load: Config/Binary/ExcelData/Config_config (the file is 3 bytes, "
-            "too short for its 4-byte row count); Config/Binary/ExcelData/Language_lauguage (negative row count -2)")
+            "[warning] roomfall: 3 tables failed to load: Config/Binary/ExcelData/Config_config (the file is 3 bytes, "
+            "too short for its 4-byte row count); Config/Binary/ExcelData/Language_lauguage (negative row count -2); "
+            "Config/Binary/ExcelData/Achieve_Achieve (the file is 64 zero bytes: it holds no table)")
       << text;
   // Said after the main script ran, though the console keeps warnings and info
   // lines in separate streams: the "Main: ready" line is in the output.

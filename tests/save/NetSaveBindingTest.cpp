@@ -171,6 +171,36 @@ TEST_F(NetSaveBindingTest, ADamagedQueueTakesWhatItLostFromItsPreviousCopy) {
   }
 }
 
+// A player without an account queues requests under the device id. A
+// damaged preference file (set aside, the store empty) takes the id with
+// it; its copy in the save folder brings it back, so the queued requests
+// stay this player's and are not dropped as another's.
+TEST_F(NetSaveBindingTest, ADamagedPreferenceFileKeepsTheDeviceIdAndItsQueue) {
+  const std::filesystem::path prefs = dataDir_ / "prefs.json";
+  engine::PlayerPrefs::SetFile(prefs);
+  LocalSave::Instance().SetUserID(LocalSave::LoginType::eInvalid, "", "");
+  LocalSave::Instance().SetServerUserID(0);
+  Restart();
+  const std::string device = NetSaveLink::Get().GetUUID();
+  ASSERT_FALSE(device.empty());
+  auto entry = Grant(9);
+  entry->owner = NetCaches::DeviceOwner();
+  NetManager::mNetCache().Add(entry, false);
+  ASSERT_EQ(NetManager::mNetCache().mList.size(), 1u);
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+
+  savetest::WriteFile(prefs, "{ not json");
+  engine::PlayerPrefs::Load();
+  ASSERT_EQ(engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey), "");
+  Restart();
+  EXPECT_EQ(NetSaveLink::Get().GetUUID(), device);
+  ASSERT_EQ(NetManager::mNetCache().mList.size(), 1u);
+  EXPECT_EQ(std::static_pointer_cast<CReqItemPacket>(NetManager::mNetCache().mList[0]->data)->m_nTransID, 9u);
+  // The preferences hold the id again.
+  EXPECT_EQ(engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey), device);
+  engine::PlayerPrefs::SetFile({});
+}
+
 TEST_F(NetSaveBindingTest, TransactionIdsAndGrantedItemsReachTheSave) {
   LocalSave& save = LocalSave::Instance();
   NetSaveLink::Hooks& link = NetSaveLink::Get();

@@ -189,11 +189,17 @@ TEST_F(PacketFieldsTest, QueueFormReadsAsItAlwaysHas) {
   EXPECT_EQ(item.m_nTransID, 3u);
   EXPECT_EQ(item.m_nCoinAmount, 5u);
   EXPECT_EQ(item.arrayEquipItems.size(), 1u);
+  ASSERT_TRUE(item.FromJson(Json::parse(R"({"m_nTransID":4294967295})")));
+  EXPECT_EQ(item.m_nTransID, 4294967295u);
 
   // A value of the wrong kind, or a record that is not one, is refused (the
   // queue's restore catches it and keeps the entry aside).
-  for (const char* bad : {R"({"m_nTransID":"three"})", R"({"arrayEquipItems":[5]})",
-                          R"({"arrayEquipItems":[{"m_nLevel":"high"}]})", R"({"m_nLife":[1]})"}) {
+  // A number the field cannot hold whole is of the wrong kind too.
+  for (const char* bad :
+       {R"({"m_nTransID":"three"})", R"({"arrayEquipItems":[5]})", R"({"arrayEquipItems":[{"m_nLevel":"high"}]})",
+        R"({"m_nLife":[1]})", R"({"m_nTransID":1e300})", R"({"m_nTransID":1180591620717411303424})",
+        R"({"m_nTransID":4294967296})", R"({"m_nTransID":-1})", R"({"m_nTransID":3.5})", R"({"m_nTransID":true})",
+        R"({"arrayEquipItems":[{"m_nLevel":-7}]})"}) {
     SCOPED_TRACE(bad);
     CReqItemPacket fresh;
     EXPECT_ANY_THROW(fresh.FromJson(Json::parse(bad)));

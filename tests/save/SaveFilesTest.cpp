@@ -17,6 +17,7 @@
 #include "platform/core/FileIO.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "save/equip/EquipData.h"
 #include "save/parts/SaveData.h"
 
 namespace {
@@ -104,14 +105,14 @@ TEST_F(SaveFilesTest, FloatingNumbersInIntegerFields) {
   struct Case {
     const char* json;
     int32_t level;
-    int64_t gold;
+    int64_t exp;
   };
   const Case cases[] = {
-      {R"({"userInfo":{"Level":7.9,"Gold":-2.5}})", 7, -2},
-      {R"({"userInfo":{"Level":1e30,"Gold":1e19}})", 1, 0},
-      {R"({"userInfo":{"Level":-1e30,"Gold":-9.3e18}})", 1, 0},
-      {R"({"userInfo":{"Level":2147483648.0,"Gold":9223372036854775808.0}})", 1, 0},
-      {R"({"userInfo":{"Level":-2147483648.0,"Gold":-9223372036854775808.0}})", INT32_MIN, INT64_MIN},
+      {R"({"userInfo":{"Level":7.9,"Exp":-2.5}})", 7, -2},
+      {R"({"userInfo":{"Level":1e30,"Exp":1e19}})", 1, 0},
+      {R"({"userInfo":{"Level":-1e30,"Exp":-9.3e18}})", 1, 0},
+      {R"({"userInfo":{"Level":2147483648.0,"Exp":9223372036854775808.0}})", 1, 0},
+      {R"({"userInfo":{"Level":-2147483648.0,"Exp":-9223372036854775808.0}})", INT32_MIN, INT64_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -119,7 +120,7 @@ TEST_F(SaveFilesTest, FloatingNumbersInIntegerFields) {
     LocalSave::SaveData data;
     EXPECT_EQ(SaveFiles::GetXml("localsave.txt", data), SaveFiles::ReadOutcome::Record);
     EXPECT_EQ(data.userInfo.Level, c.level);
-    EXPECT_EQ(data.userInfo.Gold, c.gold);
+    EXPECT_EQ(data.userInfo.Exp, c.exp);
   }
 }
 
@@ -329,6 +330,107 @@ TEST_F(SaveFilesTest, AWrongMainFileLoadsThePreviousCopyAndTheNextWriteKeepsIt) 
   EXPECT_EQ(second.userInfo.Gold, 200);
 }
 
+// A field of the wrong kind in the main file ("lots", a number no field
+// holds, a negative currency) takes its value from the previous copy while
+// the rest of the file is read as it stands; the damaged file is kept aside,
+// the mended record is written in its place, and so the next write turns
+// the mended record, never the damaged one, into the copy. Without a copy
+// the field keeps its default.
+TEST_F(SaveFilesTest, AWrongFieldTakesThePreviousCopysValueAndTheCopyStays) {
+  const fs::path backup = dataDir_ / "Save" / "localsave.txt.bak";
+  auto write = [&](const std::string& json) {
+    std::string error;
+    ASSERT_TRUE(SaveFiles::CreateWriteXML(MainFile(), json, &error)) << error;
+  };
+  auto stored = [&](const fs::path& path) {
+    auto record = SaveFiles::DeserializeObject(SaveFiles::DecodeText(savetest::ReadFile(path)));
+    return record ? *record : nlohmann::json::object();
+  };
+  const struct {
+    const char* name;
+    const char* gold;
+    bool withCopy;
+    int64_t loaded;
+  } cases[] = {
+      {"a text", R"("lots")", true, 200},
+      {"beyond the field", "1e300", true, 200},
+      {"two to the seventieth", "1180591620717411303424", true, 200},
+      {"negative", "-5", true, 200},
+      {"a text without a copy", R"("lots")", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalSave::Shutdown();
+    fs::remove_all(dataDir_ / "Save");
+    fs::create_directories(MainFile().parent_path());
+    if (c.withCopy) write(R"({"userInfo":{"Gold":200,"Level":3,"Diamond":40}})");
+    const std::string damaged = std::string(R"({"userInfo":{"Gold":)") + c.gold + R"(,"Level":9,"Diamond":41}})";
+    write(damaged);
+    const std::string damagedBytes = savetest::ReadFile(MainFile());
+    LogCapture log;
+    LocalSave& save = LocalSave::Instance();
+    EXPECT_EQ(save.Data().userInfo.Gold, c.loaded);
+    EXPECT_EQ(save.Data().userInfo.Level, 9);  // the rest is the file's own
+    EXPECT_EQ(save.Data().userInfo.Diamond, 41);
+    EXPECT_TRUE(log.Contains(c.withCopy
+                                 ? "UserInfo: a stored value of the wrong kind took the previous copy's value: Gold"
+                                 : "UserInfo: a stored value of the wrong kind kept its default: Gold"));
+    EXPECT_TRUE(log.Contains(std::string("localsave.txt held 1 value of the wrong kind (") +
+                             (c.withCopy ? "1 taken from its previous copy, 0" : "0 taken from its previous copy, 1") +
+                             " left at their defaults); the file is kept as localsave.txt.bad; the mended record is "
+                             "written in its place"));
+    EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bad"), damagedBytes);
+    EXPECT_EQ(stored(MainFile())["userInfo"].value("Gold", int64_t{-1}), c.loaded);
+    EXPECT_EQ(stored(MainFile())["userInfo"].value("Level", 0), 9);
+    if (c.withCopy) EXPECT_EQ(stored(backup)["userInfo"].value("Level", 0), 3);
+    // The next write keeps the mended record as the copy.
+    save.Data().userInfo.Gold += 5;
+    save.Data().userInfo.Refresh();
+    ASSERT_TRUE(save.FlushNow());
+    EXPECT_EQ(stored(MainFile())["userInfo"].value("Gold", int64_t{-1}), c.loaded + 5);
+    EXPECT_EQ(stored(backup)["userInfo"].value("Gold", int64_t{-1}), c.loaded);
+    EXPECT_EQ(stored(backup)["userInfo"].value("Level", 0), 9);
+  }
+}
+
+// A bag item of the wrong kind takes its previous copy's fields by its
+// unique id; an item the copy lacks keeps its defaults.
+TEST_F(SaveFilesTest, ABagItemOfTheWrongKindTakesItsPreviousCopy) {
+  const fs::path bag = dataDir_ / "Save" / "localequip.txt";
+  fs::create_directories(bag.parent_path());
+  std::string error;
+  ASSERT_TRUE(SaveFiles::CreateWriteXML(bag, R"({"list":{"a":{"EquipID":1001,"Level":4}},"wears":[]})", &error));
+  ASSERT_TRUE(SaveFiles::CreateWriteXML(
+      bag, R"({"list":{"a":{"EquipID":1001,"Level":"x"},"b":{"EquipID":"y","Level":2}},"wears":[]})", &error));
+  LocalSave& save = LocalSave::Instance();
+  save.InitEquips();
+  const auto* a = save.mEquip->GetEquipByUniqueID("a");
+  const auto* b = save.mEquip->GetEquipByUniqueID("b");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->Level, 4);
+  EXPECT_EQ(b->EquipID, 0);
+  EXPECT_EQ(b->Level, 2);
+  EXPECT_TRUE(fs::exists(dataDir_ / "Save" / "localequip.txt.bad"));
+}
+
+// A kill between the two renames of a write leaves the file and its copy as
+// two links to one file; the next write keeps the copy and leaves no staging
+// file behind (a rename between two links of one file does nothing).
+TEST_F(SaveFilesTest, AFileLinkedToItsCopyLeavesNoStagingFile) {
+  std::string error;
+  fs::create_directories(MainFile().parent_path());
+  ASSERT_TRUE(SaveFiles::WriteFileAtomic(MainFile(), "old", &error)) << error;
+  fs::create_hard_link(MainFile(), dataDir_ / "Save" / "localsave.txt.bak");
+  ASSERT_TRUE(SaveFiles::WriteFileAtomic(MainFile(), "new", &error)) << error;
+  EXPECT_EQ(savetest::ReadFile(MainFile()), "new");
+  EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bak"), "old");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dataDir_ / "Save")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"localsave.txt", "localsave.txt.bak"}));
+}
+
 // The reader of every record file never throws: numbers beyond a double in
 // any record give nothing, and every number a field cannot hold keeps its
 // default.
@@ -342,21 +444,21 @@ TEST_F(SaveFilesTest, NumbersNoFieldCanHoldNeverStopTheReader) {
   struct Case {
     const char* json;
     int32_t level;
-    int64_t gold;
+    int64_t exp;
     uint64_t serverUser;
   };
   const Case cases[] = {
-      {R"({"userInfo":{"Level":2147483648,"Gold":9223372036854775808,"ServerUserID":-1}})", 1, 0, 0},
-      {R"({"userInfo":{"Level":-2147483649,"Gold":18446744073709551615,"ServerUserID":18446744073709551615}})", 1, 0,
+      {R"({"userInfo":{"Level":2147483648,"Exp":9223372036854775808,"ServerUserID":-1}})", 1, 0, 0},
+      {R"({"userInfo":{"Level":-2147483649,"Exp":18446744073709551615,"ServerUserID":18446744073709551615}})", 1, 0,
        UINT64_MAX},
-      {R"({"userInfo":{"Level":2147483647,"Gold":-9223372036854775808,"ServerUserID":5}})", INT32_MAX, INT64_MIN, 5},
+      {R"({"userInfo":{"Level":2147483647,"Exp":-9223372036854775808,"ServerUserID":5}})", INT32_MAX, INT64_MIN, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     LocalSave::SaveData data;
     data.FromJson(nlohmann::json::parse(c.json));
     EXPECT_EQ(data.userInfo.Level, c.level);
-    EXPECT_EQ(data.userInfo.Gold, c.gold);
+    EXPECT_EQ(data.userInfo.Exp, c.exp);
     EXPECT_EQ(data.userInfo.ServerUserID, c.serverUser);
   }
 }

@@ -273,13 +273,40 @@ TEST_F(TableFormat, RowLengthFieldIsNeverUsed) {
   }
 }
 
-TEST_F(TableFormat, BytesAfterTheLastRowAreIgnored) {
-  auto bytes = File(1, {ConfigRow(1, "a", 1)});
-  bytes.insert(bytes.end(), {0xFF, 0xFF, 0x00});
-  Put("Config_config", bytes);
-  Config_configModel model;
-  EXPECT_EQ(model.GetAllBeans().size(), 1u);
-  EXPECT_EQ(ErrorCount(), 0);
+// Bytes the rows leave unread are a damaged file: the rows read stay, and
+// one report says how many bytes were left and after what. A zero-filled
+// file (a count of 0 and nothing else) holds no table and says so.
+TEST_F(TableFormat, BytesTheRowsLeaveUnreadAreReported) {
+  std::vector<uint8_t> tail = File(1, {ConfigRow(1, "a", 1)});
+  tail.insert(tail.end(), {0xFF, 0xFF, 0x00});
+  std::vector<uint8_t> afterCount = File(0, {});
+  afterCount.push_back(7);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    size_t rows;
+    const char* cause;
+  } cases[] = {
+      {"three bytes after a row", tail, 1,
+       "3 bytes after its last row (row 1) are not read: the file holds more than its row count says"},
+      {"one byte after a count of 0", afterCount, 0,
+       "1 byte after its row count of 0 is not read: the file holds more than its row count says"},
+      {"zero-filled", std::vector<uint8_t>(64, 0), 0, "the file is 64 zero bytes: it holds no table"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs.clear();
+    bugs.clear();
+    TableTool::TableReport::Reset();
+    Put("Config_config", c.bytes);
+    Config_configModel model;
+    EXPECT_EQ(model.GetAllBeans().size(), c.rows);
+    ASSERT_EQ(bugs.size(), 1u);
+    EXPECT_EQ(bugs[0].message, std::string("Filename:Config_config ") + c.cause);
+    const auto failures = TableTool::TableReport::LoadFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].cause, c.cause);
+  }
 }
 
 TEST_F(TableFormat, LaterRowOfAKeyWinsTheIndexAndBothStayListed) {

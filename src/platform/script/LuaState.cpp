@@ -38,6 +38,16 @@ bool IsBinaryChunk(std::string_view code) { return !code.empty() && code[0] == '
 // package offers them, or they would give scripts raw sockets).
 const char* const kUnavailableModules[] = {"pb", "struct", "socket.core", "mime.core"};
 
+// Library functions a script must not reach: running a command
+// (os.execute, io.popen), loading native code from any path
+// (package.loadlib), and lifting the instruction budget (debug.sethook
+// takes the count hook away, after which neither the budget nor a stop
+// signal ends a script that never returns; jit.on turns the compiler on,
+// whose traces do not run the hook). Each becomes a function that raises an
+// error naming it.
+const char* const kClosedFunctions[][2] = {
+    {"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}, {"debug", "sethook"}, {"jit", "on"}};
+
 bool ValidModuleName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name) {
@@ -177,6 +187,7 @@ LuaState::LuaState() : limits_(DefaultLimits()), core_(std::make_shared<LuaState
     luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
   }
   lua_sethook(L, &LuaState::CountHook, LUA_MASKCOUNT, kHookStep);
+  CloseUnsafeFunctions();
   OpenModules();
   LuaObjects::Open(L);
   lua_settop(L, 0);
@@ -243,6 +254,30 @@ void LuaState::OpenModules() {
       ReportOnce("module '" + std::string(name) + "' could not be loaded from " ROOMFALL_LUA_CPATH ": " + error);
     }
   }
+}
+
+void LuaState::CloseUnsafeFunctions() {
+  lua_State* L = core_->L;
+  for (const auto& [library, function] : kClosedFunctions) {
+    lua_getglobal(L, library);
+    if (lua_istable(L, -1)) {
+      lua_pushlightuserdata(L, this);
+      lua_pushfstring(L, "%s.%s", library, function);
+      lua_pushcclosure(L, &LuaState::Closed, 2);
+      lua_setfield(L, -2, function);
+    }
+    lua_pop(L, 1);
+  }
+}
+
+int LuaState::Closed(lua_State* L) {
+  auto* self = static_cast<LuaState*>(lua_touserdata(L, lua_upvalueindex(1)));
+  {
+    std::string message = std::string(lua_tostring(L, lua_upvalueindex(2))) + " is not available to scripts";
+    self->ReportOnce(message);
+    lua_pushlstring(L, message.data(), message.size());
+  }
+  return lua_error(L);
 }
 
 int LuaState::Unavailable(lua_State* L) {

@@ -1,5 +1,6 @@
-// One script virtual machine (LuaJIT): its standard libraries, the modules
-// the scripts may require, the loader that finds script files under the
+// One script virtual machine (LuaJIT): its standard libraries (without the
+// functions that run commands, load native code or lift the instruction
+// budget), the modules the scripts may require, the loader that finds script files under the
 // configured folders (deciphering tagged files through a hook), and calls
 // into the scripts with typed arguments and a typed first result. Every
 // script error is reported once, through the engine log, with its traceback;
@@ -128,9 +129,13 @@ class LuaState {
   bool PushGlobal(std::string_view name) const;
 
   void OpenModules();
+  // Takes from the scripts what would let one run a command, load native
+  // code, or undo its instruction budget (see kClosedFunctions).
+  void CloseUnsafeFunctions();
   static int Searcher(lua_State* L);
   int Search(lua_State* L);
   static int Unavailable(lua_State* L);
+  static int Closed(lua_State* L);
   // Loads a script file (relative name) as a function on the stack; false
   // with an error text pushed instead.
   bool LoadScript(lua_State* L, const std::string& relative);

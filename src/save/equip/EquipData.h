@@ -34,6 +34,9 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
   std::vector<EquipOne> list;                     // bag order, stored by unique id
   std::vector<std::optional<std::string>> wears;  // slot -> unique id
   std::vector<std::string> invalids;
+  // The run ends (RunEnd::run) whose items this file holds, while the run
+  // snapshot still lists them.
+  std::vector<std::string> paidRunEnds;
   bool bRefresh = false;
   // Run after loading, wear changes and level-ups, each under the handle
   // Equip_AddUpdateAction gave it.
@@ -43,6 +46,7 @@ class LocalSaveParts::EquipData : public SavePart<LocalSaveParts::EquipData> {
   static void Fields(Self& s, Visit& v) {
     v("list", savejson::Keyed<&EquipOne::UniqueID>(s.list));
     v("wears", s.wears);
+    v("paidRunEnds", s.paidRunEnds);
   }
 
   // Load-time set-up: a new bag gets six empty slots and the starter weapon

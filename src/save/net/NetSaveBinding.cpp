@@ -24,13 +24,44 @@ LocalSaveParts* Parts() { return LocalSave::HasInstance() ? &LocalSave::Instance
 
 LocalSaveParts::EquipData* Bag() { return Parts() != nullptr ? Parts()->mEquip.get() : nullptr; }
 
+// The id in the save folder's copy, or empty.
+std::string DeviceIdCopy(const std::filesystem::path& file) {
+  const SaveFiles::ReadResult read = SaveFiles::ReadXmlFile(file);
+  if (read.outcome != SaveFiles::ReadOutcome::Record) return {};
+  const auto it = read.record.find("DeviceID");
+  return it != read.record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The preference holds the id; its copy stands in when the preferences lost
+// it, and is written whenever it does not hold the same id. Known ids are
+// answered without reading either file again.
 std::string SavedDeviceId() {
+  static std::string known;
+  static std::filesystem::path knownFile;
+  const std::filesystem::path file = SaveFiles::FullPath(NetSaveBinding::kDeviceIdFile);
   std::string id = engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey);
+  if (!id.empty() && id == known && file == knownFile) return id;
+  const std::string copy = DeviceIdCopy(file);
   if (id.empty()) {
-    id = Zek::Util::Utils::GenerateUUID();
+    if (!copy.empty()) {
+      id = copy;
+      engine::Log::Warning("NetSaveBinding: the preferences hold no device id; the copy in " + file.string() +
+                           " is used, so the requests queued under it stay this player's");
+    } else {
+      id = Zek::Util::Utils::GenerateUUID();
+    }
     engine::PlayerPrefs::SetString(NetSaveBinding::kDeviceIdKey, id);
     engine::PlayerPrefs::Save();
   }
+  if (copy != id) {
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["DeviceID"] = id;
+    std::string error;
+    if (!SaveFiles::CreateWriteXML(file, SaveFiles::SerializeObject(record), &error))
+      engine::Log::Warning("NetSaveBinding: the copy of the device id is not written: " + error);
+  }
+  known = id;
+  knownFile = file;
   return id;
 }
 

@@ -1,5 +1,6 @@
 // Plugs the protocol's save link into the real local save: the request head
-// ids from LocalSave, a device id kept in the preferences, transaction ids
+// ids from LocalSave, a device id kept in the preferences and in the save
+// folder, transaction ids
 // and bag steps from the save's parts, and the queue files through the save
 // codec (JSON, AES, Base64, atomic replace) in the save folder.
 #pragma once
@@ -16,6 +17,10 @@ class NetSaveBinding {
  public:
   // The preference that holds the device id once one was made.
   static constexpr const char* kDeviceIdKey = "NetSaveBinding_DeviceID";
+  // Its second copy in the save folder (a record {"DeviceID": id} written
+  // like the save files), so that a damaged preference file leaves the id,
+  // and the queued requests made under it, with the player.
+  static constexpr const char* kDeviceIdFile = "deviceid.txt";
 
   // Replaces the link's hooks with the ones below (the game's install list);
   // NetSaveLink::Reset goes back to the plain defaults. Each hook serves the

@@ -40,6 +40,8 @@ class LocalSave::UserInfo final : public MainFilePart<LocalSave::UserInfo> {
   bool bLogined = false;      // not stored
   bool bLoginedSDK = false;   // not stored
 
+  // The currency totals are never below 0: a stored negative one is of the
+  // wrong kind.
   template <class Self, class Visit>
   static void Fields(Self& s, Visit& v) {
     v("UserID", s.UserID);
@@ -48,10 +50,10 @@ class LocalSave::UserInfo final : public MainFilePart<LocalSave::UserInfo> {
     v("ServerUserID", s.ServerUserID);
     v("loginType", s.loginType);
     v("NetID", s.NetID);
-    v("Gold", s.Gold);
-    v("Diamond", s.Diamond);
-    v("Resource", s.Resource);
-    v("Key", s.Key);
+    v("Gold", savejson::NonNegative(s.Gold));
+    v("Diamond", savejson::NonNegative(s.Diamond));
+    v("Resource", savejson::NonNegative(s.Resource));
+    v("Key", savejson::NonNegative(s.Key));
     v("reborncount", s.reborncount);
     v("StageDiscountID", s.StageDiscountID);
     v("Level", s.Level);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -81,6 +83,9 @@ class LocalSaveParts::LocalSaveExtra : public SavePart<LocalSaveParts::LocalSave
   int64_t EquipDropRate = 0;
   uint32_t mTransID = 0;
   int32_t chapterTryCount = 0;
+  // The run ends (RunEnd::run) whose gold this file holds, while the run
+  // snapshot still lists them.
+  std::vector<std::string> paidRunEnds;
 
   template <class Self, class Visit>
   static void Fields(Self& s, Visit& v) {
@@ -93,6 +98,7 @@ class LocalSaveParts::LocalSaveExtra : public SavePart<LocalSaveParts::LocalSave
     v("EquipDropRate", s.EquipDropRate);
     v("mTransID", s.mTransID);
     v("chapterTryCount", s.chapterTryCount);
+    v("paidRunEnds", s.paidRunEnds);
   }
 
   // Last start-up step: a player who has reached any layer is past the

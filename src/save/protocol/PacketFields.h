@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -222,7 +224,9 @@ struct JsonReader {
 
   template <class T>
   static void Take(const Json& json, T& value) {
-    if constexpr (kInteger<T> || std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<uint8_t>>) {
+    if constexpr (kInteger<T>) {
+      value = Integer<T>(json);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<uint8_t>>) {
       json.get_to(value);
     } else if constexpr (IsVector<T>::value) {
       if (json.is_null()) return;
@@ -243,6 +247,21 @@ struct JsonReader {
     } else {
       static_assert(kUnsupported<T>, "no queue-file form for this field");
     }
+  }
+
+  // An integer field: only a whole number the field's type holds (the
+  // writer writes no other); a fraction, a number out of range, or another
+  // kind is of the wrong kind.
+  template <class T>
+  static T Integer(const Json& json) {
+    if (json.is_number_unsigned()) {
+      const uint64_t number = json.get<uint64_t>();
+      if (number <= static_cast<uint64_t>(std::numeric_limits<T>::max())) return static_cast<T>(number);
+    } else if (json.is_number_integer()) {
+      const int64_t number = json.get<int64_t>();
+      if (std::in_range<T>(number)) return static_cast<T>(number);
+    }
+    throw std::invalid_argument("not a whole number of the field's range");
   }
 
   // A whole record from its object; false when `json` is no object.

@@ -130,6 +130,7 @@ bool LocalSaveParts::BattleInBase::WritePending() {
 void LocalSaveParts::BattleInBase::WriteNow() {
   if (!Owner()) return;
   LocalSaveParts& parts = *Owner();
+  offeredOnDisk_ = Resumable();
   if (parts.markSnapshotDue) {
     if (parts.markSnapshotDue())
       ++writes_;

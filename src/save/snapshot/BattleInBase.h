@@ -2,7 +2,8 @@
 // level, experience, HP and shield, gathered currencies, skills, goods and
 // equipment, a pending level-up offer, revive and task counters) so that an
 // interrupted run can be resumed at the next start, plus per-run
-// bookkeeping that survives clearing (try counts, skill weight bonuses).
+// bookkeeping that survives clearing (try counts, skill weight bonuses) and
+// the ends of runs whose loot is still on its way to disk.
 // Its own file "{serveruserid}-battle.txt", written on the main thread at
 // most once per 10 s of wall-clock time.
 #pragma once
@@ -33,6 +34,21 @@ struct LocalSaveParts::SkillDataOne {
     v("intValues", s.intValues);
     v("floatValues", s.floatValues);
     v("boolValues", s.boolValues);
+  }
+};
+
+// A run that ended, with the loot it paid into the main file (gold) and the
+// bag (items), kept until both files are on disk with it (RunEndPayment).
+struct LocalSaveParts::RunEnd {
+  std::string run;  // a token of the run's end, unique
+  int64_t gold = 0;
+  std::vector<EquipOne> equips;  // each with its unique id
+
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit& v) {
+    v("run", s.run);
+    v("gold", s.gold);
+    v("equips", s.equips);
   }
 };
 
@@ -90,6 +106,9 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
   float heroSurvivorGold = 0;
   std::map<int32_t, int32_t> survivorExpDict;
   bool hasFinishLevel = false;
+  // Runs that ended whose loot is not known to be on disk yet; kept by
+  // clearing (DeInit), emptied once the loot is.
+  std::vector<RunEnd> runEnds;
 
   // The wall clock starts the first 10 s window at construction.
   BattleInBase();
@@ -143,6 +162,7 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
     v("heroSurvivorGold", s.heroSurvivorGold);
     v("survivorExpDict", s.survivorExpDict);
     v("hasFinishLevel", s.hasFinishLevel);
+    v("runEnds", s.runEnds);
   }
 
   static std::string GetFileName(uint64_t serveruserid);
@@ -178,6 +198,11 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
   // whether there was one.
   bool WritePending();
   bool HasPendingWrite() const { return pendingAt_.has_value(); }
+  // A run to resume that no write since its start has offered yet: its
+  // first write goes at once, so that from its first room on a kill leaves
+  // the run to resume.
+  bool AwaitsFirstWrite() const { return Resumable() && !offeredOnDisk_; }
+  bool Resumable() const { return GetHaveBattle() && TmxID && !TmxID->empty(); }
   int32_t WriteCount() const { return writes_; }
 
  protected:
@@ -193,4 +218,5 @@ class LocalSaveParts::BattleInBase : public SavePart<LocalSaveParts::BattleInBas
   std::optional<double> pendingAt_;
   bool pendingTrailing_ = false;  // the pending write ends a 10 s window
   int32_t writes_ = 0;
+  bool offeredOnDisk_ = false;  // the last write made held a run to resume
 };

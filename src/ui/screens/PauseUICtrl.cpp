@@ -17,6 +17,7 @@
 #include "framework/resources/ResourceManager1.h"
 #include "framework/scene/GameTools.h"
 #include "framework/util/Utils.h"
+#include "maps/RunLootSave.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -273,6 +274,9 @@ void PauseUICtrl::GoHome() {
                                         coins, equips, stage));
   ServiceLink::Get().send_event_game_end(0, static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), 1,
                                          static_cast<int32_t>(coins), static_cast<int32_t>(equips), stage, room, 0);
+  // Left from here, the run is over: its loot is the player's, and its
+  // snapshot no longer offers it, in one step.
+  RunLootSave::CommitRun(run);
   LocalSave::Instance().BattleIn_DeInit();
   // Home goes through the main scene, whose script opens the hub (or starts
   // the chapter anew when the game does not start at the hub): showing the

@@ -73,6 +73,48 @@ TEST_F(LuaStateTest, RunawayScriptsEndAsScriptErrors) {
   EXPECT_NE(stopped.error.find("script stopped"), std::string::npos) << stopped.error;
 }
 
+// A script cannot run a command, load native code or lift its own budget:
+// each such function raises an error naming it (reported once), nothing it
+// asked for happens, and a script that tried still ends at its budget and at
+// a stop signal.
+TEST_F(LuaStateTest, ScriptsCannotRunCommandsNorLiftTheirBudget) {
+  LuaState::Limits saved = LuaState::DefaultLimits();
+  LuaState::DefaultLimits() = {5'000'000, std::size_t{64} << 20};
+  LuaState bounded;
+  LuaState::DefaultLimits() = saved;
+  const std::filesystem::path marker = root / "ran";
+  const struct {
+    const char* name;
+    std::string code;
+  } cases[] = {
+      {"os.execute", "os.execute('touch " + marker.string() + "')"},
+      {"io.popen", "io.popen('touch " + marker.string() + "')"},
+      {"package.loadlib", "package.loadlib('/lib/x86_64-linux-gnu/libc.so.6', 'system')"},
+      {"debug.sethook", "debug.sethook()"},
+      {"jit.on", "jit.on()"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(bounded.DoString("function Try() " + c.code +
+                                 " end\n"
+                                 "function TryThenSpin() pcall(function() " +
+                                 c.code + " end) local i = 0 while true do i = i + 1 end end\n"));
+    LuaResult<void> tried = bounded.Call<void>("Try");
+    EXPECT_FALSE(tried.ok());
+    EXPECT_NE(tried.error.find(std::string(c.name) + " is not available to scripts"), std::string::npos) << tried.error;
+    EXPECT_EQ(Count(LogKind::Warning, std::string(c.name) + " is not available to scripts"), 1);
+    // Caught by the script, the refusal changes nothing: the budget holds,
+    // and so does a stop signal.
+    LuaResult<void> spun = bounded.Call<void>("TryThenSpin");
+    EXPECT_NE(spun.error.find("budget of 5000000 instructions"), std::string::npos) << spun.error;
+    LuaState::Interrupt(true);
+    LuaResult<void> stopped = bounded.Call<void>("TryThenSpin");
+    LuaState::Interrupt(false);
+    EXPECT_NE(stopped.error.find("script stopped"), std::string::npos) << stopped.error;
+  }
+  EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
 TEST_F(LuaStateTest, CompiledChunksAreRefused) {
   ASSERT_TRUE(lua->DoString("compiled = string.dump(function() return 7 end)"));
   WriteScript("Compiled.lua", std::string("\x1bLJ\x02junk"));
