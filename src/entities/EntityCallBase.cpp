@@ -24,7 +24,7 @@ EntityCallBase::~EntityCallBase() {
 }
 
 std::string EntityCallBase::AIClassName() const {
-  const std::string plain = "AI" + std::to_string(ClassID);
+  std::string plain = "AI" + std::to_string(ClassID);
   if (!GameLogic::BattleData().isEnterSurvivor()) return plain;
   const std::string survivor = "AISurvivor" + std::to_string(ClassID);
   return AIBase::Registry::Instance().Contains(survivor) ? survivor : plain;

@@ -177,7 +177,7 @@ bool SaveFiles::CreateWriteXML(const fs::path& path, std::string_view json, std:
 
 fs::path SaveFiles::KeepAside(const fs::path& path) {
   std::string why;
-  const fs::path target = engine::FileIO::KeepAside(path, &why);
+  fs::path target = engine::FileIO::KeepAside(path, &why);
   if (!target.empty()) {
     Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
                                         "unreadable save " + path.string() + " kept as " + target.string());
