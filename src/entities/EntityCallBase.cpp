@@ -81,7 +81,7 @@ void EntityCallBase::OnDeInitLogic() {
   if (auto* summoner = dynamic_cast<EntityMonsterBase*>(m_Parent.Get())) {
     if (AIBase* ai = summoner->GetAI()) ai->RemoveCall(ClassID, position());
   }
-  // 2.
+  // 2. The AI ends
   if (m_AIBase) {
     m_AIBase->DeInit();
     retiredAI_ = std::move(m_AIBase);

@@ -27,8 +27,10 @@ std::vector<std::string> StyleFindings(const std::string& path, const std::strin
   static const std::regex bareStep(R"(^\s*//\s*\d+(\.\d+)*\.?\s*$)");
   // A family file names the ids it holds: "Weapon1024_1086.h", "AIBosses5001To5006.cpp".
   static const std::regex family(R"(^[A-Za-z]+?(\d+)(?:_|To)(\d+)\.(h|cpp)$)");
-  // A class or struct defined with a number at the end of its name.
-  static const std::regex numbered(R"(\b(?:class|struct)\s+[A-Za-z_]*?(\d+)\b\s*(?:final\b\s*)?[:{])");
+  // A class or struct defined with a number at the end of its name, or
+  // made by a family's macro ("SOLDIER_AI(AI3001, AIBase)").
+  static const std::regex numbered(
+      R"(\b(?:class|struct)\s+[A-Za-z_]*?(\d+)\b\s*(?:final\b\s*)?[:{]|^\s*[A-Z][A-Z0-9_]*\(\s*[A-Za-z_]*?(\d+)\s*[,)])");
   std::optional<std::pair<long, long>> range;
   std::size_t digits = 0;
   std::smatch m;
@@ -46,7 +48,7 @@ std::vector<std::string> StyleFindings(const std::string& path, const std::strin
     // Ids of another width are a family's parts ("53341", the first part of 5334).
     for (auto it = std::sregex_iterator(line.begin(), line.end(), numbered); range && it != std::sregex_iterator();
          ++it) {
-      const std::string id = (*it)[1];
+      const std::string id = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
       if (id.size() != digits) continue;
       if (const long n = std::stol(id); n < range->first || n > range->second)
         out.push_back(path + ":" + std::to_string(number) + ": id " + id + " is outside the file's range");
@@ -70,6 +72,9 @@ TEST(Style, EachRuleFindsWhatItNames) {
        "class Weapon1024 : public WeaponBase {};\nclass Weapon1090 final : public B {};\n",
        {"a/Weapon1024_1086.h:2: id 1090 is outside the file's range"}},
       {"a/AIBosses5001To5006.h", "struct AI5006 {\n};\nclass AI5007;\nclass Part53341 : X {};\n", {}},
+      {"a/AISoldiers3001To3030.h",
+       "SOLDIER_AI(AI3001, AIBase)\nSOLDIER_AI(AI3999, AIBase)\n",
+       {"a/AISoldiers3001To3030.h:2: id 3999 is outside the file's range"}},
       {"a/Empty.h", " \n\n", {"a/Empty.h:1: an empty source file"}},
   };
   for (const Case& c : cases) EXPECT_EQ(StyleFindings(c.path, c.text), c.findings) << c.path << "\n" << c.text;
