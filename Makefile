@@ -1,5 +1,5 @@
 # Thin front door to CMake. Every target installs missing packages first.
-.PHONY: deps game play test test-release test-dev bench format lint fuzz-smoke art clean
+.PHONY: deps game play test test-release test-dev bench format format-check lint fuzz-smoke art clean
 
 JOBS ?= $(shell nproc)
 # Tests that open a window need a display: without one, the suites run under
@@ -55,8 +55,14 @@ bench: release
 format:
 	@git ls-files '*.h' '*.cpp' | xargs -r clang-format -i
 
-lint: release
-	@bash scripts/lint
+# Fails on a source off .clang-format, naming it.
+format-check:
+	@JOBS=$(JOBS) bash scripts/format-check
+
+# clang-tidy over every source, from a compile database of its own
+# (build/lint, one command per source).
+lint: deps
+	@JOBS=$(JOBS) bash scripts/lint
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke $${FUZZ_SECONDS:-30}

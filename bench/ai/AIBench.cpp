@@ -128,7 +128,8 @@ void BM_SixtySoldiersOneFrame(benchmark::State& state) {
   std::vector<std::unique_ptr<AIBase>> ais;
   for (int i = 0; i < 60; ++i) {
     const int32_t id = 3001 + i % 30;
-    EntityBase* m = Make(id, static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 3, keep);
+    const int row = i / 10;
+    EntityBase* m = Make(id, static_cast<float>(i % 10) - 5, static_cast<float>(row) - 3, keep);
     m->SetHatredTarget(hero);
     auto ai = AIBase::Registry::Instance().Create("AI" + std::to_string(id));
     ai->SetEntity(m);
@@ -188,7 +189,8 @@ void BM_SixtySoldiersMoveStepWalled(benchmark::State& state) {
   std::vector<std::unique_ptr<AIBase>> ais;
   for (int i = 0; i < 60; ++i) {
     const int32_t id = 3001 + i % 30;
-    EntityBase* m = Make(id, static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 3, keep);
+    const int row = i / 10;
+    EntityBase* m = Make(id, static_cast<float>(i % 10) - 5, static_cast<float>(row) - 3, keep);
     m->SetHatredTarget(hero);
     auto ai = AIBase::Registry::Instance().Create("AI" + std::to_string(id));
     ai->SetEntity(m);

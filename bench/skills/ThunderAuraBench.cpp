@@ -89,7 +89,8 @@ std::vector<EntityBase*> FreshWorld(bool withBuffs) {
     if (e == nullptr) continue;
     e->gameObject()->SetLayer(8);
     e->gameObject()->AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
-    e->SetPosition({1.5f * static_cast<float>(i % 20), 0, 1.5f * static_cast<float>(i / 20)});
+    const int row = i / 20;
+    e->SetPosition({1.5f * static_cast<float>(i % 20), 0, 1.5f * static_cast<float>(row)});
     registry.Add(e);
     all.push_back(e);
   }

@@ -129,19 +129,26 @@ void MakeRoom(Room& room, int bullets) {
   Wall({0, 0, -12.5f}, {26, 1, 1}, out);
   Wall({12.5f, 0, 0}, {1, 1, 26}, out);
   Wall({-12.5f, 0, 0}, {1, 1, 26}, out);
-  for (int i = 0; i < 16; ++i)
-    Wall({-9.0f + 6.0f * (i % 4), 0, -9.0f + 6.0f * (i / 4)}, {1, 1, 1}, LayerManager::Bullet2Map());
+  for (int i = 0; i < 16; ++i) {
+    const int row = i / 4;
+    Wall({-9.0f + 6.0f * static_cast<float>(i % 4), 0, -9.0f + 6.0f * static_cast<float>(row)}, {1, 1, 1},
+         LayerManager::Bullet2Map());
+  }
   room.hero = Body({0, 0, 0}, 1001, EntityType::Hero);
   room.entities->SetSelf(room.hero);
   room.hero->m_EntityData->attribute->AttackValue.InitValueCount(10);
   for (int i = 0; i < 60; ++i) {
-    room.monsters.push_back(Body({-10.5f + 2.1f * (i % 10), 0, -10.5f + 3.8f * (i / 10)}, 3002, EntityType::Soldier));
+    const int row = i / 10;
+    room.monsters.push_back(
+        Body({-10.5f + 2.1f * static_cast<float>(i % 10), 0, -10.5f + 3.8f * static_cast<float>(row)}, 3002,
+             EntityType::Soldier));
     room.entities->Add(room.monsters.back());
   }
   BulletManager& pool = BulletPools::PlayerBullet();
   for (int i = 0; i < bullets; ++i) {
+    const int row = i / 20;
     const Vector3 at(-11.0f + 22.0f * static_cast<float>(i % 20) / 20, 0,
-                     -11.0f + 22.0f * static_cast<float>(i / 20) / 20);
+                     -11.0f + 22.0f * static_cast<float>(row) / 20);
     BulletBase* b = pool.CreateBulletInternal(room.hero, 9100, at, static_cast<float>(i * 37 % 360), true, false);
     b->mBulletTransmit.attribute->ReboundWall = EntityAttributeBase::ValueRange(1, 1000000, 1000000);
     b->UpdateBulletAttribute();
@@ -153,8 +160,8 @@ void MakeRoom(Room& room, int bullets) {
 
 // A hero bullet of the id at the i-th of 400 places, rebounding off walls.
 BulletBase* Shot(Room& room, int32_t id, int i) {
-  const Vector3 at(-11.0f + 22.0f * static_cast<float>(i % 20) / 20, 0,
-                   -11.0f + 22.0f * static_cast<float>(i / 20) / 20);
+  const int row = i / 20;
+  const Vector3 at(-11.0f + 22.0f * static_cast<float>(i % 20) / 20, 0, -11.0f + 22.0f * static_cast<float>(row) / 20);
   BulletBase* b = BulletPools::PlayerBullet().CreateBulletInternal(room.hero, id, at, static_cast<float>(i * 37 % 360),
                                                                    true, false);
   b->mBulletTransmit.attribute->ReboundWall = EntityAttributeBase::ValueRange(1, 1000000, 1000000);

@@ -107,22 +107,22 @@ void AIBase::OnDeInit() {
 }
 
 void AIBase::OnUpdate(float delta) {
-  // 1.
+  // 1. Nothing while the hero is stealthed
   if (GameLogic::Stealth) return;
-  // 2.
+  // 2. At the logic interval
   logicTime += delta;
   if (logicTime < logicUpdateTime) return;
   logicTime = 0;
-  // 3.
+  // 3. Nothing for a body gone or dead
   if (m_Entity == nullptr || m_Entity->gameObject() == nullptr || !m_Entity->gameObject()->activeInHierarchy() ||
       m_Entity->GetIsDead())
     return;
-  // 4.
+  // 4. The wait after a room starts or a split
   if (IsDelayTime) {
     const float delay = (m_Entity->bDivide || m_Entity->bCall) ? mCreateNewTime : mRoomTime;
     if (Updater::AliveTime() - actionTime < delay) return;
   }
-  // 5.
+  // 5. A stunned body or no action stands
   if ((m_Entity->m_EntityData != nullptr && m_Entity->m_EntityData->IsDizzy()) || actionCount == 0) {
     if (m_Entity->rvoAgentId >= 1) {
       m_Entity->IsAgentMoveEnable = false;
@@ -130,7 +130,7 @@ void AIBase::OnUpdate(float delta) {
     }
     return;
   }
-  // 6.
+  // 6. The next action when one ends
   if (actionIndex >= actionCount) actionIndex %= actionCount;
   if (actionList[static_cast<size_t>(actionIndex)]->IsEnd()) {
     Advance(actionIndex);
@@ -138,7 +138,7 @@ void AIBase::OnUpdate(float delta) {
   }
   const int32_t stepped = actionIndex;
   const ActionPtr action = actionList[static_cast<size_t>(stepped)];
-  // 7.
+  // 7. The action runs
   MarkActed();
   action->Init();
   action->Update();

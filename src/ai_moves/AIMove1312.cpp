@@ -250,7 +250,7 @@ void AIMove1313::AISprint() {
   AIMoveSteps::Anim(e, "Skill");
 }
 
-void AIMove1313::MyAttack1_1() {
+void AIMove1313::MyAttack1_1() {  // NOLINT(bugprone-virtual-near-miss): a step of its own
   EntityBase* e = Entity();
   if (e == nullptr) return;
   engine::Transform* point = BulletPoint(0);

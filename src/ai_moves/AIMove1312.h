@@ -86,7 +86,8 @@ class AIMove1313 : public AIMove1312 {
   std::function<void()> onSprintFinished;
 
   void AISprint() override;
-  virtual void MyAttack1_1();
+  // A step of its own, beside the base's MyAttack2_1 (not an override of it).
+  virtual void MyAttack1_1();  // NOLINT(bugprone-virtual-near-miss)
 
  protected:
   void OnInitBase() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "battle/BattleModuleData.h"
@@ -145,8 +146,8 @@ std::string RunRecord::ToJson() const {
                      : std::string();
   return fmt::format(
       "{{\"rooms_cleared\":{},{}\"kills\":{},\"boss_killed\":{},\"level\":{},\"gold\":{},{}\"result\":\"{}\","
-      "\"frames\":{},\"simulated_seconds\":{:.3f}}}",
-      roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds);
+      "\"frames\":{},\"simulated_seconds\":{:.3f},\"digest\":\"{:016x}\"}}",
+      roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds, digest);
 }
 
 AutoPilotRun::AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed)
@@ -181,6 +182,7 @@ void AutoPilotRun::AfterFrame() {
   if (over_) return;
   Watch();
   Sample();
+  Digest();
   // A challenge's own rule ends the run by opening the game-over window.
   if (record_.challenge != 0 && WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) {
     End("ended");
@@ -235,6 +237,24 @@ void AutoPilotRun::Sample() {
   if (now.level >= 0) record_.level = now.level;
   record_.wavesCleared = SurvivorChapter::LastWavesCleared();
   if (GameLogic::BattleData().Challenge() != nullptr) record_.challenge = GameLogic::BattleData().ActiveID();
+}
+
+void AutoPilotRun::Digest() {
+  const auto fold = [this](engine::Vector3 at) {
+    for (const float v : {at.x, at.y, at.z}) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      for (int i = 0; i < 4; ++i) {
+        record_.digest ^= (bits >> (8 * i)) & 0xffu;
+        record_.digest *= 0x100000001b3ULL;
+      }
+    }
+  };
+  if (EntityHero* hero = Hero()) fold(hero->position());
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr || !release->HasEntity()) return;
+  for (const auto& ref : release->Entity().GetEntities())
+    if (EntityBase* e = ref.Get()) fold(e->position());
 }
 
 void AutoPilotRun::Steer() {

@@ -39,6 +39,10 @@ struct RunRecord {
   std::string goal;
   int64_t frames = 0;
   double seconds = 0;
+  // A digest of where the hero and every enemy of the room stood at each
+  // frame (FNV-1a over their positions' bits): two runs with one digest
+  // played the same frame for frame.
+  uint64_t digest = 0xcbf29ce484222325ULL;
 
   std::string ToJson() const;
 };
@@ -142,6 +146,8 @@ class AutoPilotRun {
   // Takes a skill of the open skill choice.
   void TakeSkillOffer();
   void Sample();
+  // Folds the frame's positions into the record's digest.
+  void Digest();
   void End(const std::string& result);
 
   bool autopilot_;

@@ -529,7 +529,7 @@ std::string RoomGenerateBase::RandomTmx(const std::vector<std::string>& list, XR
     if (candidates.empty()) return {};
     const int32_t count = static_cast<int32_t>(candidates.size());
     const int32_t index = random && tried.empty() ? random->nextInt(0, count) : GameLogic::Random(0, count);
-    const std::string id = candidates[static_cast<size_t>(std::clamp(index, 0, count - 1))];
+    std::string id = candidates[static_cast<size_t>(std::clamp(index, 0, count - 1))];
     if (CanRandomTmx(id)) AddUsedTmx(id);
     tried.push_back(id);
     if (Builder() && Builder()->HaveTmx(id)) return id;

@@ -80,7 +80,8 @@ void RoomGenerateChallenge103::OnStartGame() {
 }
 
 bool RoomGenerateChallenge103::CanOpenDoor() {
-  if (!RoomGenerateBase::CanOpenDoor()) {
+  // The sequencer's own test (no monster active), not the trial's always-closed door.
+  if (!RoomGenerateBase::CanOpenDoor()) {  // NOLINT(bugprone-parent-virtual-call)
     waveLanded_ = true;
     return false;
   }

@@ -55,29 +55,29 @@ void EntityBabyBase::OnInit() {
   if (m_BabyData == nullptr && reported.insert(ClassID).second)
     engine::Log::Error("EntityBabyBase: pet " + std::to_string(ClassID) + " has no Character_Baby row");
   m_BabyAddData = {};
-  // 3.
+  // 3. Move and attack controllers
   m_MoveCtrl = std::make_unique<MoveControl>();
   InitAttackControl();
   static_cast<MoveControl*>(m_MoveCtrl.get())->Init(this);
   static_cast<AttackControl*>(m_AttackCtrl.get())->Init(this);
-  // 4.
+  // 4. The room's pet
   if (EntityManager* m = EntityManager::Current()) m->SetBaby(this);
-  // 5.
+  // 5. Attributes from its owner
   UpdateAttributes();
-  // 6.
+  // 6. Whether bullets hit it
   const EntityData* owner = OwnerData();
   SetCollider(owner != nullptr && owner->GetBabyResistBullet());
-  // 7, 8.
+  // 7, 8. No HP bar and no hit colliders
   ShowHP(false);
   if (mHitCtrl) mHitCtrl->RemoveColliders();
-  // 9.
+  // 9. It follows the owner into each room
   if (ReleaseModeManager* mode = EntityRunMode::Get(); mode != nullptr && roomToken_ == 0) {
     engine::Ref<EntityBabyBase> self(this);
     roomToken_ = mode->SubscribeGotoNextRoom([self](const RoomGenerateBase::Room&) {
       if (self != nullptr) self->OnGotoNextRoom();
     });
   }
-  // 10.
+  // 10. The state callback
   if (AddBabyState) AddBabyState();
   // The pet's own skill draw follows its owner's level-ups; a pet taken up
   // again starts with an empty pool.

@@ -108,25 +108,25 @@ bool EntityBase::Init(int32_t id) {
   UpdateName();
   // 2. The rigid body is frozen for an entity that cannot move; no template
   // gives entities one, so there is nothing to freeze.
-  // 3.
+  // 3. The type from the row
   if (m_Type == EntityType::Invalid) {
     m_Type = static_cast<EntityType>(m_Data->TypeID);
     UpdateName();
   }
-  // 4.
+  // 4. The class's own first step
   OnInitBefore();
-  // 5.
+  // 5. The hit look
   m_HitEdit = GetComponent<HitEditBase>();
   if (m_HitEdit == nullptr) ReportError(ClassName, " dont have HitEdit!!!");
-  // 6, 7.
+  // 6, 7. Numbers and actions
   if (!m_EntityData) m_EntityData = std::make_unique<EntityData>();
   m_EntityAction = std::make_unique<EntityAction>();
-  // 8.
+  // 8. The animation controller
   if (!(m_AniCtrl && isReuse)) {
     m_AniCtrl.reset();
     m_AniCtrl = std::make_unique<AnimatorBase>();
   }
-  // 9.
+  // 9. The hit controller
   mHitCtrl = std::make_unique<EntityHitCtrl>();
   mHitCtrl->Init(this);
   // 10 to 18.
@@ -200,7 +200,7 @@ void EntityBase::CreateModel() {
       body = engine::Instantiate(source);
     }
   }
-  // 2.
+  // 2. The thunder line
   _hasThunderLine = false;
   if (body != nullptr) {
     body->SetActive(true);
@@ -225,7 +225,7 @@ void EntityBase::OnInitAfter() {
     const int32_t id = ClassID;
     Invoke("BossBar", 0.3f, [id] { LuaClient::loadLuaFunc("{\"funcid\":18}", id); });
   }
-  // 2, 3.
+  // 2, 3. Move and attack start
   if (m_MoveCtrl) m_MoveCtrl->Start();
   if (m_AttackCtrl) m_AttackCtrl->Start();
   if (m_HitEdit != nullptr) m_HitEdit->Init(this);
@@ -486,7 +486,7 @@ void EntityBase::DeInitLogic() {
   Event_DeInit.Invoke();
   IsTargetLock = false;
   if (EntityManager* registry = EntityManager::Current()) registry->RemoveLogic(this);
-  // 4.
+  // 4. Move and attack end
   if (m_AttackCtrl) m_AttackCtrl->DeInit();
   if (m_MoveCtrl) m_MoveCtrl->DeInit();
   if (m_HitEdit != nullptr) m_HitEdit->DeInit();
@@ -494,17 +494,17 @@ void EntityBase::DeInitLogic() {
   // 5. A reused body keeps its view for the next life.
   if (!isReuse && m_Body != nullptr) m_Body->DeInit();
   // 6. The script HP bar is made and forgotten by the HP-bar messages.
-  // 7.
+  // 7. The weapon uninstalled
   if (m_Weapon) {
     m_Weapon->UnInstall();
     m_Weapon.reset();
   }
-  // 8, 9.
+  // 8, 9. Numbers and the body's physics
   if (m_EntityData) m_EntityData->DeInit();
   if (m_MoveCtrl) m_MoveCtrl->ResetRigidBody();
-  // 10.
+  // 10. The rings
   DeInitRings();
-  // 11 to 13.
+  // 11 to 13. Colliders, controllers and skills go
   SetCollider(false);
   if (mHitCtrl) mHitCtrl->RemoveColliders();
   RemoveControllers();
@@ -512,7 +512,7 @@ void EntityBase::DeInitLogic() {
   // 14. The split push.
   Zek::Util::Updater::RemoveUpdate("DivideAction",
                                    Zek::Util::Updater::UpdateCallback(this, &EntityBase::OnDivideUpdate));
-  // 15.
+  // 15. The class's own last step
   OnDeInitLogic();
 }
 
@@ -536,7 +536,7 @@ void EntityBase::DeInitMesh(bool showeffect) {
     if (!isReuse) m_AniCtrl.reset();
   }
   if (m_Body != nullptr) m_Body->CacheEffect();
-  // 5.
+  // 5. Nothing for a body already gone
   if (gameObject() == nullptr || !gameObject()->IsAlive() || gameObject()->IsDestroyRequested()) return;
   if (rvoAgentId > 0) RVOManager::Instance()->RemoveAgent(this);
   EntityCacheManager* pools = isReuse ? ReleaseManager::CurrentEntityCache() : nullptr;

@@ -39,7 +39,7 @@ engine::Vector3 Mul(engine::Vector3 a, engine::Vector3 b) { return {a.x * b.x, a
 
 engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vector3 pos, engine::Quaternion rota,
                                                        HitType hType, bool isIgnoreOpt) {
-  // 1.
+  // 1. The effect's row
   if (fxId == kNeverShownEffect) return {};
   const auto* row = TableTool::LocalModelManager::Instance().Fx_fx()->GetBeanById(fxId);
   if (row == nullptr) return {};
@@ -53,7 +53,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
       pool->transform()->childCount() > static_cast<size_t>(kSurvivorPoolLimit)) {
     return {};
   }
-  // 4.
+  // 4. A head shot's own effect
   const bool headShot = hType == HitType::HeadShot;
   engine::Ref<engine::GameObject> effect =
       GameLogic::MapEffectGet(headShot ? std::string_view(kHeadHitEffect) : std::string_view(row->Path));
@@ -65,7 +65,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
       Zek::link::GameNode::m_PoolParent != nullptr ? Zek::link::GameNode::m_PoolParent->transform() : nullptr;
   engine::Transform* effectMask = m_Body != nullptr ? m_Body->EffectMask() : nullptr;
   engine::Quaternion rotation = rota;
-  // 5.
+  // 5. Placed on its node
   auto inFrame = [&](engine::Transform* from) {
     t->SetParent(poolT, false);
     const engine::Vector3 at =
@@ -98,7 +98,7 @@ engine::Ref<engine::GameObject> EntityBase::PlayEffect(int32_t fxId, engine::Vec
     t->SetLocalPosition(engine::Vector3());
     t->SetLocalScale(engine::Vector3(1, 1, 1));
   }
-  // 6.
+  // 6. Turned
   t->SetRotation(rotation);
   return effect;
 }

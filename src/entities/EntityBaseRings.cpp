@@ -116,7 +116,8 @@ void EntityBase::LayoutEncircleSlots() {
   balllocalpos.clear();
   if (n <= 0) return;
   // Whole degrees per slot, turned to radians with pi taken as 3.14.
-  const float theta = static_cast<float>(360 / n) * 3.14f / 180.0f;
+  const int degrees = 360 / n;
+  const float theta = static_cast<float>(degrees) * 3.14f / 180.0f;
   const float c = std::cos(theta), s = std::sin(theta);
   engine::Vector3 d(1, 0, 0);
   for (int i = 0; i < n; ++i) {

@@ -24,7 +24,7 @@ EntityCallBase::~EntityCallBase() {
 }
 
 std::string EntityCallBase::AIClassName() const {
-  const std::string plain = "AI" + std::to_string(ClassID);
+  std::string plain = "AI" + std::to_string(ClassID);
   if (!GameLogic::BattleData().isEnterSurvivor()) return plain;
   const std::string survivor = "AISurvivor" + std::to_string(ClassID);
   return AIBase::Registry::Instance().Contains(survivor) ? survivor : plain;
@@ -81,7 +81,7 @@ void EntityCallBase::OnDeInitLogic() {
   if (auto* summoner = dynamic_cast<EntityMonsterBase*>(m_Parent.Get())) {
     if (AIBase* ai = summoner->GetAI()) ai->RemoveCall(ClassID, position());
   }
-  // 2.
+  // 2. The AI ends
   if (m_AIBase) {
     m_AIBase->DeInit();
     retiredAI_ = std::move(m_AIBase);

@@ -70,12 +70,12 @@ EntityData::EntityData() {
 EntityData::~EntityData() = default;
 
 void EntityData::Init(EntityBase* entity, int32_t charId) {
-  // 1.
+  // 1. Its entity and character
   m_Entity = entity;
   CharID = charId;
   mDeadRecover = 1;
   mDeadStatus = false;
-  // 2, 3.
+  // 2, 3. Attributes and the level cap
   InitAttribute();
   MaxLevel = 15;
   CurrentHP = MaxHP = attribute->HPValue.ValueLong();
@@ -90,7 +90,7 @@ void EntityData::Init(EntityBase* entity, int32_t charId) {
   activeSkillInitialValuePercent = 0;
   UpgradeSystemSkillsValuePercent = 1;
   attribute->Reborn_Refresh_Count(LocalSave::HasInstance() ? LocalSave::Instance().BattleIn_GetRebornSkill() : 0);
-  // 8, 9.
+  // 8, 9. Critical hits and kills heard
   if (m_Entity != nullptr) {
     m_Entity->OnCrit.Add(engine::Callback<void(int64_t)>(this, &EntityData::OnCritHandler));
     m_Entity->OnMonsterDeadAction.Add(engine::Callback<void(EntityBase*)>(this, &EntityData::OnMonsterDead));

@@ -85,15 +85,15 @@ void EntityData::ExcuteAttributes(std::string_view name, int64_t value) {
     if (name.find('%') != std::string_view::npos) value /= 100;
     ExcuteBabyAttributes(name.substr(5), value);
   } else if (HasPrefix(name, "EquipBaby:")) {
-    // 2.
+    // 2. Pet equipment is read elsewhere
     return;
   } else if (HasPrefix(name, "LevelUp:") && m_Entity != nullptr && m_Entity->IsHeroObject()) {
-    // 3.
+    // 3. The hero's level-up attributes
     m_Entity->ExcuteLevelUpAttributes(name.substr(8), value);
     DispatchAttributeChange(m_Entity);
     return;
   } else {
-    // 4.
+    // 4. The attribute set, then the hero's own
     bool handled = attribute->Excute(name, value);
     if (!handled && value >= 1) handled = SelfAttributeData::Instance().Excute(name, value);
     // 5. The first matching side effect only.
@@ -123,10 +123,10 @@ void EntityData::ExcuteAttributes(std::string_view name, int64_t value) {
         if (n >= 1) ExcuteAttributes("AttackSpeed%", value * n);
       }
     }
-    // 6.
+    // 6. The extra names
     if (!handled) ExcuteExtraName(name, value);
   }
-  // 7.
+  // 7. The hero told
   if (m_Entity != nullptr && m_Entity->IsSelf()) DispatchAttributeChange(m_Entity);
 }
 

@@ -64,7 +64,7 @@ void SwapLostBonus(EntityData& data, int64_t& held, float ratio, float lost, flo
 int64_t EntityData::ChangeHP(EntityBase* other, int64_t change) {
   EntityBase* self = m_Entity;
   engine::Ref<EntityBase> otherRef(other);
-  // 1.
+  // 1. A pet's change is none
   int64_t b = change;
   if (self != nullptr && self->m_Type == EntityType::Baby) b = 0;
   // 2. The hero's last chances.

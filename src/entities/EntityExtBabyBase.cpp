@@ -89,7 +89,7 @@ void EntityExtBabyBase::updateRotationToTarget() {
 void EntityExtBabyBase::followHeroPos() {
   EntityBase* hero = Hero();
   if (hero == nullptr) return;
-  // 1, 2.
+  // 1, 2. The circle round the hero
   const engine::Vector3 h = hero->position();
   const engine::Vector3 c(h.x, kHeight, h.z);
   float d = 0;
@@ -101,23 +101,23 @@ void EntityExtBabyBase::followHeroPos() {
   const float theta = static_cast<float>((m_WeaponIndex % 2) * 90) + (d >= 0 && d < 180 ? 225.0f : 45.0f);
   directionB = engine::Vector3(std::sin(theta * kDegToRad), 0, std::cos(theta * kDegToRad));
   const engine::Vector3 t = c + directionB * b_radius;
-  // 6, 7.
+  // 6, 7. From where it is to where it goes
   startAngle = Heading(position() - c);
   endAngle = Heading(t - c);
   const float f = std::clamp(b_speed * engine::Time::deltaTime(), 0.0f, 1.0f);
   currentAngle = startAngle + (endAngle - startAngle) * f;
-  // 8.
+  // 8. Onto the circle
   SetPosition(engine::Vector3(h.x + b_radius * std::sin(currentAngle * kDegToRad), kHeight,
                               h.z + b_radius * std::cos(currentAngle * kDegToRad)));
-  // 9.
+  // 9. Its speed
   b_speed = std::fabs(currentAngle - endAngle) < 0.001f ? 0.0f : 2.5f;
   previousYRotation = d;
 }
 
 void EntityExtBabyBase::UpdateProcess(float delta) {
-  // 1.
+  // 1. Nothing when dead
   if (isDead) return;
-  // 2.
+  // 2. The skill form's life
   if (IsSkillMode) {
     lifespanTimer += delta;
     if (LifeTime <= lifespanTimer) {
@@ -134,7 +134,7 @@ void EntityExtBabyBase::UpdateProcess(float delta) {
   if (TargetRoationEnable) updateRotationToTarget();
   followHeroPos();
   if (!GetIsDead() && m_AttackCtrl) m_AttackCtrl->StepAim();
-  // 7.
+  // 7. Its attack follows the hero's
   EntityBase* hero = Hero();
   if (hero != nullptr && hero->m_EntityData && m_EntityData) {
     const float share = 1.0f + hero->m_EntityData->GetTagPercent("DroneAttack");
@@ -144,26 +144,26 @@ void EntityExtBabyBase::UpdateProcess(float delta) {
 }
 
 void EntityExtBabyBase::WeaponHandUpdate() {
-  // 1.
+  // 1. The old weapon goes
   if (engine::GameObject* old = m_WeaponHand.Get()) engine::Destroy(old);
   m_WeaponHand = nullptr;
   if (!m_Weapon) return;
   const TableTool::Weapon_weapon* row =
       TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(m_Weapon->m_WeaponID);
   if (row == nullptr) return;
-  // 2.
+  // 2. The weapon hand of its row
   const int32_t w = row->WeaponID;
   auto hand = [](int32_t id) { return GameLogic::EffectGet("Game/WeaponHand/WeaponHand" + std::to_string(id)); };
   engine::GameObject* model = hand(w);
   if (model == nullptr && !IsSkillMode && m_IsForeverActive) model = hand(w - 100);
   if (model == nullptr) model = hand(w / 10 * 10);
   if (model == nullptr) return;
-  // 3.
+  // 3. The hand's node
   engine::Transform* body = child != nullptr ? child->transform() : transform();
   engine::Transform* node = WeaponBase::GetWeaponNode(body, row->WeaponNode);
   if (node == nullptr) node = body;
   node = WeaponSlot(node, *row);
-  // 4.
+  // 4. Hung on the body
   HangWeaponHand(*model, node, 1.6f);
   m_WeaponHand = engine::Ref<engine::GameObject>(model);
 }

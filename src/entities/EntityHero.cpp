@@ -101,7 +101,7 @@ void EntityHero::OnInitBefore() {
 }
 
 void EntityHero::OnInit() {
-  // 1.
+  // 1. The entity's own set-up
   EntityBase::OnInit();
   // 2. The controllers, bound to the hero; the aim faces yaw 0.
   auto move = std::make_unique<MoveControlHero>();
@@ -111,17 +111,17 @@ void EntityHero::OnInit() {
   attack->Init(this);
   attack->SetRotate(0);
   m_AttackCtrl = std::move(attack);
-  // 3.
+  // 3. Half a second between hits
   if (m_EntityData != nullptr) m_EntityData->HittedInterval = 0.5f;
-  // 4.
+  // 4. The coin magnet
   engine::Transform* absorb = FindDeep(child != nullptr ? child->transform() : transform(), "Coin_Absorb");
   Coin_Absorb =
       absorb != nullptr ? engine::Ref<engine::GameObject>(absorb->gameObject()) : engine::Ref<engine::GameObject>();
-  // 6.
+  // 6. Level-ups heard
   OnLevelUp.AddUnique(engine::Callback<void(int32_t)>(this, &EntityHero::OnLevelUpEvent));
-  // 7.
+  // 7. The aim target
   CreateTarget();
-  // 8.
+  // 8. A wider magnet in the survivor arena
   if (GameLogic::BattleData().isEnterSurvivor() && Coin_Absorb != nullptr) {
     if (auto* capsule = Coin_Absorb->GetComponent<engine::CapsuleCollider>()) capsule->SetRadius(2);
   }
@@ -168,15 +168,15 @@ void EntityHero::InitCharacter() {
 }
 
 void EntityHero::StartInit() {
-  // 1.
+  // 1. Experience
   m_EntityData->InitExp();
   // 2. The attack speed applied once more so the animation speed follows it.
   m_EntityData->ExcuteAttributes(
       "AttackSpeed%", static_cast<int64_t>(std::trunc(m_EntityData->attribute->AttackSpeed.Value * 10000.0f)));
-  // 3.
+  // 3. The pets' own attacks
   mExtBabyAutoAttack = PlayerPrefsEncrypt::GetInt("ExtBabyAutoAttack", 0) == 1;
   GameLogic::IsExtBabyAutoAttack = mExtBabyAutoAttack;
-  // 4.
+  // 4. Pet equipment skills and lab talents
   InitBabyEquipSkills();
   InitLabTalents();
   InitLabTalentSkills();
@@ -184,33 +184,33 @@ void EntityHero::StartInit() {
   InitTechSkills();
   InitTechSPAttr();
   InitCardSkills();
-  // 5.
+  // 5. The worn weapon
   const bool equip = LocalSave::HasInstance() && LocalSave::Instance().mEquip != nullptr;
   const int32_t weapon = equip ? LocalSave::Instance().Equip_GetWeapon() : 0;
   InitWeapon(weapon != 0 ? weapon : 1007);
-  // 6.
+  // 6. Cards and the skill list
   InitCards();
   InitSkillList();
   AddStarSkills();
-  // 7.
+  // 7. The body
   Initalize(child.Get());
-  // 8.
+  // 8. Passive and editor skills
   InitPassiveSkill();
   initEditorSkills();
-  // 9.
+  // 9. The chapter's hero mode
   const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
   const auto& chapters = TableTool::StageTables::Instance().Chapters();
   mTotalPetEnergy = chapters.GetPetEnergyByChapter(stage, SurvivorChapter());
   if (mTotalPetEnergy < 1) mTotalPetEnergy = chapters.GetPetEnergyByChapter(stage, false);
-  // 10.
+  // 10. A larger body in the survivor arena
   if (SurvivorChapter()) SetBodyScale(1.2f);
 }
 
 void EntityHero::UpdateProcess(float delta) {
-  // 1, 2.
+  // 1, 2. The entity's step and the attack's progress
   EntityBase::UpdateProcess(delta);
   if (HeroAttackControl* attack = HeroAttack()) attack->UpdateProgress();
-  // 3.
+  // 3. The position breadcrumb at its interval
   if (pointTimer > pointFrequency) {
     pointTimer = 0;
     SetPoints(position());
@@ -236,7 +236,7 @@ void EntityHero::UpdateProcess(float delta) {
     isCrystalDirty = false;
     SendNotification("BATTLE_GET_CRYSTAL", std::any(0.0f));
   }
-  // 8.
+  // 8. The breadcrumb's clock
   pointTimer += delta;
 }
 

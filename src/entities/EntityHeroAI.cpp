@@ -121,19 +121,19 @@ void EntityHeroAI::OnAttackStartEnd() {
 }
 
 void EntityHeroAI::RandomMove() {
-  // 1.
+  // 1. A new walk when the last one is up
   const float now = Now();
   if (mNextMoveMaxTime - (now - mMoveTime) <= 0) {
     mMoveTime = now;
     const int32_t r = GameLogic::Random(0, 100);
     mNextMoveMaxTime = r <= 79 ? GameLogic::Random(0.3f, 0.6f) : GameLogic::Random(0.6f, 1.0f);
   }
-  // 2.
+  // 2. The hero's cell
   Cell cell;
   if (MapCreator* map = Map()) cell = map->GetRoomXY(position());
   const int x = cell.x;
   const int y = cell.y;
-  // 3.
+  // 3. A free heading
   float lo = 0;
   float hi = 360;
   if (x == 0 && y >= 1 && y < height) {
@@ -158,7 +158,7 @@ void EntityHeroAI::RandomMove() {
 
 void EntityHeroAI::UpdateMove() {
   auto* move = dynamic_cast<MoveControl*>(m_MoveCtrl.get());
-  // 1.
+  // 1. A new walk when the last one is up
   if (mNextMoveMaxTime < Now() - mMoveTime) {
     if (!bAttack) {
       bAttack = true;
@@ -166,7 +166,7 @@ void EntityHeroAI::UpdateMove() {
     }
     return;
   }
-  // 2.
+  // 2. The stick and a random heading
   CheckJoyMove();
   RandomJoyAngle();
   mMoveStartAngle += mJoyMoveAngle;

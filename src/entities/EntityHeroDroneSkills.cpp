@@ -23,17 +23,17 @@ std::string PetId(const EntityBase& pet) { return std::to_string(pet.ClassID); }
 void EntityHero::GetEquipSkillInBattle() {
   if (m_EntityData == nullptr) return;
   for (EntityBase* pet : m_EntityData->GetBabyEntities()) {
-    // 1.
+    // 1. Half the drones, those with the drone buff
     if (GameLogic::RandomPercent(0.5f) || !pet->getBuffType(DroneSkillIds::kDroneBuff)) continue;
-    // 2.
+    // 2. The drone's equipment skill
     const std::string id = PetId(*pet);
     const int32_t skill = GetBabyEquipSkill(id);
     if (skill == 0) continue;
-    // 3.
+    // 3. Learned
     equipskills.push_back(skill);
     AddBabySkillOverLying(pet, skill);
     ++babyLearnSkillsCount[id][skill];
-    // 4.
+    // 4. Told
     engine::Log::Info("无人机技能【通过升级概率获取】：无人机" + pet->gameObject()->name() + " 获得一个技能：" +
                       std::to_string(skill));
   }

@@ -123,7 +123,7 @@ void EntityHero::AddWeaponSkill(int32_t skillId) {
 }
 
 void EntityHero::CallAutoEquip(int32_t equipId) {
-  // 1.
+  // 1. The drone equipment's row
   const auto* row = TableTool::LocalModelManager::Instance().Equip_equip()->GetBeanById(equipId);
   if (row == nullptr) {
     ReportOnce("equip" + std::to_string(equipId), "EntityHero: no equipment row " + std::to_string(equipId));
@@ -139,22 +139,22 @@ void EntityHero::CallAutoEquip(int32_t equipId) {
     return;
   }
   const int32_t weapon = row->Skills[0];
-  // 3.
+  // 3. Its energy cost
   const int32_t cost = GameLogic::BattleData().isEnterSurvivor() ? row->PetEnergyBig : row->PetEnergy;
   const float reduce = m_EntityData ? m_EntityData->GetTagPercent("DroneNeedEnergyReduce") : 0.0f;
   UpdateCurPetEnergy(static_cast<int32_t>(std::nearbyint((1.0f - reduce) * static_cast<float>(-cost))));
-  // 4.
+  // 4. Its extra time
   const float duration = m_EntityData ? m_EntityData->GetTagPercent("DroneDuration") : 0.0f;
-  // 5.
+  // 5. The drone of its family
   const SlotDrone slot = DroneOfFamily(*this, weapon);
   if (slot.drone == nullptr) return;
-  // 6.
+  // 6. Its life
   slot.drone->LifeTime = duration + static_cast<float>(row->SkillCD);
   slot.drone->SetAlive();
   if (weapon == kBulletClearingWeapon) slot.drone->IsDestoryBullet = true;
   slot.drone->IsSkillMode = true;
   slot.drone->ChangeWeapon(weapon);
-  // 7.
+  // 7. Its state told
   if (slot.created || slot.drone->m_IsForeverActive) slot.drone->babyStateChange.Invoke();
 }
 

@@ -146,7 +146,8 @@ static void RunRecords(EntityHero& hero, const std::vector<std::shared_ptr<Recor
                        const std::function<void(float, std::function<void()>)>& delay) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-    std::shared_ptr<Record> record = list[i];
+    // A copy: running the record may change the list and drop its own entry.
+    std::shared_ptr<Record> record = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
     if (record->delay <= 0) {
       run(*record);
       continue;

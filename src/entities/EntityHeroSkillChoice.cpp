@@ -71,13 +71,13 @@ bool EntityHero::GetCurHeroSkill(int32_t skillId) const { return Contains(mHeroS
 
 void EntityHero::InitSkillList() {
   const bool survivor = GameLogic::BattleData().isEnterSurvivor();
-  // 1.
+  // 1. The pool's table by mode
   const char* file = GameLogic::BattleData().IsEnterGoldDungeon() ? "Skill_slotin_secretWorld"
                      : survivor                                   ? "Skill_slotin_survivor"
                                                                   : "Skill_slotin";
   TableTool::Skill_slotinModel* model = SlotModel();
   if (model != nullptr && model->Filename() != file) model->ChangeFilename(file);
-  // 2.
+  // 2. The chapter's weights
   BattleModuleData& run = GameLogic::BattleData();
   const int32_t stage = run.Level_CurrentStage();
   int32_t tries = 0;
@@ -88,7 +88,7 @@ void EntityHero::InitSkillList() {
     tries = ++battleIn->stageTryCountList[stage];
     battleIn->Refresh();
   }
-  // 3.
+  // 3. The run's weight bonuses
   if (battleIn != nullptr) {
     battleIn->skillWeightPlusList.clear();
     if (tries > 0) battleIn->InitSkillWeightPlusList(tries, survivor);
@@ -104,7 +104,7 @@ void EntityHero::InitSkillList() {
     const int64_t ran = int64_t{y} + int64_t{tries - 1} * z;
     PlayerPrefsEncrypt::SetInt("SkillRanNum", static_cast<int32_t>(std::clamp<int64_t>(ran, INT32_MIN, 100)));
   }
-  // 5.
+  // 5. The list anew
   mSkillList.clear();
   if (model == nullptr) return;
   // A pool file that names a skill twice keeps its first row (the repeat is
@@ -135,7 +135,7 @@ void EntityHero::checkUpdateSkill() {
   };
   for (const auto& [id, skill] : skillsList) note(id);
   for (int32_t id : equipskills) note(id);
-  // 2.
+  // 2. The rows of the chapter
   const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
   for (const auto& row : model->GetAllBeans()) {
     const int32_t id = row->SkillID;

@@ -130,11 +130,11 @@ void EntityHero::InitTechSPAttr() {
 
 void EntityHero::InitCardSkills() {
   const auto entries = ReadTransform("SCardsTransform");
-  // 1.
+  // 1. The card entries
   engine::Log::Info("InitCardSkills");
   for (const auto& [key, value] : entries)
     engine::Log::Info("InitCardSkills-Key: " + key + ", Value: " + std::to_string(value));
-  // 2.
+  // 2. The skills they teach
   std::vector<int32_t> learned;
   const bool goldDungeon = GameLogic::BattleData().IsEnterGoldDungeon();
   for (const auto& [key, value] : entries) {
@@ -161,7 +161,7 @@ void EntityHero::InitCardSkills() {
       learned.push_back(base);
     }
   }
-  // 3.
+  // 3. Told in one line
   if (learned.empty()) return;
   std::string text;
   for (std::size_t i = 0; i < learned.size(); ++i) text += (i == 0 ? "" : ", ") + std::to_string(learned[i]);
@@ -234,7 +234,7 @@ void EntityHero::OnDoubleClick() {
 std::optional<std::string> EntityHero::GetFinalSkillProSkill(int32_t skillId) const {
   auto* slots = TableTool::LocalModelManager::Instance().Skill_slotin();
   if (slots == nullptr) return std::nullopt;
-  // 1, 2.
+  // 1, 2. The skill's family slot
   const TableTool::Skill_slotin* own = slots->GetBeanById(skillId);
   const int32_t family = own != nullptr ? own->Team : 0;
   int32_t final = 0;
@@ -247,7 +247,7 @@ std::optional<std::string> EntityHero::GetFinalSkillProSkill(int32_t skillId) co
     }
   }
   if (!found) return std::nullopt;
-  // 3, 4.
+  // 3, 4. The final skill's texts
   const std::string finalText = std::to_string(final);
   const std::string idText = std::to_string(skillId);
   for (const auto& [key, value] : ReadTransform("TechsTransform")) {

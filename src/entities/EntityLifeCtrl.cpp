@@ -139,11 +139,11 @@ void EntityLifeCtrl::OnEntityDeadBefore(EntityBase* entity) {
 
 void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
   engine::Ref<EntityBase> keep(&target);
-  // 1, 2.
+  // 1, 2. Nothing for the dead or a pet
   if (target.GetIsDead() || target.m_Type == EntityType::Baby) return;
   EntityData* numbers = target.m_EntityData.get();
   if (data.before_hit < 0 && numbers->GetCanShieldCount()) return;
-  // 3.
+  // 3. The weapon and bullet of the hit
   const TableTool::Weapon_weapon* weapon = WeaponOf(data);
   BulletBase* bullet = BulletOf(data);
   bool caching = false;
@@ -156,7 +156,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     }
     caching = bullet->isHitCache;
   }
-  // 4.
+  // 4. The hit cache entry
   HitCacheStruct entry;
   const bool through = weapon != nullptr && const_cast<TableTool::Weapon_weapon*>(weapon)->bThroughEntity();
   const float yaw = bullet != nullptr ? bullet->yaw : 0.0f;
@@ -168,7 +168,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     bullet->hitCacheList[weapon->WeaponID] = entry;
   };
   store();
-  // 5.
+  // 5. Rebounds and hits before the hit
   EntityBase* source = data.source.Get();
   if (data.type == HitType::Rebound || data.before_hit >= 0) {
     data.real_hit = data.before_hit;
@@ -217,17 +217,17 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     }
   }
   if (keep == nullptr || target.m_EntityData == nullptr) return;
-  // 6.
+  // 6. A critical hit passes through
   if (data.type == HitType::Crit && bullet != nullptr) bullet->throughByCrit = true;
-  // 7.
+  // 7. The holders rewrite the hit
   data = Rewrite(target, data);
   source = data.source.Get();
-  // 8.
+  // 8. A miss shows its number only
   if (data.real_hit == 0) {
     if (data.type == HitType::Miss) GameLogic::CreateHPChanger(source, &target, data);
     return;
   }
-  // 9.
+  // 9. Damage
   if (data.real_hit < 0) {
     if (data.type == HitType::Crit && source != nullptr && source->m_EntityAction != nullptr) {
       source->m_EntityAction->OnMakeCritHurt.Invoke(&target, data);
@@ -268,7 +268,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
       }
     }
   }
-  // 10.
+  // 10. The last-stand revive
   if (target.IsSelf() && data.real_hit < 0 && numbers->mDeadRecover >= 1 && numbers->CurrentHP <= 10) {
     numbers->UseDeadRecover();
     if (caching) {
@@ -280,7 +280,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     }
     return;
   }
-  // 11, 12.
+  // 11, 12. The number shown
   if (GameLogic::BattleData().Challenge_RecoverHP() || data.real_hit < 0) {
     GameLogic::CreateHPChanger(source, &target, data);
     entry.IsCreateHPChanger = true;
@@ -289,7 +289,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     source->OnCrit.Invoke(data.real_hit < 0 ? -data.real_hit : data.real_hit);
     source->OnCritWithEntity.Invoke(source, &target);
   }
-  // 13.
+  // 13. Hit effects
   if (ShowsEffects(data.sourcetype)) {
     if (data.real_hit < 0) PlayTargetHitEffect(target, data);
     if (data.real_hit < 0 && data.bulletdata != nullptr) {
@@ -310,7 +310,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(EntityBase& target, HitStruct data) {
     }
     target.PlaySound(data.soundid);
   }
-  // 14.
+  // 14. The cached rebound
   if (caching) {
     const int64_t rebound = entry.data.before_hit;
     entry.data = data;
@@ -333,7 +333,7 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
   const TableTool::Weapon_weapon* weapon = WeaponOf(data);
   BulletBase* bullet = BulletOf(data);
   EntityBase* source = data.source.Get();
-  // 1.
+  // 1. The value of the cached hit
   int64_t value = data.type == HitType::Rebound ? data.before_hit : data.real_hit;
   if (data.type != HitType::Rebound && data.before_hit < 0) {
     if (!hitted.GetCanHitted()) return;
@@ -348,17 +348,17 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
     }
   }
   if (data.type == HitType::Crit && bullet != nullptr) bullet->throughByCrit = true;
-  // 2.
+  // 2. Rewritten by the holders
   data.real_hit = value;
   data = Rewrite(target, data);
   value = data.real_hit;
   source = data.source.Get();
-  // 3.
+  // 3. A miss
   if (value == 0) {
     if (data.type == HitType::Miss) GameLogic::CreateHPChanger(source, &target, data);
     return;
   }
-  // 4.
+  // 4. Damage
   if (value < 0) {
     if (data.type == HitType::Crit && source != nullptr && source->m_EntityAction != nullptr) {
       source->m_EntityAction->OnMakeCritHurt.Invoke(&target, data);
@@ -372,13 +372,13 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
       if (keep == nullptr || target.m_EntityData == nullptr) return;
     }
   }
-  // 5.
+  // 5. The number shown
   if (entry.IsCreateHPChanger) GameLogic::CreateHPChanger(source, &target, data);
   if (data.type == HitType::Crit && source != nullptr) {
     source->OnCrit.Invoke(value < 0 ? -value : value);
     source->OnCritWithEntity.Invoke(source, &target);
   }
-  // 6.
+  // 6. Hit effects
   if (ShowsEffects(data.sourcetype)) {
     if (value < 0) PlayTargetHitEffect(target, data);
     if (value < 0 && data.bulletdata != nullptr) {
@@ -391,7 +391,7 @@ void EntityLifeCtrl::OnEntityHittedOnceByCache(EntityBase& target, const HitCach
     }
     target.PlaySound(data.soundid);
   }
-  // 7.
+  // 7. The damage tracked
   TrackDamage(target, data);
   if (keep == nullptr) return;
   ChangeHPBy(target, data);

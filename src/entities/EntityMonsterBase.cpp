@@ -96,10 +96,10 @@ void EntityMonsterBase::OnCreateModel() {
 }
 
 void EntityMonsterBase::OnInit() {
-  // 1, 2.
+  // 1, 2. The call base's set-up and the controllers
   EntityCallBase::OnInit();
   MakeControllers();
-  // 3.
+  // 3. The soldier row
   m_SoldierData = TableTool::LocalModelManager::Instance().Soldier_soldier()->GetBeanById(ClassID);
   if (m_SoldierData == nullptr) {
     // Told once per id: a room or wave of them does not repeat it.
@@ -109,16 +109,16 @@ void EntityMonsterBase::OnInit() {
                                           "Soldier_soldier dont have " + std::to_string(ClassID) + " monster");
   }
   // 4. Started by the entity base after OnInit.
-  // 5.
+  // 5. Into the room's registry
   if (EntityManager* m = Registry()) m->Add(this);
-  // 6, 7.
+  // 6, 7. Facing and collider
   if (m_AttackCtrl) m_AttackCtrl->SetRotate(initAngle);
   SetCollider(false);
-  // 8.
+  // 8. The body
   Initalize(child.Get());
-  // 9.
+  // 9. An enemy counted, unless a split part
   if (m_Data != nullptr && m_Data->Divide == 0) GameLogic::EnemyCount(1);
-  // 10.
+  // 10. The distance to the hero
   if (!(m_Type == EntityType::Soldier && GameLogic::BattleData().isEnterSurvivor())) {
     CreateTargetDistence();
     CreateTargetCircle();
@@ -127,7 +127,7 @@ void EntityMonsterBase::OnInit() {
     CreateAdjustableFan();
     CreateAdjustableRing();
   }
-  // 11.
+  // 11. Survivor soldiers' extra
   if (GameLogic::BattleData().isEnterSurvivor() && !GameLogic::BattleData().IsEnterGoldDungeon() &&
       m_Type == EntityType::Soldier && (ClassID < 3401 || ClassID > 3499))
     (void)MonsterScaleAnimation::Of(*this, true);
@@ -232,17 +232,17 @@ void EntityMonsterBase::TriggerExit(engine::GameObject* o) {
 
 void EntityMonsterBase::TriggerUpdate() {
   if (!isinTrigger) return;
-  // 1.
+  // 1. Contact ends on death or a hidden body
   if (GetIsDead() || (triggerentity != nullptr && triggerentity->GetIsDead()) || !GetMeshShow()) {
     isinTrigger = false;
     return;
   }
-  // 2.
+  // 2. Or when the two drift apart
   if (triggerentity != nullptr && (triggerentity->position() - position()).Magnitude() > 1 && !GetColliderEnable()) {
     isinTrigger = false;
     return;
   }
-  // 3.
+  // 3. Contact damage at its interval
   const float now = Zek::Util::Updater::AliveTime();
   if (triggerentity != nullptr && now - triggertime > kContactInterval) {
     triggertime = now;
@@ -271,16 +271,16 @@ void EntityMonsterBase::HitEntity(EntityBase* e) {
 
 void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   RoomGenerateBase* sequencer = GameLogic::RoomSequencer();
-  // 1.
+  // 1. Nothing once the door opens
   if (sequencer != nullptr && sequencer->openDoorStatus) return;
-  // 2.
+  // 2. Drops for the HP lost
   if (mDrop) {
     std::vector<BattleDropData> hitted = mDrop->GetHittedList(HP);
     if (!hitted.empty()) CreateDeadGoods(hitted);
   }
-  // 3.
+  // 3. The rest only on death
   if (!GetIsDead()) return;
-  // 4.
+  // 4. A boss counted as killed
   if (m_Type == EntityType::Boss) {
     GameLogic::BattleData().AddKillBoss(ClassID);
     EntityBase* hero = EntityManager::CurrentSelf();
@@ -288,20 +288,20 @@ void EntityMonsterBase::OnChangeHP(EntityBase* /*entity*/, int64_t HP) {
   } else {
     GameLogic::BattleData().AddKillMonsters(ClassID);
   }
-  // 5.
+  // 5. Contact ends
   isinTrigger = false;
-  // 6.
+  // 6. The room test breadcrumb
   if (!GameLogic::BattleData().isEnterSurvivor() && sequencer != nullptr) {
     ServiceLink::Get().dotLogStrMsg(8025, "RoomTest OnChangeHP");
     if (!sequencer->openDoorStatus) sequencer->CheckOpenDoor();
   }
-  // 7.
+  // 7. A split part leaves its group
   if (!mDivideID.empty()) {
     if (EntityManager* m = Registry()) m->RemoveDivide(mDivideID);
   }
-  // 8.
+  // 8. Goods, unless a split part
   if (m_Data != nullptr && m_Data->Divide == 0) CreateGoods();
-  // 9.
+  // 9. The move stops
   RemoveMove();
 }
 

@@ -96,7 +96,7 @@ std::vector<BattleDropData> EntityMonsterBase::goodsList() {
   const SideModeLink::Hooks& side = SideModeLink::Get();
   BattleModuleData& run = GameLogic::BattleData();
   std::vector<BattleDropData> list;
-  // 1.
+  // 1. No drops outside a running room or from a called monster
   if (!RoomRunning() || bCall) return list;
   const float expPercent = m_EntityData != nullptr ? m_EntityData->attribute->Monster_ExpPercent.Value : 0.0f;
   const TableTool::Character_Survivor* survivor = SurvivorRow(ClassID);
@@ -153,7 +153,7 @@ std::vector<BattleDropData> EntityMonsterBase::goodsList() {
       }
       break;
   }
-  // 7.
+  // 7. The death drops
   if (mDrop) {
     std::vector<BattleDropData> dead = mDrop->GetDropDead();
     if (!dead.empty()) {
@@ -161,7 +161,7 @@ std::vector<BattleDropData> EntityMonsterBase::goodsList() {
       list.insert(list.end(), dead.begin(), dead.end());
     }
   }
-  // 8.
+  // 8. Equipment drops noted
   for (const BattleDropData& d : list) {
     if (d.type != FoodType::eEquip) continue;
     const auto* equip = std::get_if<LocalSaveParts::EquipOne>(&d.data);
@@ -246,7 +246,7 @@ void EntityMonsterBase::RaiseAttack(float f, const std::string& before, const st
 void EntityMonsterBase::ExcuteSoldierUp() {
   GameModeBase* mode = GameLogic::BattleData().ModeData();
   if (mode == nullptr || m_EntityData == nullptr) return;
-  // 2.
+  // 2. A challenge's extra goods
   std::vector<TableTool::GoodsData::GoodData> extra;
   if (GameLogic::BattleData().isEnterSourceChallenge()) {
     const std::string pref = PlayerPrefsEncrypt::GetString("udkey_challenge_MonsterAttributes", "");
@@ -261,22 +261,22 @@ void EntityMonsterBase::ExcuteSoldierUp() {
       if (add.wellFormed && add.goodType == record.goodType) record.value += add.value;
     m_EntityData->ExcuteAttributes(record);
   }
-  // 3.
+  // 3. The difficulty's HP drops
   const int32_t d = PlayerPrefsEncrypt::GetInt("DiffCult_HPDrop", 0);
   if (d > 0) m_EntityData->ExcuteAttributes("HPDrop% + " + std::to_string(d));
   if (d < 0) m_EntityData->ExcuteAttributes("HPDrop% - " + std::to_string(-static_cast<int64_t>(d)));
-  // 4, 5.
+  // 4, 5. The boss's difficulty HP
   if (GameLogic::bossDiffHpFx > 0 && CurrentRoomID() == 30 && m_Type == EntityType::Boss)
     RaiseHP(-GameLogic::bossDiffHpFx, "hp before:", "hp end:");
   if (GameLogic::monsterDiffHpAdd > 0)
     RaiseHP(GameLogic::monsterDiffHpAdd, "monsterDiff hp before:", "monsterDiff hp end:");
-  // 6.
+  // 6. An elite's DDA HP
   if (m_Type == EntityType::Soldier && m_bElite) {
     if (DDALogic::MonsterHP > 0) RaiseHP(DDALogic::MonsterHP, "monsterDDA hp before:", "monsterDDA hp end:");
     if (DDALogic::MonsterATK > 0)
       RaiseAttack(DDALogic::MonsterATK, "monsterDDA attack before:", "monsterDDA attack end:");
   }
-  // 7.
+  // 7. A boss's DDA HP
   if (m_Type == EntityType::Boss) {
     if (DDALogic::BossHP > 0) RaiseHP(DDALogic::BossHP, "bossDDA hp before:", "bossDDA hp end:");
     if (DDALogic::BossATK > 0) RaiseAttack(DDALogic::BossATK, "bossDDA attack before:", "bossDDA attack end:");

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 
 std::string HPRecoverCalculator::CalculateHPRecover(std::string_view input, float factor) {
-  // 1.
+  // 1. The words of the text
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < input.size()) {
@@ -23,7 +23,7 @@ std::string HPRecoverCalculator::CalculateHPRecover(std::string_view input, floa
     engine::Log::Error("输入格式不正确，请使用 'HPRecover + X' 的格式");
     return "";
   }
-  // 3, 4.
+  // 3, 4. The amount
   int32_t x = 0;
   const std::string_view w = words[2];
   const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), x);

@@ -25,10 +25,10 @@ void LabTalentBase::InitAttributes() {
   if (m_Data == nullptr) return;
   const std::vector<std::string>& base = m_Data->BaseAttributes;
   for (size_t i = 0; i < base.size(); ++i) {
-    // 1.
+    // 1. The base attribute
     const std::string& text = base[i];
     m_Attributes.push_back(text);
-    // 2.
+    // 2. Its growth per level
     const float g = i < m_Data->AddAttributes.size() ? m_Data->AddAttributes[i] : 0.0f;
     if (!(g > 0)) continue;
     const std::string name = text.substr(0, text.find(' '));

@@ -308,7 +308,7 @@ void SelfAttributeData::RecordDetailEnd() { GameLogic::HeroDetailData = DetailJs
 
 void SelfAttributeData::Init() {
   auto& tables = TableTool::LocalModelManager::Instance();
-  // 1.
+  // 1. Start from nothing: every sum and factor cleared
   var_roleAttack = var_roleHP = var_AttriAttack = var_AttriHP = var_RtalenAttack = var_RtalenHP = 0;
   var_RtalenAttack1 = var_RtalenHP1 = var_talentEquipHp = var_talentEquipAttack = 1;
   starSkills.clear();
@@ -319,7 +319,7 @@ void SelfAttributeData::Init() {
   ResetDetail();
   atk_start = hp_start = atk_end = hp_end = 0;
   GameLogic::HeroDetailData.clear();
-  // 2.
+  // 2. The talents bought with gold
   const std::string talents = PlayerPrefsEncrypt::GetString("Talent", "");
   if (talents.size() >= 6) {
     for (const auto& [key, level] : IdObject(talents)) {
@@ -329,10 +329,10 @@ void SelfAttributeData::Init() {
       if (slot >= 0 && slot < 12) myTalents[static_cast<std::size_t>(slot)] = level;
     }
   }
-  // 3.
+  // 3. A fresh attribute set for the hero
   attribute = std::make_unique<EntityAttributeBase>(1001);
   levelups.clear();
-  // 4.
+  // 4. The talent slots unlocked by level
   if (auto* slotout = tables.Skill_slotout()) {
     const auto& rows = slotout->GetAllBeans();
     for (std::size_t i = 2; i < rows.size() && i - 2 < myTalents.size(); ++i) {
@@ -361,10 +361,10 @@ void SelfAttributeData::Init() {
       }
     }
   }
-  // 5.
+  // 5. What the talents alone give
   const int32_t talentAtk = FloorToInt(var_RtalenAttack * var_RtalenAttack1 + var_AttriAttack);
   const int32_t talentHp = FloorToInt(var_RtalenHP * var_RtalenHP1 + var_AttriHP);
-  // 6.
+  // 6. The pass ticket's bonus
   const std::string pass = PlayerPrefsEncrypt::GetString("udkey_passTicket", "");
   if (!pass.empty()) {
     const nlohmann::ordered_json json = ParseJson(pass);
@@ -376,7 +376,7 @@ void SelfAttributeData::Init() {
     }
   }
   RecordDetail("passticket_hp", "passticket_atk", 0, 0);
-  // 7.
+  // 7. The chosen hero and its level among the owned ones
   const int32_t heroId = EntityHero::CurHeroId();
   const std::vector<OwnedRole> roles = ReadRoles(PlayerPrefsEncrypt::GetString("udkey_heros", ""));
   int32_t level = 1;
@@ -388,7 +388,7 @@ void SelfAttributeData::Init() {
     choices = r.HeroTalent;
     roleId = heroId;
   }
-  // 8.
+  // 8. The lab talents
   const std::string labs = PlayerPrefsEncrypt::GetString("udkey_labTalents", "");
   if (labs.size() >= 6) {
     auto* model = tables.Lab_talent();
@@ -404,19 +404,19 @@ void SelfAttributeData::Init() {
       for (int32_t skill : row->Skills) labTalentSkills.push_back(skill);
     }
   }
-  // 9.
+  // 9. What the lab added over the talents
   const int32_t labAtkFloor = FloorToInt(var_RtalenAttack * var_RtalenAttack1 + var_AttriAttack);
   const int32_t labHpFloor = FloorToInt(var_RtalenHP * var_RtalenHP1 + var_AttriHP);
   const int32_t labAtk = labAtkFloor - talentAtk;
   const int32_t labHp = labHpFloor - talentHp;
-  // 10.
+  // 10. The hero's own row
   if (auto* model = tables.Role_role()) {
     if (const TableTool::Role_role* row = model->GetBeanById(roleId)) {
       var_roleAttack = static_cast<float>(row->Attack + (level - 1) * row->Attack_add);
       var_roleHP = static_cast<float>(row->HP + (level - 1) * row->HP_add);
     }
   }
-  // 11.
+  // 11. The hero talents
   if (auto* model = tables.Role_talent()) {
     std::vector<const TableTool::Role_talent*> rows;
     for (const auto& row : model->GetAllBeans())
@@ -424,13 +424,13 @@ void SelfAttributeData::Init() {
     for (std::size_t k = 0; k < choices.size() && k < rows.size(); ++k)
       HandleAttrItem(choices[k] == 1 ? rows[k]->talent_0 : rows[k]->talent_1, 0);
   }
-  // 12.
+  // 12. The owned heroes' level and stars
   auto owned = [&roles](int32_t id) -> std::pair<int32_t, int32_t> {
     for (const OwnedRole& r : roles)
       if (r.HeroID == id) return {r.HeroLevel, r.HeroStar};
     return {-1, -1};
   };
-  // 13.
+  // 13. Star rewards
   if (auto* model = tables.Role_Upstar()) {
     for (const auto& row : model->GetAllBeans()) {
       if (owned(row->role_id).second < row->Lv_star || (row->role_id != heroId && row->type != 1)) continue;
@@ -442,7 +442,7 @@ void SelfAttributeData::Init() {
       }
     }
   }
-  // 14.
+  // 14. Level rewards
   if (auto* model = tables.Role_Uplevel()) {
     for (const auto& row : model->GetAllBeans()) {
       if (owned(row->role_id).first < row->level || (row->role_id != heroId && row->type != 1)) continue;
@@ -454,12 +454,12 @@ void SelfAttributeData::Init() {
       }
     }
   }
-  // 15.
+  // 15. Base attack and HP onto the attribute set
   const int32_t attack = FloorToInt((var_roleAttack + var_RtalenAttack) * var_RtalenAttack1 + var_AttriAttack);
   const int32_t hp = FloorToInt((var_roleHP + var_RtalenHP) * var_RtalenHP1 + var_AttriHP);
   attribute->Excute("Attack + " + std::to_string(attack));
   attribute->Excute("HPMax + " + std::to_string(hp));
-  // 16.
+  // 16. The hero's level and stars in the detail
   const auto [ownLevel, ownStar] = owned(heroId);
   WriteDetailToDict("role_lv", std::to_string(ownLevel));
   WriteDetailToDict("role_star", std::to_string(ownStar));
@@ -467,11 +467,11 @@ void SelfAttributeData::Init() {
   WriteDetailToDict("talent_hp", std::to_string(talentHp));
   WriteDetailToDict("labtalent_atk", std::to_string(labAtk));
   WriteDetailToDict("labtalent_hp", std::to_string(labHp));
-  // 17.
+  // 17. Role figures in the detail
   RecordDetail("role_hp", "role_atk", labHpFloor, labAtkFloor);
-  // 18.
+  // 18. The worn equipment slots cleared
   for (int32_t i = 1; i <= 6; ++i) PlayerPrefsEncrypt::SetInt("HeroEquip" + std::to_string(i), 0);
-  // 19.
+  // 19. The worn equipment's attributes
   int32_t n = 0;
   for (const HeroBagItem& item : HeroBag::Items()) {
     if (item.Location <= 0) continue;
@@ -494,9 +494,9 @@ void SelfAttributeData::Init() {
     }
     ApplyAdditionSkills(row->AdditionSkills);
   }
-  // 20.
+  // 20. Equipment figures in the detail
   RecordDetail("equip_hp", "equip_atk", 0, 0);
-  // 21, 22.
+  // 21, 22. The genes' and the cards' attributes
   auto applyItems = [this](const std::string& key, const std::string& prefix, bool allAttributes) {
     int32_t count = 0;
     for (const auto& [slot, id] : IdObject(PlayerPrefsEncrypt::GetString(key, "{}"))) {
@@ -516,7 +516,7 @@ void SelfAttributeData::Init() {
   RecordDetail("gene_hp", "gene_atk", 0, 0);
   applyItems("SCardsTransform", "card_", true);
   RecordDetail("cards_hp", "cards_atk", 0, 0);
-  // 23.
+  // 23. The final attack and HP kept for the screens
   const auto finalAttack = static_cast<int32_t>(attribute->AttackValue.Value);
   const auto finalHp = static_cast<int32_t>(attribute->HPValue.Value);
   PlayerPrefsEncrypt::SetInt("HeroAttack", finalAttack);

@@ -186,7 +186,7 @@ void AnimationCtrlBase::SendEvent(std::string_view event, bool force) {
   // dies while its active skill holds the lock still falls.
   if (!bPlayHittedAction && event == Hitted) return;
   if (bPlaySkillAction && event != Dead) return;
-  // 3, 4.
+  // 3, 4. Hits
   if (event == Hitted && mActionHitted) mActionHitted();
   if (CurrentState != nullptr && CurrentState->name == Hitted) PlayHittedAction(false);
   AniClass* target = Find(event);
@@ -196,22 +196,22 @@ void AnimationCtrlBase::SendEvent(std::string_view event, bool force) {
     return;
   }
   const std::string current = CurrentState != nullptr ? CurrentState->name : std::string();
-  // 5.
+  // 5. Global actions change at once
   if (std::find(mGlobalActList.begin(), mGlobalActList.end(), event) != mGlobalActList.end()) {
     ChangeState(*target);
     return;
   }
-  // 6.
+  // 6. A forced event
   if (force && !(current == AttackPrev && (event == Idle || event == Run)) && current != Dead) {
     ChangeState(*target);
     return;
   }
-  // 7.
+  // 7. An event of the current state
   if (CurrentState != nullptr && CurrentState->HaveEvent(event)) {
     ChangeState(*target);
     return;
   }
-  // 8.
+  // 8. From the reset state
   if (current == Reset) ChangeState(*target);
 }
 

@@ -46,18 +46,18 @@ std::unique_ptr<AnimationCtrlBase> AnimatorBase::MakeController(EntityBase& enti
 }
 
 void AnimatorBase::Init(EntityBase& entity) {
-  // 1.
+  // 1. Its entity and mode
   m_Entity = &entity;
   survivor_ = GameLogic::BattleData().isEnterSurvivor();
   goldDungeon_ = GameLogic::BattleData().IsEnterGoldDungeon();
-  // 2.
+  // 2. The old controller goes
   if (mAniCtrlBase) {
     mAniCtrlBase->DeInit();
     mAniCtrlBase.reset();
   }
-  // 3.
+  // 3. A controller for the mode
   mAniCtrlBase = MakeController(entity, survivor_, goldDungeon_);
-  // 4.
+  // 4. The body's animation
   if (entity.m_Body != nullptr) {
     engine::GameObject* node = entity.m_Body->gameObject();
     if (auto* body = dynamic_cast<BodyMask*>(entity.m_Body.Get()))
@@ -65,19 +65,19 @@ void AnimatorBase::Init(EntityBase& entity) {
     m_AnimationBase = node != nullptr ? node->GetComponent<engine::LegacyAnimation>() : nullptr;
     m_AnimatorBase = node != nullptr ? node->GetComponent<engine::Animator>() : nullptr;
   }
-  // 5, 6.
+  // 5, 6. Started and bound
   mAniCtrlBase->OnStart();
   mAniCtrlBase->SetAnimatorBase(this);
   if (m_AnimationBase != nullptr) mAniCtrlBase->SetAnimation(m_AnimationBase);
   if (m_AnimatorBase != nullptr) mAniCtrlBase->SetAnimator(m_AnimatorBase);
-  // 7.
+  // 7. The hit look's flash
   if (auto* hit = dynamic_cast<HitEdit*>(entity.m_HitEdit.Get())) {
     engine::Ref<HitEdit> ref(hit);
     mAniCtrlBase->SetHittedCallBack([ref] {
       if (ref != nullptr) ref->HittedAnimationCallBack();
     });
   }
-  // 8, 9.
+  // 8, 9. Idle to begin
   if (m_AnimationBase != nullptr) m_AnimationBase->SetEnabled(true);
   SendEvent(AnimationCtrlBase::Idle, true);
 }

@@ -35,7 +35,7 @@ class AnimatorBase : public EntityAnimator {
   float GetAnimationTime(std::string_view state) const override;
   std::string GetAnimationValue(std::string_view state) const;
   std::string GetString(std::string_view state) const;
-  void SetString(std::string_view state, std::string_view clip);
+  void SetString(std::string_view state, std::string_view clip) override;
   void ClearString(std::string_view state);
   void SetBool(std::string_view name, bool value);
   void SetTouchMoveJoy(bool value) { SetBool("TouchMoveJoy", value); }

@@ -115,14 +115,14 @@ void HeroAttackControl::UpdateProgress() {
 }
 
 void HeroAttackControl::AutoAttackNewMode() {
-  // 1.
+  // 1. No attack when the run forbids it or the hero is gone
   if (!GameLogic::BattleData().Challenge_AttackEnable() || m_EntityHero == nullptr || m_EntityHero->GetIsDead() ||
       GameLogic::Stealth || attackForbiden) {
     return;
   }
-  // 2.
+  // 2. The target
   ReSearchTarget();
-  // 3.
+  // 3. The next attack after its interval
   const float now = Zek::Util::Updater::AliveTime();
   if (now - attackEndTime > attackinterval) {
     FindTarget();
@@ -132,7 +132,7 @@ void HeroAttackControl::AutoAttackNewMode() {
       MissTargetImage();
     }
   }
-  // 4.
+  // 4. A turned hero attacks
   if (Target() != nullptr && RotateOver()) {
     OnMoveEnd(m_JoyData);
     attackEndTime = now;

@@ -17,11 +17,11 @@ void HpChangerManager::FreeQueue::push(engine::Ref<engine::GameObject> o) {
     items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
     head = 0;
   }
-  items.push_back(std::move(o));
+  items.push_back(o);
 }
 
 engine::Ref<engine::GameObject> HpChangerManager::FreeQueue::pop() {
-  engine::Ref<engine::GameObject> o = std::move(items[head]);
+  engine::Ref<engine::GameObject> o = items[head];
   items[head].Reset();
   ++head;
   if (head == items.size()) {

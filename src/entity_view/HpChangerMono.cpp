@@ -184,13 +184,13 @@ void HpChangerMono::RunKind(std::string_view kind) {
 void HpChangerMono::SetHpChanger(EntityBase* hitTarget, std::string_view elementName, int64_t value,
                                  std::string_view kind) {
   if (!found_) Awake();
-  // 1.
+  // 1. Its target and element
   target = engine::Ref<EntityBase>(hitTarget);
   element.assign(elementName);
   realHit = value;
   type.assign(kind);
   focusPoint = hitTarget != nullptr ? hitTarget->transform()->position() : engine::Vector3();
-  // 2.
+  // 2. Its number placed
   if (HpChangerObj != nullptr) {
     if (auto* rect = HpChangerObj->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
   }

@@ -148,14 +148,14 @@ void HpSlider::ApplyShown() {
 
 void HpSlider::UpdateHP() {
   if (entity == nullptr || entity->m_EntityData == nullptr) return;
-  // 1.
+  // 1. The HP share
   const float p = entity->m_EntityData->GetHPPercent();
   // 2. Only a fall of HP starts the trailing bar and the flash.
   if (ScaleX(Image_Fg) > p) {
     bReducingHP = true;
     LineAnimationStart();
   }
-  // 3.
+  // 3. The bar and its text
   SetScaleX(Image_Fg, p);
   UpdateHPText();
   UpdateShield();
@@ -186,7 +186,7 @@ void HpSlider::OnMaxHPUpdateInternal() {
   if (entity == nullptr || entity->m_EntityData == nullptr) return;
   const EntityData& data = *entity->m_EntityData;
   const int64_t m = data.MaxHP;
-  // 1, 2.
+  // 1, 2. One line per HP block
   const int64_t n = m > 0 ? m / mPerHP : 0;
   while (static_cast<int64_t>(mHPLineList.size()) < n) {
     engine::Image* line = GetHPLine();
@@ -200,7 +200,7 @@ void HpSlider::OnMaxHPUpdateInternal() {
   // 3. A base HP of 0 counts as 1 so the width stays finite.
   const int64_t base = data.attribute != nullptr ? std::max<int64_t>(data.attribute->GetHPBase(), 1) : 1;
   const float w = std::min(maxHP, static_cast<float>(m)) / (static_cast<float>(base) * 0.25f) * 30.0f;
-  // 4.
+  // 4. The bar's width
   SetWidth(HP_Parent, w);
   for (engine::RectTransform* part : {HP_FG, HP_FG_Reduce, HP_FG_Blue}) {
     SetWidth(part, w - 6);
@@ -208,12 +208,12 @@ void HpSlider::OnMaxHPUpdateInternal() {
   }
   if (HP_FG_Blue != nullptr) HP_FG_Blue->transform()->SetLocalScale(engine::Vector3(0, 1, 1));
   SetWidth(HP_BG, w);
-  // 5.
+  // 5. The block lines placed
   for (std::size_t i = 0; i < mHPLineList.size(); ++i) {
     const float at = static_cast<float>(static_cast<int64_t>(i + 1) * mPerHP) / static_cast<float>(m);
     mHPLineList[i]->transform()->SetLocalPosition(engine::Vector3(w * at - w / 2, 0, 0));
   }
-  // 6.
+  // 6. The bar filled
   UpdateHP();
 }
 
@@ -272,7 +272,7 @@ void HpSlider::LineAniationEnd() {
 
 void HpSlider::Step() {
   ApplyShown();
-  // 1.
+  // 1. The trailing bar catches up
   if (bReducingHP) {
     const float gap = ScaleX(Image_Fg_Reduce) - ScaleX(Image_Fg);
     reducesHP = std::max(gap / 70.0f, minReduceScale);
@@ -286,7 +286,7 @@ void HpSlider::Step() {
     if (Image_Fg_Reduce != nullptr)
       Image_Fg_Reduce->SetLocalScale(engine::Vector3(ScaleX(Image_Fg_Reduce) - reducesHP, 1, 1));
   }
-  // 2.
+  // 2. The lines' animation
   LineAnimation();
 }
 

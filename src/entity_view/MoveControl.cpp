@@ -317,20 +317,20 @@ void MoveControl::InitParkourJoyData() {
 // ---- The per-step motion ----------------------------------------------------------------------
 
 void MoveControl::UpdateProgress() {
-  // 1.
+  // 1. Nothing for a body gone or dead
   if (m_Entity == nullptr || m_Entity->gameObject() == nullptr || OwnerDead()) return;
-  // 2, 3.
+  // 2, 3. Knocked back, or held by a skill
   if (m_Entity->m_State == EntityState::Hitted) MoveDirection = m_Entity->HittedDirection * m_Entity->HittedV;
   if (m_Entity->m_State == EntityState::Skill) MoveDirection = Vector3();
   const bool hero = IsHero();
   const float speed = Speed();
-  // 4.
+  // 4. Parkour runs
   if (hero && m_Entity->isParkourMode) {
     if (m_Entity->m_AniCtrl && !m_Entity->m_AniCtrl->IsCurrentState("Run")) m_Entity->m_AniCtrl->SendEvent("Run");
     MoveDirection.x = 1.5f * speed;
     if (AttackControl* aim = Aim()) aim->RotateHero(90);
   }
-  // 5.
+  // 5. The move itself
   if (GameLogic::Release() != nullptr && !IsZero(MoveDirection) && Finite(MoveDirection)) {
     const Vector3 pos = m_Entity->position();
     std::vector<engine::Collider*> own;
@@ -354,10 +354,10 @@ void MoveControl::UpdateProgress() {
         SendAnimation("Run");
       }
     } else {
-      // 5.2.
+      // 5.2. By the frame's time
       step = MoveDirection * engine::Time::deltaTime();
     }
-    // 5.3.
+    // 5.3. The hero by the smoothed time
     if (hero) {
       if (currentState == MoveState::Normal) step = MoveDirection * engine::Time::smoothDeltaTime();
       const int32_t mask = EntityHitCtrl::AllWallsMask();
@@ -373,13 +373,13 @@ void MoveControl::UpdateProgress() {
       const Vector3 z = clip(Vector3(0, 0, step.z));
       step = x + z;
     }
-    // 5.4.
+    // 5.4. Moved
     Update_Speed = step;
     m_Entity->SelfMoveBy(step);
     // The draw order follows the body's depth after every step.
     if (auto* body = dynamic_cast<BodyMask*>(m_Entity->m_Body.Get())) body->SetOrder();
   }
-  // 6.
+  // 6. The hero's aim
   if (hero) UpdateAttackTreeProperty();
 }
 

@@ -48,7 +48,7 @@ struct Cell {
   int x = 0;
   int y = 0;
   constexpr bool operator==(const Cell&) const = default;
-  constexpr auto operator<=>(const Cell&) const = default;
+  constexpr auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy misreads it
 };
 
 // A spawn request: the entity to create and where.

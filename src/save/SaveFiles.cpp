@@ -199,7 +199,7 @@ void SaveFiles::MendDamaged(const fs::path& path, const ReadResult& result, int3
 
 fs::path SaveFiles::KeepAside(const fs::path& path) {
   std::string why;
-  const fs::path target = engine::FileIO::KeepAside(path, &why);
+  fs::path target = engine::FileIO::KeepAside(path, &why);
   if (!target.empty()) {
     Zek::link::SdkManager::Bugly_Report("SaveFiles.KeepAside",
                                         "unreadable save " + path.string() + " kept as " + target.string());

@@ -179,7 +179,7 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
     }
     trail = mBulletModel->Find("trail");
   }
-  // 3, 4.
+  // 3, 4. Its ids and trail
   bulletids = GameLogic::GetBulletID();
   if (mTrailCtrl)
     mTrailCtrl->Take(trail);
@@ -192,7 +192,7 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   LetGoOfLifeTimer(mCondition);
   if (m_Data->AliveTime > 0 && m_Data->bCache())
     mCondition = TakeLifeTimer(static_cast<float>(m_Data->AliveTime) / 1000.0f);
-  // 6.
+  // 6. Live from this frame
   bInit = true;
   mInitFrameCount = 0;
   currentHitRatio = 1;
@@ -202,19 +202,19 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   action.ActionClear();
   action.Init(false);
   Target = nullptr;
-  // 7.
+  // 7. The mesh shown
   if (childMesh != nullptr) {
     childMesh->gameObject()->SetActive(true);
     childMesh->SetLocalPosition(childMesh_initpos);
   }
-  // 8.
+  // 8. Distance and movement
   CurrentDistance = 0;
   bbMoveEnable = true;
   BoxEnable(!bFlyCantHit());
-  // 9.
+  // 9. Speed
   mSpeed = m_Data->Speed;
   if (entity != nullptr && entity->m_EntityData) mSpeed *= entity->m_EntityData->BulletSpeed;
-  // 10, 11.
+  // 10, 11. Shadow and range
   ShadowShow(true);
   mDistance = m_Data->Distance;
   bulletAngle = mTransform->eulerAngles().y;
@@ -222,13 +222,13 @@ void BulletBase::Init(EntityBase* entity, int32_t bulletId) {
   const Vector3 p = mTransform->position();
   StartPosition = Vector3(p.x, 0, p.z);
   StartPositionY = p.y;
-  // 12.
+  // 12. The creation sound
   BulletWorld::PlayCreate(m_Data->CreateSoundID, p);
   // 13. The parabola is this bullet's own copy, so that its start height
   // never changes the arc of another bullet.
   if (m_Data->Ballistic == 2) Parabola_Curve = TableTool::CurveQueries::GetCurve(100002);
   if (m_Data->Ballistic == 3) Horizontal_Curve = &TableTool::CurveQueries::GetCurve(100003);
-  // 14.
+  // 14. Its effect, then the class's own set-up
   CreateBulletEffect();
   OnInitPre();
   OnInit();
@@ -365,10 +365,10 @@ void BulletBase::UpdateProcess() {
     mTransform->SetLocalScale(Vector3(bulletscale, bulletscale, bulletscale));
     closeRangeRatio_ = bulletscale;
   }
-  // 4.
+  // 4. Hits
   TriggerTest();
   if (!bInit) return;  // returned to its pool inside the sweep
-  // 5.
+  // 5. Shadow and turn
   ShadowDeal();
   RotateDeal();
   // 6. Far check.

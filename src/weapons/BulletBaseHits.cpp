@@ -162,31 +162,31 @@ void BulletBase::TriggerExtra(engine::Collider* o) {
   if (o == nullptr || m_Data == nullptr || !bInit) return;
   EntityBase* entity = EntityOf(o->gameObject());
   EntityBase* shooter = m_Entity.Get();
-  // 1, 2.
+  // 1, 2. Its own shooter is not hit
   if (entity != nullptr && entity == shooter) {
     if (OnHitSelf) OnHitSelf();
     return;
   }
   if (entity == nullptr || BulletWorld::SameTeam(entity, shooter) || Contains(mHitList, entity)) return;
   engine::Ref<EntityBase> target(entity);
-  // 3, 4.
+  // 3, 4. Eject mode
   const bool ejectMode = hasTransmit_ && mBulletTransmit.attribute && mBulletTransmit.attribute->ArrowEject.Count() > 0;
   if (ejectMode) mHitList.clear();
   if (!m_Data->bMoreHit()) mHitList.emplace_back(entity);
-  // 5, 6.
+  // 5, 6. Through enemies, and whether this one can be hit
   TriggerExtra_bThroughEnemy = hasTransmit_ && mBulletTransmit.GetThroughEnemy();
   canhitted = entity->GetHittedData(this).GetCanHitted();
   const bool throughByCritRule = shooter != nullptr && shooter->m_EntityData && shooter->m_EntityData->mIsThroughByCrit;
-  // 7.
+  // 7. A body that cannot be hit stops it
   if (!canhitted && !m_Data->bThroughEntity() && !TriggerExtra_bThroughEnemy && !throughByCritRule) {
     if (entity->m_EntityAction) entity->m_EntityAction->Event_OnBulletContact();
     HitHero(entity, o);
   }
-  // 8.
+  // 8. The trigger callbacks
   if (OnTriggered) OnTriggered(this);
   if (shooter != nullptr && shooter->m_EntityAction && target != nullptr)
     shooter->m_EntityAction->OnBulletContactEntity(this, entity);
-  // 9.
+  // 9. Nothing more without a hit
   if (!canhitted || !hasTransmit_ || target == nullptr || !bInit) return;
   // 10. The close-range factor of this step counts once, in the hit itself.
   throughByCrit = false;
@@ -198,19 +198,19 @@ void BulletBase::TriggerExtra(engine::Collider* o) {
       std::trunc(static_cast<double>(currentHitRatio) * static_cast<double>(target_hs.before_hit)));
   value = std::min<int64_t>(value, -1);
   target_hs.before_hit = HandleHitByCurDistance(value);
-  // 11.
+  // 11. Debuffs
   mBulletTransmit.AddDebuffsToTarget(entity);
   mBulletTransmit.AddForeverDebuffsToTarget(entity);
   if (target == nullptr) return;
-  // 12.
+  // 12. The hit
   GameLogic::SendHit_Bullet(entity, shooter, target_hs.before_hit, target_hs.type, &mHitBulletData, target_hs.element);
   if (!bInit) return;
-  // 13.
+  // 13. A critical hit passes through
   if (throughByCritRule && throughByCrit) TriggerExtra_bThroughEnemy = true;
-  // 14.
+  // 14. The eject
   TriggerExtra_bEject = false;
   if (ejectMode && target != nullptr) TriggerExtra_bEject = ExcuteArrowEject(entity);
-  // 15.
+  // 15. Through the enemy, weakened
   if (TriggerExtra_bThroughEnemy) {
     const bool noReduce = shooter != nullptr && shooter->m_EntityData &&
                           shooter->m_EntityData->GetTagValue("ThroughEnemyHurtNoReduce") == 1;
@@ -218,7 +218,7 @@ void BulletBase::TriggerExtra(engine::Collider* o) {
   } else if (!TriggerExtra_bEject) {
     HitHero(target.Get(), o);
   }
-  // 16.
+  // 16. The target is damaged
   if (target == nullptr) return;
   MakeDamaged(target.Get());
   if (target != nullptr) HitSputter(target.Get(), bulletAngle);

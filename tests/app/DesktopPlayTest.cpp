@@ -256,7 +256,7 @@ TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
 // moves nothing. The camera follows the hero up and down, so the hero is
 // measured against the first room's open door.
 TEST_F(DesktopPlay, AStickDragByMouseOrTouchWalksTheHeroTheWayItPoints) {
-  constexpr Rgb kDoorRing{0.54f, 1.0f, 0.78f};
+  static constexpr Rgb kDoorRing{0.54f, 1.0f, 0.78f};
   // Five moves of 14 pixels from a press at `from` along (dx, dy), held to
   // frame 260 and let go: the hero walks about a second.
   auto drag = [](const std::string& pointer, int x, int y, int dx, int dy) {

@@ -9,11 +9,13 @@
 #include "ai/AIGroundBase.h"
 #include "platform/core/MathTypes.h"
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names and constructor values
 #define SOLDIER_AI(Name, Base) \
   class Name : public Base {   \
    protected:                  \
     void OnInit() override;    \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 SOLDIER_AI(AI3001, AIBase)
 SOLDIER_AI(AI3002, AIBase)

@@ -10,12 +10,14 @@
 #include "ai/AIProperties.h"
 #include "ai/soldiers/AISoldiers3001To3030.h"
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names and constructor values
 #define SOLDIER_AI_ONCE(Name, Base) \
   class Name : public Base {        \
    protected:                       \
     void OnInitOnce() override;     \
     void OnInit() override;         \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 SOLDIER_AI(AI3031, AIGroundBase)
 SOLDIER_AI_ONCE(AI3032, AIBase)

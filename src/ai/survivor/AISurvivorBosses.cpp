@@ -139,7 +139,8 @@ AIProperties::Comps::AIProperty5016* AISurvivor5516::AIProperty() {
 void AISurvivor5516::OnInit() {
   property5016 = nullptr;
   auto late = std::make_shared<ActionSequence>("", ClockOf());
-  for (ActionPtr step : {GetActionAttack(5464, true), GetMove("AIMove1063", {1000, 0}), GetActionAttack(5466, true)})
+  for (const ActionPtr& step :
+       {GetActionAttack(5464, true), GetMove("AIMove1063", {1000, 0}), GetActionAttack(5466, true)})
     late->AddAction(step);
   // The extra waves of 5466 beyond three take 0.2 s each.
   if (AIProperties::Comps::AIProperty5016* p = AIProperty(); p != nullptr && p->skill5WaveNum > 3)

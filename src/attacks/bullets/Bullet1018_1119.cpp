@@ -204,7 +204,8 @@ void Bullet1119::OnUpdate() {
 }
 
 void Bullet1119::ShowDeadEffect() {
-  BulletBase::ShowDeadEffect();
+  // The row's own dead effect, not the flame patch's.
+  BulletBase::ShowDeadEffect();  // NOLINT(bugprone-parent-virtual-call)
   EntityManager* entities = EntityManager::Current();
   EntityBase* hero = entities != nullptr ? entities->Self() : nullptr;
   if (entities == nullptr || hero == nullptr) return;

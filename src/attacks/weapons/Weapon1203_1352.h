@@ -21,11 +21,13 @@ class WeaponWindUpHand : public WeaponBase {
   bool onTarget_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names and constructor values
 #define ATTACKS_HAND_WEAPON(name, wait, onTarget) \
   class name : public WeaponWindUpHand {          \
    public:                                        \
     name() : WeaponWindUpHand(wait, onTarget) {}  \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 ATTACKS_HAND_WEAPON(Weapon1203, 1, true)
 ATTACKS_HAND_WEAPON(Weapon1205, 1, true)

@@ -25,6 +25,7 @@ class WeaponSoundYawList : public WeaponYawList {
   void OnAttack(const std::vector<std::any>& args) override;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names and constructor values
 #define ATTACKS_SOUND_YAW_WEAPON(name, ...)                                     \
   class name : public WeaponSoundYawList {                                      \
    public:                                                                      \
@@ -33,6 +34,7 @@ class WeaponSoundYawList : public WeaponYawList {
    protected:                                                                   \
     bool RearmsAsNew() const override { return typeid(*this) == typeid(name); } \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // n shots of a fan spread over a degrees.
 class WeaponSpreadFan : public WeaponBase {
@@ -47,6 +49,7 @@ class WeaponSpreadFan : public WeaponBase {
   float a_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names and constructor values
 #define ATTACKS_SPREAD_WEAPON(name, n, a)                                       \
   class name : public WeaponSpreadFan {                                         \
    public:                                                                      \
@@ -55,6 +58,7 @@ class WeaponSpreadFan : public WeaponBase {
    protected:                                                                   \
     bool RearmsAsNew() const override { return typeid(*this) == typeid(name); } \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 ATTACKS_SOUND_YAW_WEAPON(Weapon5001, -30, 0, 30)
 ATTACKS_SOUND_YAW_WEAPON(Weapon5002, -60, -30, 0, 30, 60)

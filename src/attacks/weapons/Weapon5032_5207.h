@@ -30,11 +30,13 @@ class WeaponFixedCharge : public WeaponSprintBase {
   float dist_, delay_, run_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names and constructor values
 #define ATTACKS_CHARGE_WEAPON(name, dist, delay, run) \
   class name : public WeaponFixedCharge {             \
    public:                                            \
     name() : WeaponFixedCharge(dist, delay, run) {}   \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 ATTACKS_CHARGE_WEAPON(Weapon5032, 10, 0.4f, 0.1f)
 ATTACKS_CHARGE_WEAPON(Weapon5033, 8, 0.2f, 0.1f)

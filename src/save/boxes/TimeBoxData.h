@@ -69,6 +69,7 @@ class LocalSaveParts::ShopLocal : public LocalSaveBase {
   ShopLocal() = default;
   ShopLocal(const ShopLocal&) = default;
   ShopLocal& operator=(const ShopLocal& other) {
+    if (this == &other) return *this;
     bRefresh = other.bRefresh;
     return *this;
   }

@@ -86,7 +86,7 @@ void CharUICtrl::OnInit() {
   mChooseCtrl = Part<CharEquipChooseCtrl>(t, "choose");
   wearctrlpos = At(t, "window/wearctrlpos");
 
-  // 1.
+  // 1. Where the lists rest
   collisionpos = Anchored(mCollectionsParent);
   bagparentpos = Anchored(bagParent);
   if (window != nullptr) window->SetActive(false);
@@ -97,7 +97,7 @@ void CharUICtrl::OnInit() {
       const float scale = GameLogic::WidthScaleAll > 0 ? GameLogic::WidthScaleAll : 1.0f;
       AllHeight = rect->sizeDelta().y / scale + fringeHeight;
     }
-  // 3.
+  // 3. The buttons
   engine::Ref<CharUICtrl> self(this);
   auto bind = [self](ButtonCtrl* b, void (CharUICtrl::*f)()) {
     if (b != nullptr)
@@ -108,20 +108,20 @@ void CharUICtrl::OnInit() {
   bind(Button_Light, &CharUICtrl::OnClickScrollView);
   bind(Button_Combine, &CharUICtrl::OnClickCombine);
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_Char); };
-  // 4.
+  // 4. The copy template hidden
   if (copyitems != nullptr) copyitems->SetActive(false);
-  // 5.
+  // 5. The equipment slots' clicks
   for (EquipBGCtrl* slot : mEquipBGList)
     if (slot != nullptr)
       slot->SetClick([self](int32_t i) {
         if (CharUICtrl* c = self.Get()) c->OnClickWearAdd(i);
       });
-  // 6.
+  // 6. A sort refreshes the lists
   if (mSortCtrl != nullptr)
     mSortCtrl->OnButtonClick = [self](const std::vector<const LocalSave::EquipOne*>&) {
       if (CharUICtrl* c = self.Get()) c->UpdateEquipsList();
     };
-  // 7.
+  // 7. The combine marker
   if (mCombineRedCtrl != nullptr) mCombineRedCtrl->SetType(RedNodeType::eWarning);
 }
 
@@ -179,20 +179,20 @@ void CharUICtrl::ParkAll() {
 
 void CharUICtrl::UpdateEquipsList() {
   LocalSave& save = LocalSave::Instance();
-  // 1.
+  // 1. Every item parked
   ParkAll();
   if (mCombineRedCtrl != nullptr) mCombineRedCtrl->SetValue(save.Equip_can_combine_count() > 0 ? 1 : 0);
   save.Equip_SetRefresh();
   mEquipItemList.clear();
   KillSequence();
   seq = mFill.Get();
-  // 2.
+  // 2. The slots emptied
   for (EquipBGCtrl* slot : mEquipBGList)
     if (slot != nullptr) slot->Init(std::nullopt);
   for (const LocalSave::EquipOne* item : save.GetHaveEquips(true))
     if (item->WearIndex >= 0 && item->WearIndex < kSlots)
       if (EquipBGCtrl* slot = mEquipBGList[static_cast<size_t>(item->WearIndex)]) slot->Init(*item);
-  // 3.
+  // 3. The equipment
   std::vector<const LocalSave::EquipOne*> equips =
       mSortCtrl != nullptr ? mSortCtrl->GetList(CharSortCtrl::eEquip) : save.GetProps(0, false);
   seq->AppendInterval(kFillWait);
@@ -203,7 +203,7 @@ void CharUICtrl::UpdateEquipsList() {
     y = kStartY - kCell * rows;
     h = kStartH + kCell * rows;
   }
-  // 4.
+  // 4. The materials
   std::vector<const LocalSave::EquipOne*> materials =
       mSortCtrl != nullptr ? mSortCtrl->GetList(CharSortCtrl::eMaterial) : save.GetProps(1, false);
   if (!materials.empty()) {
@@ -215,14 +215,14 @@ void CharUICtrl::UpdateEquipsList() {
     h += kCell * static_cast<float>((materials.size() + 4) / 5);
   }
   // 5. (The pool keeps every widget; the unplaced ones stay parked.)
-  // 6.
+  // 6. The list's height
   if (mScrollRectBase != nullptr && mScrollRectBase->content() != nullptr) {
     engine::RectTransform* content = mScrollRectBase->content();
     const float boardY = board != nullptr ? board->anchoredPosition().y : 0;
     const float boardH = board != nullptr ? board->sizeDelta().y : 0;
     content->SetSizeDelta({content->sizeDelta().x, h - boardY + boardH + 250 - fringeHeight});
   }
-  // 7.
+  // 7. The hero
   UpdateHero();
 }
 

@@ -36,7 +36,7 @@ void PowerUpdateCtrl::ShowValue() {
 }
 
 void PowerUpdateCtrl::Init(int64_t before, int64_t after) {
-  // 2.
+  // 2. The figures before and after
   m_before = before;
   m_after = after;
   m_current = before;

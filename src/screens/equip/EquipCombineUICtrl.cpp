@@ -245,19 +245,19 @@ void EquipCombineUICtrl::set_guide_info(int32_t state) {
 }
 
 void EquipCombineUICtrl::InitUI() {
-  // 1.
+  // 1. Back to the top, unlocked
   if (mScrollRect != nullptr) mScrollRect->SetNormalizedPosition({0, 1});
   bLock = false;
   EquipCombineActive(mMaskparent, false);
   show_combine_button(false);
   miss_combine_parent();
-  // 2.
+  // 2. The combinable equipment
   LocalSave& save = LocalSave::Instance();
   mList.clear();
   for (const LocalSave::EquipOne* item : save.GetHaveEquips(true)) mList.push_back(*item);
   for (size_t i = mList.size(); i-- > 0;)
     if (!mList[i].QualityCanUp()) mList.erase(mList.begin() + static_cast<std::ptrdiff_t>(i));
-  // 3.
+  // 3. Combinable first
   std::sort(mList.begin(), mList.end(), [](const LocalSave::EquipOne& a, const LocalSave::EquipOne& b) {
     const bool ca = a.CanCombine(), cb = b.CanCombine();
     if (ca != cb) return ca;
@@ -266,12 +266,12 @@ void EquipCombineUICtrl::InitUI() {
     if (a.Quality() != b.Quality()) return a.Quality() > b.Quality();
     return a.Level > b.Level;
   });
-  // 4.
+  // 4. The list's height
   const auto rows = static_cast<float>((mList.size() + LineCount - 1) / LineCount);
   contentHeight = BottomHeight + rows * height;
   if (engine::RectTransform* content = mScrollRect != nullptr ? mScrollRect->content() : nullptr)
     content->SetSizeDelta({content->sizeDelta().x, contentHeight});
-  // 5.
+  // 5. Nothing chosen
   mChoose = nullptr;
   if (mPlayOne != nullptr) mPlayOne->gameObject()->SetActive(false);
   mItemList.clear();
@@ -289,9 +289,9 @@ void EquipCombineUICtrl::UpdateChildCallBack(int32_t index, EquipCombineOne* cel
     for (EquipCombineChooseOne* view : mCombineParent->mChooses)
       if (view != nullptr && view->mEquipChoose == cell && mCombineParent->GetIndex(view->mIndex) != index)
         view->mEquipChoose = nullptr;
-  // 1.
+  // 1. The cell's item
   cell->Init(index, mList[static_cast<size_t>(index)]);
-  // 2.
+  // 2. Its click
   cell->PlayAni(false);
   engine::Ref<EquipCombineUICtrl> self(this);
   cell->OnButtonClick = [self](EquipCombineOne* c) {
@@ -360,7 +360,7 @@ void EquipCombineUICtrl::set_all_equips_lock(bool lock) {
 void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
   if (cell == nullptr || mCombineParent == nullptr) return;
   EquipCombineParent* row = mCombineParent;
-  // 1.
+  // 1. A chosen item goes back
   if (mChoose != nullptr && row->get_choose_index(cell) >= 0) {
     if (cell->mChoose != nullptr) OnCombineDown(cell->mChoose);
     cell->SetLock(false);
@@ -368,7 +368,7 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
     cell->PlayAni(false);
     return;
   }
-  // 2.
+  // 2. The item flies to its slot
   engine::Ref<EquipCombineUICtrl> self(this);
   engine::Ref<EquipCombineOne> flown(cell);
   if (mChoose == nullptr) {
@@ -389,7 +389,7 @@ void EquipCombineUICtrl::OnClickOne(EquipCombineOne* cell) {
     });
     return;
   }
-  // 3.
+  // 3. Or takes the first free slot
   const int32_t slot = row->FindEmpty();
   if (slot >= 0 && row->can_choose(cell)) {
     play_combine(slot, cell, [self, flown] {

@@ -171,7 +171,7 @@ void EquipCombineUpUICtrl::OnOpen() {
 void EquipCombineUpUICtrl::InitUI() {
   mSeqPool.Clear();
   bShown = false;
-  // 2.1
+  // 2.1. The close button and the burst hidden
   if (mCloseCtrl != nullptr) mCloseCtrl->Show(false);
   CombineUpActive(effect_bomb, false);
   CombineUpActive(effect_rotate, false);
@@ -187,7 +187,7 @@ void EquipCombineUpUICtrl::InitUI() {
     mPool->Collect(Zek::Util::TypeName<EquipCombineAttCtrl>());
     mPool->Collect(Zek::Util::TypeName<EquipOneCtrl>());
   }
-  // 2.2
+  // 2.2. The merged item and the one before
   const LocalSave::EquipOne& merged = mTransfer.equip;
   const LocalSave::EquipOne& before = mTransfer.before;
   CombineUpSetText(Text_Name, merged.NameOnlyString());
@@ -198,7 +198,7 @@ void EquipCombineUpUICtrl::InitUI() {
   engine::Log::Info(" combine up success " + std::to_string(merged.EquipID) + " quality " +
                     std::to_string(merged.Quality()) + " color " + std::to_string(colour.r) + "," +
                     std::to_string(colour.g) + "," + std::to_string(colour.b));
-  // 2.4
+  // 2.4. The success and attribute parts hidden
   CombineUpActive(successparent, false);
   CombineUpActive(attributeparent, false);
   // (The two comparison widgets are drawn when their panel shows: they wake
@@ -223,7 +223,7 @@ void EquipCombineUpUICtrl::InitUI() {
       keep(row, [before, merged, i](EquipCombineAttCtrl* r) { r->UpdateUI(before, merged, i); });
       y -= row->Height();
     }
-  // 2.6
+  // 2.6. The icon's place
   if (auto* rect = iconparent != nullptr ? iconparent->GetComponent<engine::RectTransform>() : nullptr)
     rect->SetAnchoredPosition({0, -380});
   if (Text_Name != nullptr) Text_Name->SetEnabled(false);

@@ -155,8 +155,8 @@ class SkillAlone1107 : public SkillAloneAttrSwitch {
   void MoveEvent(bool moving);
 };
 
-// The second and third blows that would have killed the owner give it buff
-// 2079.
+// The second and third blows that would have killed the owner give it
+// buff 2079.
 class SkillAlone1103 : public SkillAloneBase {
  public:
   static constexpr int32_t kBuff = 2079;
