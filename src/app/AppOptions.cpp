@@ -48,7 +48,8 @@ const char* HelpText() {
          "Roomfall: walk the hero room to room with the stick (mouse, touch, or WASD and the arrow keys); it fires on\n"
          "its own at the nearest enemy. Esc pauses; F3 outlines what collides.\n"
          "\n"
-         "  --headless          run without a window (needs --autopilot, --frames or --keys to have something to play)\n"
+         "  --headless          run without a window (needs --autopilot, --frames or --keys to have something to "
+         "play)\n"
          "  --autopilot         the hero plays the run by itself; the run record is printed last, as one JSON line\n"
          "  --frames N          stop after N frames (a headless or auto-pilot run has a cap of its own)\n"
          "  --seed S            the seed of the run's chance: one seed plays the same run frame for frame\n"
@@ -56,7 +57,8 @@ const char* HelpText() {
          "  --data-dir DIR      where the save, preferences and log live (default: ~/.local/share/roomfall)\n"
          "  --start hub|chapter start at the hub (the desktop's default) or straight in the chosen chapter\n"
          "  --chapter N         play chapter N (kept as the chosen chapter, as the hub's chapter list does)\n"
-         "  --mode M            play a mode: main, survivor, wave, crystal, material, gold, parkour, chest or challenge\n"
+         "  --mode M            play a mode: main, survivor, wave, crystal, material, gold, parkour, chest or "
+         "challenge\n"
          "  --challenge ID      the challenge a --mode challenge run plays\n"
          "  --hub-tour          with --start hub: tap every button of the hub and its windows once, then stop\n"
          "  --keys STEPS        scripted keys, clicks and touches, e.g. 'D@60,D-@150,Mouse+@640,600'\n"
@@ -73,7 +75,6 @@ const char* HelpText() {
          "Exit: 0 a clean run, 1 a failed start, room or save, 2 bad options, content or data folder, or nothing to "
          "play.";
 }
-
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {

@@ -561,7 +561,8 @@ void GameApp::Finish() {
   // The run record comes last, on one line; a run refused before it started
   // (no such chapter or challenge) has none.
   const bool refused = chapterRefused_ || challengeReported_;
-  if (options_.autopilot && run_ && !refused) std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
+  if (options_.autopilot && run_ && !refused)
+    std::printf("%s\n", run_->Record(framesRun_, simulatedSeconds_).ToJson().c_str());
   std::fflush(stdout);
 }
 

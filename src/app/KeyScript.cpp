@@ -54,8 +54,7 @@ bool KeyScript::ParsePointer(const std::string& word, size_t colon, std::vector<
   }
   if (step.kind == Kind::Key || !Number(text.substr(0, colon), step.frame) || step.frame < 0 ||
       comma == std::string::npos || !Number(text.substr(atSign + 1, comma - atSign - 1), step.at.x) ||
-      !Number(text.substr(comma + 1), step.at.y) ||
-      (step.kind == Kind::Window && (step.at.x < 1 || step.at.y < 1))) {
+      !Number(text.substr(comma + 1), step.at.y) || (step.kind == Kind::Window && (step.at.x < 1 || step.at.y < 1))) {
     error =
         "--keys: '" + word + "' is not FRAME:Click@X,Y, FRAME:Mouse[+-]@X,Y, FRAME:Touch[+-]@X,Y or FRAME:Window@W,H";
     return false;

@@ -6,12 +6,12 @@
 #include "battle/DamageTrackerMgr.h"
 #include "battle/GameLogic.h"
 #include "battle/links/ServiceLink.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/util/Utils.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/DailyPassTracker.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 constexpr const char* kDayKey = "Diffcult_DayOfYear";

@@ -8,7 +8,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 
-
 void RoomLayers::Install() {
   engine::PhysicsLayers& layers = engine::Physics::layers();
   for (const auto& [number, name] : ProjectLayers())

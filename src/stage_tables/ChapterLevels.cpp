@@ -193,7 +193,7 @@ float ChapterLevels::GetChapterHpMax() const {
   }
   if (parts.size() != 3) {
     Zek::link::SdkManager::Bugly_Report("Goods_goods_Extra",
-                             Utils::FormatString("GetGoodData(string str)[{0}] is invalid", entry));
+                                        Utils::FormatString("GetGoodData(string str)[{0}] is invalid", entry));
     if (parts.size() < 3) return 0.0f;
   }
   float value = 0.0f;

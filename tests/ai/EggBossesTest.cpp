@@ -4,7 +4,7 @@
 #include <set>
 
 #include "BossRun.h"
-#include "ai/bosses/AIBosses5020To5023.h"
+#include "ai/bosses/AIBosses5020To5041.h"
 #include "battle/ReleaseManager.h"
 #include "entities/EntityManager.h"
 #include "entities/EntityMonsterBase.h"

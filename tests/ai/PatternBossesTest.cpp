@@ -6,7 +6,7 @@
 
 #include "BossRun.h"
 #include "ai/AIProperties.h"
-#include "ai/bosses/AIBosses5024To5026.h"
+#include "ai/bosses/AIBosses5024To5038.h"
 #include "platform/core/GameObject.h"
 
 namespace aitest {

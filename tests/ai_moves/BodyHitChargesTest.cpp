@@ -13,9 +13,9 @@
 #include "ai_moves/AIMove1069.h"
 #include "ai_moves/AIMove1077.h"
 #include "ai_moves/AIMove1078.h"
-#include "platform/physics/Physics.h"
 #include "ai_moves/AIMove1079.h"
 #include "entities/EntityParts.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class BodyHitChargesTest : public MovesTest {
 
 TEST_F(BodyHitChargesTest, TheChargesSpendTheirBudgetAtTheirSpeedAndShowItsLength) {
   // A wall whose face is 2.5 ahead; the hero beyond it at 5.
-  const float face = 2.5f - 0.999f * 0.4f;  // where the walker's body meets the wall
+  const float face = 2.5f - 0.999f * 0.4f;                          // where the walker's body meets the wall
   const float stopped = 2.5f - 0.4f - engine::Physics::kSlideSkin;  // where the wall holds it
   const struct {
     const char* name;

@@ -16,35 +16,16 @@ TEST_F(MovesTest, EveryNumberedMoveIsMadeByNameFromTheValuesItsAIsPass) {
     AIMoveRegistry::Args args;
   };
   const Case cases[] = {
-      {"AIMove1001", {}},
-      {"AIMove1003", {}},
-      {"AIMove1004", {}},
-      {"AIMove1005", {}},
-      {"AIMove1006", {1000, 3000}},
-      {"AIMove1007", {}},
-      {"AIMove1008", {0.5f, 1000}},
-      {"AIMove1008", {1, 1000}},  // a whole chance widens to a float
-      {"AIMove1009", {}},
-      {"AIMove1012", {}},
-      {"AIMove1013", {}},
-      {"AIMove1015", {}},
-      {"AIMove1016", {}},
-      {"AIMove1017", {600, 1000}},
-      {"AIMove1020", {}},
-      {"AIMove1025", {3}},
-      {"AIMove1028", {}},
-      {"AIMove1029", {2}},
-      {"AIMove1030", {2}},
-      {"AIMove1031", {2.5f}},
-      {"AIMove1032", {0.5f, 1000}},
-      {"AIMove1034", {}},
-      {"AIMove1035", {2, 4.0f, 0.5f}},
-      {"AIMove1036", {0.5f, 1000}},
-      {"AIMove1039", {3}},
-      {"AIMove1040", {2}},
-      {"AIMove1042", {3}},
-      {"AIMove1043", {1000}},
-      {"AIMove1045", {3.5f}},
+      {"AIMove1001", {}},           {"AIMove1003", {}},           {"AIMove1004", {}},
+      {"AIMove1005", {}},           {"AIMove1006", {1000, 3000}}, {"AIMove1007", {}},
+      {"AIMove1008", {0.5f, 1000}}, {"AIMove1008", {1, 1000}},  // a whole chance widens to a float
+      {"AIMove1009", {}},           {"AIMove1012", {}},           {"AIMove1013", {}},
+      {"AIMove1015", {}},           {"AIMove1016", {}},           {"AIMove1017", {600, 1000}},
+      {"AIMove1020", {}},           {"AIMove1025", {3}},          {"AIMove1028", {}},
+      {"AIMove1029", {2}},          {"AIMove1030", {2}},          {"AIMove1031", {2.5f}},
+      {"AIMove1032", {0.5f, 1000}}, {"AIMove1034", {}},           {"AIMove1035", {2, 4.0f, 0.5f}},
+      {"AIMove1036", {0.5f, 1000}}, {"AIMove1039", {3}},          {"AIMove1040", {2}},
+      {"AIMove1042", {3}},          {"AIMove1043", {1000}},       {"AIMove1045", {3.5f}},
   };
   Walker w = MakeWalker({0, 0, 0});
   for (const Case& c : cases) {

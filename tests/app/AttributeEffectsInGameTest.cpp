@@ -39,7 +39,7 @@
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
 #include "skills/SkillBase.h"
-#include "skills/effects/SkillAlone1119_1148.h"
+#include "skills/effects/SkillAlone1111_1148.h"
 #include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"

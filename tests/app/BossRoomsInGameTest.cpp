@@ -162,8 +162,13 @@ TEST(BossRoomsInGameTest, AnEliteKnockedBackIntoAWallStaysWithinTheRoom) {
         // Half a unit inside the side, then a hard push across it.
         const engine::Vector3 side = sides[pushed];
         const engine::Vector3 mid = (lo + hi) * 0.5f;
-        m->SetPosition({side.x > 0 ? hi.x - 0.5f : side.x < 0 ? lo.x + 0.5f : mid.x, 0,
-                        side.z > 0 ? hi.z - 0.5f : side.z < 0 ? lo.z + 0.5f : mid.z});
+        m->SetPosition({side.x > 0   ? hi.x - 0.5f
+                        : side.x < 0 ? lo.x + 0.5f
+                                     : mid.x,
+                        0,
+                        side.z > 0   ? hi.z - 0.5f
+                        : side.z < 0 ? lo.z + 0.5f
+                                     : mid.z});
         m->HittedDirection = side * 2.0f;
         m->StartHittedBack(2.0f);
         if (m->m_State != EntityState::Hitted) continue;
@@ -311,9 +316,9 @@ TEST(BossRoomsInGameTest, TheEggFieldLaysTenEggsAndHatchesThoseLeft) {
   std::filesystem::remove_all(data);
   const auto acted = TestFolder("egg-boss-acted") / "acted.txt";
   std::filesystem::create_directories(acted.parent_path());
-  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content",
-                                   ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string(), "--acted-ids",
-                                   acted.string()});
+  auto parsed =
+      app::ParseOptions({"--headless", "--autopilot", "--seed", "1", "--content", ROOMFALL_RUNTIME_CONTENT_DIR,
+                         "--data-dir", data.string(), "--acted-ids", acted.string()});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   std::vector<int> laidAt;
   int hatchedAt = -1, firedAt = -1;

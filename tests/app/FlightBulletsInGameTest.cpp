@@ -13,7 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "attacks/bullets/Bullet5016_5102.h"
-#include "attacks/bullets/Bullet5039_5106.h"
+#include "attacks/bullets/Bullet5026_5106.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityMonsterBase.h"
 #include "platform/core/GameObject.h"

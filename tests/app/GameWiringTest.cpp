@@ -168,7 +168,8 @@ HpSlider* BarOf(const EntityBase* e) {
 
 // The colour of a bar's HP fill.
 engine::Color FillOf(const HpSlider& bar) {
-  const engine::Image* fill = bar.Image_Fg != nullptr ? bar.Image_Fg->gameObject()->GetComponent<engine::Image>() : nullptr;
+  const engine::Image* fill =
+      bar.Image_Fg != nullptr ? bar.Image_Fg->gameObject()->GetComponent<engine::Image>() : nullptr;
   EXPECT_NE(fill, nullptr);
   return fill != nullptr ? fill->color() : engine::Color();
 }

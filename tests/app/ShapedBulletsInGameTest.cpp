@@ -255,8 +255,6 @@ class SlimeLobsInGameTest : public ShapedBulletsInGameTest {
   const char* Layout() const override { return "Lv_01_N01"; }
 };
 
-TEST_F(SlimeLobsInGameTest, TheSlimeLobsTheLandingLob) {
-  ExpectSeen(WatchBullets({1009}), {{1009, 3001}});
-}
+TEST_F(SlimeLobsInGameTest, TheSlimeLobsTheLandingLob) { ExpectSeen(WatchBullets({1009}), {{1009, 3001}}); }
 
 }  // namespace

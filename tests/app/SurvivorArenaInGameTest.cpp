@@ -13,7 +13,7 @@
 
 #include "InGameFixture.h"
 #include "ai/AIBase.h"
-#include "attacks/bullets/Bullet5481_6001.h"
+#include "attacks/bullets/Bullet5481_6003.h"
 #include "attacks/weapons/Weapon5481_6001.h"
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
@@ -29,8 +29,8 @@
 #include "save/parts/SaveDataParts.h"
 #include "side_modes/SurvivorChapter.h"
 #include "side_modes/SurvivorModeBase.h"
-#include "ui/screens/BattleHUDWidgets.h"
 #include "tables/Weapon_weapon.h"
+#include "ui/screens/BattleHUDWidgets.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"

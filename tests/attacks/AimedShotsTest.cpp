@@ -4,7 +4,7 @@
 // sweep around the shooter and the fan of sweeping strikes.
 #include "AttacksFixture.h"
 #include "attacks/bullets/Bullet5208_5210.h"
-#include "attacks/weapons/Weapon5208_5210.h"
+#include "attacks/weapons/Weapon1235_5210.h"
 #include "framework/driver/Updater.h"
 
 namespace attackstest {

@@ -14,7 +14,7 @@
 #include "attacks/bullets/Bullet5376_5379.h"
 #include "attacks/bullets/Bullet5412.h"
 #include "attacks/bullets/Bullet5527.h"
-#include "attacks/weapons/Weapon5370_5374.h"
+#include "attacks/weapons/Weapon5370_5441.h"
 #include "attacks/weapons/Weapon5376_5380.h"
 #include "attacks/weapons/Weapon5412_5416.h"
 #include "attacks/weapons/Weapon5460_5527.h"

@@ -11,7 +11,7 @@
 #include "attacks/bullets/Bullet5301_5303.h"
 #include "attacks/bullets/Bullet5305.h"
 #include "attacks/bullets/Bullet5333.h"
-#include "attacks/weapons/Weapon5301_5304.h"
+#include "attacks/weapons/Weapon5301_5305.h"
 #include "attacks/weapons/Weapon5325.h"
 #include "attacks/weapons/Weapon5333_5336.h"
 #include "attacks/weapons/Weapon5339_5341.h"

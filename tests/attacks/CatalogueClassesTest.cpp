@@ -6,7 +6,7 @@
 
 #include "AttacksFixture.h"
 #include "attacks/bullets/Bullet1002_1053.h"
-#include "attacks/bullets/Bullet1024_1027.h"
+#include "attacks/bullets/Bullet1024_1049.h"
 #include "attacks/bullets/Bullet1202_1220.h"
 #include "attacks/bullets/Bullet3004_4003.h"
 #include "attacks/weapons/Weapon1002_1010.h"

@@ -10,7 +10,7 @@
 #include "attacks/bullets/Bullet1117.h"
 #include "attacks/bullets/Bullet1160_1172.h"
 #include "attacks/bullets/Bullet5016_5102.h"
-#include "attacks/bullets/Bullet5039_5106.h"
+#include "attacks/bullets/Bullet5026_5106.h"
 #include "attacks/bullets/Bullet5306_5349.h"
 #include "entities/EntityAttributeBase.h"
 

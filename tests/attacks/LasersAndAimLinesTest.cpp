@@ -3,7 +3,7 @@
 // that goes when the weapon fires; and the aim lines: one through walls,
 // three staggered before three shots, one growing to the free length.
 #include "AttacksFixture.h"
-#include "attacks/bullets/Bullet1024_1027.h"
+#include "attacks/bullets/Bullet1024_1049.h"
 #include "attacks/weapons/Weapon1024_1086.h"
 #include "platform/render/LineRenderer.h"
 #include "weapons/BulletRedLineCtrl.h"

@@ -8,7 +8,7 @@
 
 #include "AttacksFixture.h"
 #include "ai/AIProperties.h"
-#include "attacks/bullets/Bullet5481_6001.h"
+#include "attacks/bullets/Bullet5481_6003.h"
 #include "attacks/weapons/Weapon5481_6001.h"
 
 namespace attackstest {

@@ -8,7 +8,7 @@
 
 #include "AttacksFixture.h"
 #include "ai/AIProperties.h"
-#include "attacks/weapons/Weapon1200_1380.h"
+#include "attacks/weapons/Weapon1200_3038.h"
 #include "attacks/weapons/Weapon1222_1333.h"
 #include "attacks/weapons/Weapon5003_5127.h"
 #include "attacks/weapons/Weapon5032_5207.h"

@@ -35,9 +35,9 @@ class PreloadTest : public BattleTest {
     release->Effect();  // the run's effect cache
     // The weapon row's create path is the suffix of the creation look's
     // template, the one its bullets take.
-    for (const char* path : {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead",
-                             "Game/BulletCreate/BulletCreate_Effect/Create1001", "Game/Bullet/Bullet1001",
-                             "Game/Bullet/Bullet5092"})
+    for (const char* path :
+         {"Effect/CharHit", "Effect/BulletHit", "Effect/BulletDead", "Game/BulletCreate/BulletCreate_Effect/Create1001",
+          "Game/Bullet/Bullet1001", "Game/Bullet/Bullet5092"})
       Template(path, "{}");
   }
 

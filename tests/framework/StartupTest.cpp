@@ -13,6 +13,7 @@
 
 #include "StartupFixture.h"
 #include "framework/links/GameLogic.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/startup/GameLauncher.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/StartLauncher.h"
@@ -20,7 +21,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Shader.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "save/SaveFiles.h"
 #include "tables/TableSource.h"
 

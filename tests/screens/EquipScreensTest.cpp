@@ -275,8 +275,8 @@ TEST_F(EquipScreens, ThePartnerButtonChoosesThePartnerOfTheNextRunsAndNamesIt) {
     bool chosen;
     const char* text;
   };
-  for (const Tap& tap : {Tap{true, "Partner: Ranger twin"}, Tap{false, "Partner: none"},
-                         Tap{true, "Partner: Ranger twin"}}) {
+  for (const Tap& tap :
+       {Tap{true, "Partner: Ranger twin"}, Tap{false, "Partner: none"}, Tap{true, "Partner: Ranger twin"}}) {
     choice->Button_Partner->onClick();
     EXPECT_EQ(PlayerPrefsEncrypt::HasKey(CharPartnerCtrl::kPreference), tap.chosen) << tap.text;
     EXPECT_EQ(choice->Text_Partner->text(), tap.text);

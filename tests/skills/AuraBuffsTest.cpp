@@ -12,7 +12,7 @@
 #include "entities/EntityManager.h"
 #include "entity_view/LifeLineCtrl.h"
 #include "skills/BuffCtrl.h"
-#include "skills/buffs/BuffAlone3031_1016.h"
+#include "skills/buffs/BuffAlone1016_3038.h"
 
 namespace skilltest {
 namespace {

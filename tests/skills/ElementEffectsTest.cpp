@@ -15,7 +15,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "entities/HittedData.h"
 #include "platform/core/GameObject.h"
-#include "skills/effects/SkillAlone1017_1105.h"
+#include "skills/effects/SkillAlone1017_1114.h"
 #include "weapons/BulletBase.h"
 
 namespace skilltest {

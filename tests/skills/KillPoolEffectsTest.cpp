@@ -15,7 +15,7 @@
 #include "framework/driver/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "skills/effects/SkillAlone1166_1223.h"
+#include "skills/effects/SkillAlone1166_2036.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Weapon_weapon.h"

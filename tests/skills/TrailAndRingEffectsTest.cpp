@@ -17,7 +17,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SphereCollider.h"
-#include "skills/effects/SkillAlone1014_1073.h"
+#include "skills/effects/SkillAlone1013_1080.h"
 #include "skills/effects/SkillAlone1016_1032GoodCtrl.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 

@@ -1,10 +1,10 @@
 // roomfall-maps: the room layout tools.
 //   roomfall-maps check [--content ROOT] [--quiet] FILE...
 //                                                  one line per layout or goods tileset (one per problem of
-//                                                  a refused one; --quiet: only those that do not pass); exit 0 when every file passes, 1 when a
-//                                                  readable file lacks content the game needs (a room row,
-//                                                  a tileset, a named layer, goods), 3 when a file cannot be
-//                                                  read or its format is refused (3 wins over 1), 2 for a
+//                                                  a refused one; --quiet: only those that do not pass); exit 0 when
+//                                                  every file passes, 1 when a readable file lacks content the game
+//                                                  needs (a room row, a tileset, a named layer, goods), 3 when a file
+//                                                  cannot be read or its format is refused (3 wins over 1), 2 for a
 //                                                  wrong call or no content root (by default the one the
 //                                                  game reads)
 //   roomfall-maps generate ROOT                    writes the chapter-1 rooms below ROOT

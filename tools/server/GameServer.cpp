@@ -43,15 +43,24 @@ std::string ItemReply(int16_t status, std::vector<CEquipmentItem> items = {}) {
 
 // The transaction id of the requests that carry one.
 bool TransactionOf(CProtocolBase& request, uint32_t& trans) {
-  if (auto* r = dynamic_cast<CReqItemPacket*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CItemUpgarde*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CDiamondToCoin*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CEquipTrans*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CLifeTransPacket*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CReqObtainTreasure*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CInAppPurchase*>(&request)) trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CEquipCompositeTrans*>(&request)) trans = r->m_nTransID;
-  else return false;
+  if (auto* r = dynamic_cast<CReqItemPacket*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CItemUpgarde*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CDiamondToCoin*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CEquipTrans*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CLifeTransPacket*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CReqObtainTreasure*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CInAppPurchase*>(&request))
+    trans = r->m_nTransID;
+  else if (auto* r = dynamic_cast<CEquipCompositeTrans*>(&request))
+    trans = r->m_nTransID;
+  else
+    return false;
   return true;
 }
 
@@ -172,8 +181,8 @@ GameServer::Reply GameServer::Answer(std::string_view body, std::string_view tim
       }
       // Framed with the request's own type: that is the reply the game
       // takes for a mail list.
-      reply.packet = Bytes(FramePacket(MessageType::MSG_REQ_MAIL_LIST,
-                                       [&list](CustomBinaryWriter& w) { list.WriteToStream(w); }));
+      reply.packet =
+          Bytes(FramePacket(MessageType::MSG_REQ_MAIL_LIST, [&list](CustomBinaryWriter& w) { list.WriteToStream(w); }));
       outcome = fmt::format("{0} mails", list.mailList.size());
       break;
     }
@@ -210,8 +219,9 @@ GameServer::Reply GameServer::Answer(std::string_view body, std::string_view tim
     case MessageType::MSG_REQ_EQUIP_TRANS: {
       auto& tradeRequest = static_cast<CEquipTrans&>(*request);
       if (!seen) player.transactions[type].insert(trans);
-      reply.packet = seen ? ItemReply(CCommonRespMsg::MSG_RESP_DATA_EXIST)
-                          : ItemReply(CCommonRespMsg::MSG_RESPONSE_OK, Rows(player, trans, {tradeRequest.m_stEquipItem}));
+      reply.packet =
+          seen ? ItemReply(CCommonRespMsg::MSG_RESP_DATA_EXIST)
+               : ItemReply(CCommonRespMsg::MSG_RESPONSE_OK, Rows(player, trans, {tradeRequest.m_stEquipItem}));
       outcome = seen ? "answered before" : "traded";
       break;
     }
@@ -241,8 +251,7 @@ GameServer::Reply GameServer::Answer(std::string_view body, std::string_view tim
       }
       if (!seen) player.transactions[type].insert(trans);
       CRespInAppPurchase answer;
-      answer.m_strIAPTransID =
-          nlohmann::json::parse(purchase.m_strReceiptData)["TransactionID"].get<std::string>();
+      answer.m_strIAPTransID = nlohmann::json::parse(purchase.m_strReceiptData)["TransactionID"].get<std::string>();
       reply.packet = seen ? Common(CCommonRespMsg::MSG_RESP_DATA_EXIST) : Bytes(answer.buildPacket());
       outcome = seen ? "answered before" : "purchase recorded";
       break;

@@ -83,9 +83,8 @@ bool Make(const std::filesystem::path& folder, std::string& error) {
     error = "cannot sign the certificate";
     return false;
   }
-  const std::string keyPem = Pem([&](BIO* b) {
-    return PEM_write_bio_PrivateKey(b, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-  });
+  const std::string keyPem =
+      Pem([&](BIO* b) { return PEM_write_bio_PrivateKey(b, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   const std::string certPem = Pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); });
   if (keyPem.empty() || certPem.empty()) {
     error = "cannot encode the key and certificate";

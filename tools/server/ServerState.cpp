@@ -34,8 +34,12 @@ ServerState::ServerState(std::filesystem::path file) : file_(std::move(file)) {
     mails_.clear();
     for (const nlohmann::json& m : state["mails"]) {
       if (!m.is_object()) continue;
-      Mail mail{m.value("id", 0u), m.value("title", std::string()), m.value("content", std::string()),
-                m.value("type", uint16_t{1}), m.value("coins", uint16_t{0}), m.value("diamonds", uint16_t{0})};
+      Mail mail{m.value("id", 0u),
+                m.value("title", std::string()),
+                m.value("content", std::string()),
+                m.value("type", uint16_t{1}),
+                m.value("coins", uint16_t{0}),
+                m.value("diamonds", uint16_t{0})};
       if (mail.id != 0) mails_.push_back(mail);
     }
   }
@@ -47,7 +51,8 @@ ServerState::ServerState(std::filesystem::path file) : file_(std::move(file)) {
     if (p.contains("transactions") && p["transactions"].is_object())
       for (const auto& [type, ids] : p["transactions"].items())
         for (const nlohmann::json& t : ids)
-          if (t.is_number_unsigned()) player.transactions[static_cast<uint16_t>(std::stoi(type))].insert(t.get<uint32_t>());
+          if (t.is_number_unsigned())
+            player.transactions[static_cast<uint16_t>(std::stoi(type))].insert(t.get<uint32_t>());
     for (const nlohmann::json& m : p.value("takenMails", nlohmann::json::array()))
       if (m.is_number_unsigned()) player.takenMails.insert(m.get<uint32_t>());
     if (p.contains("answered") && p["answered"].is_object())
@@ -77,10 +82,8 @@ bool ServerState::Save() {
     for (const auto& [type, ids] : p.transactions) transactions[std::to_string(type)] = ids;
     nlohmann::json answered = nlohmann::json::object();
     for (const auto& [type, n] : p.answered) answered[std::to_string(type)] = n;
-    players[id] = {{"serverId", p.serverId},
-                   {"transactions", transactions},
-                   {"takenMails", p.takenMails},
-                   {"answered", answered}};
+    players[id] = {
+        {"serverId", p.serverId}, {"transactions", transactions}, {"takenMails", p.takenMails}, {"answered", answered}};
   }
   nlohmann::json mails = nlohmann::json::array();
   for (const Mail& m : mails_)

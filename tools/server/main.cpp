@@ -168,9 +168,9 @@ int main(int argc, char** argv) {
     }
     response.set_content(reply.packet, "application/octet-stream");
   });
-  const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : server.bind_to_port("127.0.0.1", port)
-                                                                          ? port
-                                                                          : -1;
+  const int bound = port == 0                                ? server.bind_to_any_port("127.0.0.1")
+                    : server.bind_to_port("127.0.0.1", port) ? port
+                                                             : -1;
   if (bound <= 0) {
     std::fprintf(stderr, "roomfall-server: cannot listen on 127.0.0.1:%d\n", port);
     return 1;
@@ -187,9 +187,8 @@ int main(int argc, char** argv) {
   signal(SIGINT, OnStop);
   signal(SIGTERM, OnStop);
   signal(SIGPIPE, SIG_IGN);
-  std::printf("roomfall-server: serving %s from %s%s; play against it with: roomfall --server %s\n",
-              address.c_str(), folder.c_str(), fault == "none" ? "" : (" (fault: " + fault + ")").c_str(),
-              connectionFile.c_str());
+  std::printf("roomfall-server: serving %s from %s%s; play against it with: roomfall --server %s\n", address.c_str(),
+              folder.c_str(), fault == "none" ? "" : (" (fault: " + fault + ")").c_str(), connectionFile.c_str());
   std::fflush(stdout);
   server.listen_after_bind();
   gServer = nullptr;

@@ -11,7 +11,7 @@
 #include "ai/AITowerCallBase.h"
 #include "ai/ThunderContinueMgr.h"
 #include "ai/soldiers/AISoldiers3001To3030.h"
-#include "ai/soldiers/AISoldiers3031To3063.h"
+#include "ai/soldiers/AISoldiers3031To3063AndTestAIs.h"
 #include "framework/clocks/SequencePool.h"
 #include "framework/util/WeightRandomCount.h"
 

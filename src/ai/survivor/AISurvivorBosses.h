@@ -10,8 +10,8 @@
 #include "ai/bosses/AIBosses5007To5009.h"
 #include "ai/bosses/AIBosses5010To5012.h"
 #include "ai/bosses/AIBosses5013To5019.h"
-#include "ai/bosses/AIBosses5020To5023.h"
-#include "ai/bosses/AIBosses5024To5026.h"
+#include "ai/bosses/AIBosses5020To5041.h"
+#include "ai/bosses/AIBosses5024To5038.h"
 #include "ai/bosses/AIBosses5027To5028.h"
 
 class AISurvivor5503 : public AI5003 {};

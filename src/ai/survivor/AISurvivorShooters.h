@@ -11,7 +11,7 @@
 
 #include "ai/AIBase.h"
 #include "ai/soldiers/AISoldiers3001To3030.h"
-#include "ai/soldiers/AISoldiers3031To3063.h"
+#include "ai/soldiers/AISoldiers3031To3063AndTestAIs.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 

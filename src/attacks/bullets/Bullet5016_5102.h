@@ -5,7 +5,7 @@
 
 #include "attacks/bullets/Bullet1002_1053.h"
 #include "attacks/bullets/Bullet1021_1115.h"
-#include "attacks/bullets/Bullet1024_1027.h"
+#include "attacks/bullets/Bullet1024_1049.h"
 #include "platform/anim/AnimationCurve.h"
 #include "weapons/Bullet1003.h"
 #include "weapons/Bullet3006.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/Log.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/render/QualitySettings.h"
-#include "framework/prefs/PlayerPrefsEncrypt.h"
 
 namespace {
 

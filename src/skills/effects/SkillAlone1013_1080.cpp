@@ -1,6 +1,6 @@
 // The trail of debuffing areas with its controller, the circling shield and
 // the circling blades.
-#include "skills/effects/SkillAlone1014_1073.h"
+#include "skills/effects/SkillAlone1013_1080.h"
 
 #include <cmath>
 #include <string>

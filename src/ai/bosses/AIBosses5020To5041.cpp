@@ -1,5 +1,5 @@
 // The action lists and hooks of AI5020 to AI5023, AI5039, AI5040 and AI5041.
-#include "ai/bosses/AIBosses5020To5023.h"
+#include "ai/bosses/AIBosses5020To5041.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Bullets of ids 5039 to 5106 that leave or spawn bullets, and the tentacle.
-#include "attacks/bullets/Bullet5039_5106.h"
+#include "attacks/bullets/Bullet5026_5106.h"
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"

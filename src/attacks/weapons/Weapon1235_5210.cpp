@@ -1,5 +1,5 @@
 // Weapons 5208 to 5210 and 1235.
-#include "attacks/weapons/Weapon5208_5210.h"
+#include "attacks/weapons/Weapon1235_5210.h"
 
 #include "attacks/weapons/CatalogueShots.h"
 #include "entities/BodyMaskBase.h"

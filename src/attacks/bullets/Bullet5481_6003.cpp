@@ -1,5 +1,5 @@
 // Bullets 5481, 5482, 6001 and 6003 of bosses 5023 and 5024.
-#include "attacks/bullets/Bullet5481_6001.h"
+#include "attacks/bullets/Bullet5481_6003.h"
 
 #include <typeinfo>
 

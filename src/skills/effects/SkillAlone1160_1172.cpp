@@ -1,5 +1,5 @@
 // The volley swaps to the fire and poison grenades, and the charged lasers.
-#include "skills/effects/SkillAlone1160_1170.h"
+#include "skills/effects/SkillAlone1160_1172.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The beam bullet and its rotating variant.
-#include "attacks/bullets/Bullet1024_1027.h"
+#include "attacks/bullets/Bullet1024_1049.h"
 
 #include "framework/driver/Updater.h"
 #include "framework/util/MathZek.h"

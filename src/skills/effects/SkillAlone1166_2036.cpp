@@ -1,6 +1,6 @@
 // The poison pools left by kills, the poison cloud's marks and bursts, and
 // the burst object placed where an enemy died.
-#include "skills/effects/SkillAlone1166_1223.h"
+#include "skills/effects/SkillAlone1166_2036.h"
 
 #include <algorithm>
 #include <cmath>

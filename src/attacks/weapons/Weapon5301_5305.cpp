@@ -1,5 +1,5 @@
 // Weapons 5301 to 5305.
-#include "attacks/weapons/Weapon5301_5304.h"
+#include "attacks/weapons/Weapon5301_5305.h"
 
 #include "attacks/weapons/CatalogueShots.h"
 #include "battle/GameLogic.h"

@@ -1,4 +1,4 @@
-#include "skills/buffs/BuffAlone3031_1016.h"
+#include "skills/buffs/BuffAlone1016_3038.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,5 @@
 // Volley weapons of ids 1200 to 1380.
-#include "attacks/weapons/Weapon1200_1380.h"
+#include "attacks/weapons/Weapon1200_3038.h"
 
 #include "ai/AIProperties.h"
 #include "battle/GameLogic.h"

@@ -1,5 +1,5 @@
 // Weapons 5370 to 5374 and 5441 of boss 5021.
-#include "attacks/weapons/Weapon5370_5374.h"
+#include "attacks/weapons/Weapon5370_5441.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "skills/effects/SkillAlone1006_1063.h"
+#include "skills/effects/SkillAlone1006_1068.h"
 
 #include <set>
 #include <string>

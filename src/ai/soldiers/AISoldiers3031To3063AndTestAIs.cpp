@@ -1,7 +1,7 @@
 // The action lists and hooks of AI3031 to AI3063, AI1234 and AI3999. Where
 // an AI reads a tuning component its entity does not carry, the component's
 // defaults are used (and reported once per AI class).
-#include "ai/soldiers/AISoldiers3031To3063.h"
+#include "ai/soldiers/AISoldiers3031To3063AndTestAIs.h"
 
 #include <cmath>
 #include <set>

@@ -1,5 +1,5 @@
 // The action lists and hooks of AI5024, AI5025, AI5026 and AI5038.
-#include "ai/bosses/AIBosses5024To5026.h"
+#include "ai/bosses/AIBosses5024To5038.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "skills/effects/SkillAlone9001_9202.h"
+#include "skills/effects/SkillAlone2710_9202.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "skills/effects/SkillAlone1017_1105.h"
+#include "skills/effects/SkillAlone1017_1114.h"
 
 #include <fmt/format.h>
 

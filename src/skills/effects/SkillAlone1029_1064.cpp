@@ -1,5 +1,5 @@
 // Part bodies summoned by kills and the debuff around each corpse.
-#include "skills/effects/SkillAlone1033_1064.h"
+#include "skills/effects/SkillAlone1029_1064.h"
 
 #include <fmt/format.h>
 

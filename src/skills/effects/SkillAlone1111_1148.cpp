@@ -1,4 +1,4 @@
-#include "skills/effects/SkillAlone1119_1148.h"
+#include "skills/effects/SkillAlone1111_1148.h"
 
 #include <cstdlib>
 #include <sstream>
