@@ -63,7 +63,7 @@ class RunEndPaymentTest : public savetest::SaveTest {
   // A chapter run in room 3, on disk as a run to resume.
   void PlayToRoom3(LocalSave& save) {
     save.BattleIn_CheckInit();
-    save.BattleIn_InGame();
+    save.BattleIn_InGame(true);
     save.BattleIn_UpdateRoomID(3, false);
     save.BattleIn_UpdateTmxID("room3", true);
     save.BattleIn_UpdateGold(120, true);

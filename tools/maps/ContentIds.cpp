@@ -2,6 +2,7 @@
 // room builder.
 #include "ContentIds.h"
 
+#include <cctype>
 #include <map>
 
 #include <fmt/format.h>
@@ -25,6 +26,25 @@ namespace {
 
 // The character type of a boss (the entity type Boss).
 constexpr int32_t kBossType = 21;
+
+// The whole numbers of a list text such as "3001,3002;3003".
+std::vector<int32_t> Numbers(const std::string& text) {
+  std::vector<int32_t> out;
+  int64_t value = 0;
+  bool digits = false;
+  for (const char c : text + ";") {
+    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+      value = value * 10 + (c - '0');
+      digits = value <= INT32_MAX;
+      if (!digits) value = 0;
+    } else {
+      if (digits) out.push_back(static_cast<int32_t>(value));
+      value = 0;
+      digits = false;
+    }
+  }
+  return out;
+}
 
 // The layouts every level of the chapter may draw its room from.
 std::set<std::string> Layouts(TableTool::ChapterLevels& levels, int32_t chapter) {
