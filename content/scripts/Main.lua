@@ -38,10 +38,10 @@ local hudReady = false
 -- The gold the HUD last showed.
 local shownGold = 0
 
--- The game-over window's result panel of a chapter run, and the revive
--- window's panel.
+-- The game-over window's result panels the scripts fill (a chapter's or a
+-- side mode's, and a challenge's of game modes 2101 to 2104, as the window
+-- picks them), and the revive window's panel.
 local GAMEOVER_MEDIATOR = "GameOverModuleMediator"
-local RESULT = "GameOverLevel/offset"
 local REBORN_MEDIATOR = "BattleRebornMediator"
 local REBORN = "offset"
 
@@ -67,34 +67,41 @@ local function Label(mediator, texts)
 end
 
 -- Opens the game-over window once and fills its result panel with the run's
--- figures; its button goes back to the main scene, which opens the hub (or
--- starts the chapter again when the game does not start at the hub).
+-- figures; its button leaves the battle (the run's windows close and the run
+-- is torn down under the loading cover) for the main scene, which opens the
+-- hub (or starts the chapter again when the game does not start at the hub).
 local function ShowGameOver()
   if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
     return
   end
   Log("game over")
+  -- The result panel the window shows for the run: a challenge's for the
+  -- challenge game modes outside the main chapters, else the chapter's.
+  local battle = HoldManager.BattleData()
+  local mode = battle:GetMode()
+  local result = "GameOverLevel/offset"
+  if not battle:isEnterSourceMain() and mode >= 2101 and mode <= 2104 then
+    result = "GameOverChallenge/offset"
+  end
   -- The hub shows what the run brought when it comes back.
   if MainHub.StartAtHub() then
     MainHub.NoteRunEnd()
   end
   WindowUI.ShowWindow(WINDOW_GAMEOVER)
   -- A match's result panel has a controller of its own.
-  if HoldManager.BattleData():GetMode() == MODE_MATCH then
+  if mode == MODE_MATCH then
     return
   end
   Label(GAMEOVER_MEDIATOR, {
-    {RESULT .. "/Text_Title", "gameover_title"},
-    {RESULT .. "/Text_Result", "gameover_result"},
-    {RESULT .. "/Button_Again/Text", "gameover_again"},
+    {result .. "/Text_Title", "gameover_title"},
+    {result .. "/Text_Result", "gameover_result"},
+    {result .. "/Button_Again/Text", "gameover_again"},
   })
   -- Rooms cleared, kills, the hero's level and gold under the result line.
-  Log("run figures " .. BattleHUD.ShowRunFigures(GAMEOVER_MEDIATOR, RESULT .. "/Text_Figures", "gameover_figures"))
-  WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, RESULT .. "/Button_Again", function()
+  Log("run figures " .. BattleHUD.ShowRunFigures(GAMEOVER_MEDIATOR, result .. "/Text_Figures", "gameover_figures"))
+  WindowUI.SetButtonClick(GAMEOVER_MEDIATOR, result .. "/Button_Again", function()
     Log("play again")
-    if not Framework.LoadSceneByName("Main") then
-      Framework.LogWarning("[script] the main scene could not be loaded")
-    end
+    WindowUI.LeaveBattle("Main")
   end)
 end
 
@@ -166,10 +173,34 @@ local function ShowFirstShop()
   end)
 end
 
+-- The developer setting: the plain preference "DevTools" set to 1 (in the
+-- data folder's prefs.json) puts up the development aids: at each run's
+-- landing the hero's attribute and drone overlays and the damage overlay,
+-- and the lab talents listed in "DevLabTalents" ("id:level", separated by
+-- ";") installed on the hero through its talent test operation. (The hub's
+-- settings page then shows the button of the tuning window, 49.)
+local function DevTools()
+  return SettingDebugMediator ~= nil and SettingDebugMediator.GetValue("DevTools", "0") == "1"
+end
+
+local function StartDevTools()
+  if not DevTools() then return end
+  local hero = BattleHero()
+  if hero == nil then return end
+  GameLogic.ShowHeroStateList()
+  GameLogic.IsShowDamageDisplay = true
+  for id, level in string.gmatch(SettingDebugMediator.GetValue("DevLabTalents", ""), "(%d+):(%d+)") do
+    hero:AddLabTalentTest(tonumber(id), tonumber(level))
+    Log("dev lab talent " .. id .. " level " .. level .. ": " .. hero:GetCurLabTalent(tonumber(id)))
+  end
+  Log("dev tools shown")
+end
+
 -- {"funcid":27}: the hero has landed in the run's first room; the partner
 -- hero the player chose (the preference "Battle_PartnerId") joins it.
 local PARTNER_KEY = "Battle_PartnerId"
 SetMessageHandler(27, function(message)
+  StartDevTools()
   if PlayerPrefsEncrypt == nil or not PlayerPrefsEncrypt.HasKey(PARTNER_KEY) then return end
   local release = GameLogic.Release()
   local mode = release and release:Mode()
@@ -294,6 +325,51 @@ local function CheckPower()
   shownPower = power
 end
 
+-- The match's stand-in opponent (game mode 3101). No other player's run
+-- reaches this build, so the scripts play the other side of the duel from
+-- the hero's own run: both names at the start, then a rival whose score
+-- grows with each wave the match brings and keeps a little behind the
+-- hero's gold, and who, at set scores, learns a skill, falls and comes
+-- back, each shown on the match's info line. It draws nothing of its own,
+-- so a seeded match plays the same.
+local OPPONENT_SHARE = 0.9
+local OPPONENT_PER_WAVE = 6
+local OPPONENT_STEPS = {
+  {at = 20, event = "MatchDefenceTime_other_learn_skill", body = 1101001},
+  {at = 40, event = "MatchDefenceTime_other_dead"},
+  {at = 55, event = "MatchDefenceTime_other_reborn"},
+}
+local opponent = {score = 0, step = 1, waves = 0}
+
+local function InMatch()
+  return HoldManager.BattleData():GetMode() == MODE_MATCH
+end
+
+local function StartOpponent()
+  opponent.score = 0
+  opponent.step = 1
+  opponent.waves = 0
+  local battle = HoldManager.BattleData()
+  local texts = LanguageManager.Instance()
+  battle:Challenge_SendEvent("MatchDefenceTime_me_updatename", texts:GetLanguageByTID("match_me_name"))
+  battle:Challenge_SendEvent("MatchDefenceTime_other_updatename", texts:GetLanguageByTID("match_other_name"))
+  Log("match opponent named")
+end
+
+local function OpponentFollows()
+  local battle = HoldManager.BattleData()
+  local score = opponent.waves * OPPONENT_PER_WAVE + math.floor(battle:GetGold() * OPPONENT_SHARE)
+  if score <= opponent.score then return end
+  opponent.score = score
+  battle:Challenge_SendEvent("MatchDefenceTime_other_updatescore", score)
+  while opponent.step <= #OPPONENT_STEPS and OPPONENT_STEPS[opponent.step].at <= score do
+    local step = OPPONENT_STEPS[opponent.step]
+    battle:Challenge_SendEvent(step.event, step.body)
+    Log("match opponent " .. step.event)
+    opponent.step = opponent.step + 1
+  end
+end
+
 -- {"funcid":999}: a facade notification. The chapter HUD has no compiled
 -- controller, so its duties come here: the level bar follows the hero's
 -- experience model ("BATTLE_EXP_UP") and each level-up it shows plays the
@@ -321,6 +397,10 @@ SetMessageHandler(999, function(message, notification)
     end
   elseif name == "BATTLE_UI_BOSSHP_UPDATE" then
     DrawBossHP(tonumber(Notification.BodyText(notification)))
+  elseif name == "BATTLE_ROOM_TYPE" and InMatch() then
+    -- Each wave of the match: the rival moves on too.
+    opponent.waves = opponent.waves + 1
+    OpponentFollows()
   elseif name == "BATTLE_ROOM_TYPE" then
     -- Room type 3 is the boss room.
     if hudReady and tonumber(Notification.BodyText(notification)) ~= 3 then
@@ -333,6 +413,9 @@ SetMessageHandler(999, function(message, notification)
       Log("wave panel " .. BattleHUD.WaveText(BATTLE_MEDIATOR, HUD))
     end
   elseif name == "BATTLE_GET_GOLD" then
+    if InMatch() then
+      OpponentFollows()
+    end
     if hudReady then
       local shown = BattleHUD.UpdateGold(BATTLE_MEDIATOR, HUD)
       if shown ~= shownGold then
@@ -454,7 +537,9 @@ end)
 
 -- The first start: the intro plays over the hub, then the tutorial pointer
 -- darkens all but the start button, which leads to the first chapter. The
--- tutorial counts as finished once the chapter starts.
+-- tutorial counts as finished once the chapter starts. The intro has been
+-- seen then: the first run's set-up, which plays it for a player still to
+-- play the battle tutorial, does not play it again.
 local FIRST_START_GUIDE = 2
 local pointing = false
 
@@ -462,6 +547,7 @@ local function PlayFirstStart()
   if GuideManager.IsGuideFinished(FIRST_START_GUIDE) then return end
   Log("first start")
   GuidePointer.PlayIntro(function()
+    PlayerPrefsEncrypt.SetInt("HideStartAnim", 1)
     pointing = GuidePointer.PointAt(HUB_MEDIATOR, HUB_BATTLE .. "/Button_Start")
     if not pointing then
       Framework.LogWarning("[script] the tutorial pointer found no start button")
@@ -531,12 +617,51 @@ SetMessageHandler(62, function(message)
     -- against the challenge's achievement, in place of the gold.
     Log("challenge condition shown")
   end
+  if InMatch() then
+    StartOpponent()
+  end
+end)
+
+-- The battle tutorial (finished tutorial 1): a player who has not played
+-- it plays its three rooms at the start of the next first-chapter run from
+-- the hub's Play (not of a side mode the hub starts), each
+-- with a hint on its floor and the hint's line shown as the hero comes in;
+-- once the third hint is shown it counts as played, and the run goes on
+-- into the chapter's own rooms.
+local BATTLE_GUIDE = 1
+-- The last hint line shown in this run: the battle asks again after every
+-- door (the last hint stays the step until the tutorial is wound up).
+local shownGuideStep = 0
+
+-- {"funcid":21} with the step: the hint line of the tutorial room.
+SetMessageHandler(21, function(message, step)
+  step = tonumber(step) or 0
+  if step <= shownGuideStep then return end
+  shownGuideStep = step
+  Log("battle tutorial step " .. step)
+  TipsUIManager.ShowText(LanguageManager.Instance():GetLanguageByTID("guide_battle_" .. step))
+  if step >= 3 and not GuideManager.IsGuideFinished(BATTLE_GUIDE) then
+    GuideManager.SetGuideFinished(BATTLE_GUIDE)
+    Log("battle tutorial done")
+  end
 end)
 
 -- {"funcid":60}: the hub's start button.
 SetMessageHandler(60, function(message)
   Log("start chapter")
   EndFirstStart()
+  local guide = GuideManager.Instance()
+  local battle = HoldManager.BattleData()
+  shownGuideStep = 0
+  if battle.Level_CurrentSource == 0 and battle.Level_CurrentStage == 1 then
+    guide:FlashNeedGuide()
+  end
+  if guide:GetNeedGuide() then
+    Log("battle tutorial")
+  else
+    -- A tutorial played earlier in this session is wound up.
+    guide:DeInit()
+  end
   StartChapter()
 end)
 

@@ -35,7 +35,8 @@ constexpr int64_t kMaxChapterOption = TableTool::ChapterList::kMaxChapters;
 const char* UsageText() {
   return "usage: roomfall [--headless] [--autopilot] [--frames N] [--seed S] [--content DIR] [--data-dir DIR]\n"
          "                [--screenshot FILE.png] [--keys STEPS] [--fixed-step] [--demo render|widgets|hero]\n"
-         "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|challenge] [--challenge ID]\n"
+         "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|cellar|challenge] "
+         "[--challenge ID]\n"
          "                [--chapter N] [--start hub|chapter] [--hub-tour] [--network auto|on|off] [--acted-ids FILE]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss[:ID]|Wheel|Cups|Chest|none] "
          "[--verbose]";
@@ -166,10 +167,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "--mode") {
       if (!value(o.mode)) return result;
       if (o.mode != "main" && o.mode != "survivor" && o.mode != "wave" && o.mode != "challenge" && o.mode != "chest" &&
-          DungeonSource(o.mode) == 0) {
+          o.mode != "cellar" && DungeonSource(o.mode) == 0) {
         result.error =
-            "--mode takes main, survivor, wave, crystal, material, gold, parkour, chest or challenge, got '" + o.mode +
-            "'";
+            "--mode takes main, survivor, wave, crystal, material, gold, parkour, chest, cellar or challenge, got '" +
+            o.mode + "'";
         return result;
       }
     } else if (name == "--challenge") {

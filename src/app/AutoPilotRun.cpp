@@ -16,10 +16,15 @@
 #include "entities/EntityManager.h"
 #include "entity_view/MoveControl.h"
 #include "framework/util/Utils.h"
+#include "maps/Goods1021.h"
 #include "maps/MapCreator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
+#include "screens/cutscene/CutSceneCtrl.h"
+#include "screens/hub/MainModuleMediator.h"
 #include "side_modes/EventChest1UICtrl.h"
+#include "side_modes/ParkourRun.h"
 #include "side_modes/SurvivorChapter.h"
 #include "tables/Skill_slotinModel.h"
 #include "tables/generated/LocalModels.h"
@@ -164,7 +169,10 @@ void AutoPilotRun::End(const std::string& result) {
   Sample();
   EntityHero* hero = Hero();
   const bool dead = hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->CurrentHP <= 0;
-  record_.result = dead ? "dead" : result;
+  // An end by the battle's own game over counts as cleared only when a room
+  // was: a countdown or a rule that ends a run with none cleared ended it.
+  const bool noneCleared = record_.roomsCleared <= 0 && !record_.bossKilled;
+  record_.result = dead ? "dead" : result == "cleared" && noneCleared ? "ended" : result;
   if (record_.challenge != 0) record_.goal = GameLogic::BattleData().Challenge_Won() ? "reached" : "failed";
   over_ = true;
 }
@@ -178,11 +186,33 @@ void AutoPilotRun::AfterFrame() {
     End("ended");
     return;
   }
+  if (autopilot_ && playsFromHub_ && !startedFromHub_) PlayFromHub();
   if (autopilot_) {
     // Before the hero has landed too: the start-of-run shop opens first.
     if (answerEventWindows_) eventWindows_.AfterFrame();
     Steer();
   }
+}
+
+void AutoPilotRun::PlayFromHub() {
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) {
+    hubFrames_ = 0;
+    return;
+  }
+  // The intro over the hub: its skip button, as the player's tap would.
+  if (CutSceneCtrl* intro = engine::FindObjectOfType<CutSceneCtrl>();
+      intro != nullptr && intro->gameObject()->activeInHierarchy()) {
+    hubFrames_ = 0;
+    if (intro->skipbtn != nullptr && intro->skipbtn->onClick) intro->skipbtn->onClick();
+    return;
+  }
+  // Play, once the hub has stood alone for a moment (its pointer shown).
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Login) || ++hubFrames_ < kHubWaitFrames) return;
+  ButtonCtrl* play = MainModuleMediator::Button_Start();
+  if (play == nullptr || !play->onClick) return;
+  startedFromHub_ = true;
+  engine::Log::Info("pilot: Play at the hub");
+  play->onClick();
 }
 
 void AutoPilotRun::Watch() {
@@ -214,8 +244,9 @@ void AutoPilotRun::Steer() {
   GameManager* game = GameLogic::Game();
   const bool running = game != nullptr && game->GetRoomState() == GameManager::RoomState::Runing;
   const bool choosing = WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill);
-  if (style_ != Style::Close) Kite(running && !choosing && !hero->GetIsDead());
-  if (running && !kiting_ && hero->m_AIBase == nullptr && !hero->GetIsDead()) hero->setAutoPass(true);
+  const bool parkour = SteerParkour(running && !choosing && !hero->GetIsDead());
+  if (!parkour && style_ != Style::Close) Kite(running && !choosing && !hero->GetIsDead());
+  if (!parkour && running && !kiting_ && hero->m_AIBase == nullptr && !hero->GetIsDead()) hero->setAutoPass(true);
 
   if (choosing) {
     ++choiceWait_;
@@ -288,6 +319,78 @@ void AutoPilotRun::Kite(bool running) {
   if (fromBoss) kiteGoal_ = FarCell(at, enemy->position());
   stick_ = Stick(at, enemy->position());
   ScrollCircle::On_JoyTouchStart().Invoke(stick_);
+  ScrollCircle::On_JoyTouching().Invoke(stick_);
+}
+
+bool AutoPilotRun::SteerParkour(bool running) {
+  ParkourRun* run = GameLogic::BattleData().IsEnterParkourMode() ? ParkourRun::Current() : nullptr;
+  EntityHero* hero = Hero();
+  if (run == nullptr || hero == nullptr) return false;
+  auto* move = dynamic_cast<MoveControl*>(hero->m_MoveCtrl.get());
+  TableTool::ParkourDungeon& dungeon = run->Dungeon();
+  // A sprint runs the hero on its own; between rooms and before the landing
+  // the stick is let go.
+  if (!running || move == nullptr || !move->bRegister || dungeon.isSprintMode || dungeon.IsEnd) {
+    ReleaseStick();
+    if (running) hero->setAutoPass(false);
+    return running;
+  }
+  const engine::Vector3 at = hero->position();
+  float distance = 0;
+  if (EntityBase* enemy = NearestEnemy(at, &distance); enemy != nullptr && enemy->Type() == EntityType::Boss) {
+    ReleaseStick();
+    return false;
+  }
+  const float start = dungeon.GetCurRoomStartX();
+  // The room's door switch that has not opened its door yet.
+  Goods2999* doorSwitch = nullptr;
+  for (Goods2999* g : engine::FindObjectsOfType<Goods2999>()) {
+    if (g->isDoneOpen || !g->gameObject()->activeInHierarchy()) continue;
+    const float x = g->transform()->position().x;
+    if (x >= start && x <= start + TableTool::ParkourDungeon::kRoomLength) doorSwitch = g;
+  }
+  hero->setAutoPass(false);
+  if (doorSwitch != nullptr) {
+    const engine::Vector3 spot = doorSwitch->transform()->position();
+    // On the switch the hero stands still, shooting, until it has held.
+    if (Flat(at, spot) < kParkourOnSwitch) {
+      ReleaseStick();
+      return true;
+    }
+    HoldStickToward(at, spot);
+    return true;
+  }
+  // The door is open (or the room's boss is still to be met further on):
+  // on along the row, past the room's end, where the next room loads.
+  HoldStickToward(at, engine::Vector3(start + kParkourRoomOut, 0, 0));
+  return true;
+}
+
+void AutoPilotRun::HoldStickToward(engine::Vector3 hero, engine::Vector3 goal) {
+  // A room change ends the hero's move by force: the thumb goes down again.
+  EntityHero* self = Hero();
+  auto* move = self != nullptr ? dynamic_cast<MoveControl*>(self->m_MoveCtrl.get()) : nullptr;
+  if (!kiting_ || (move != nullptr && !move->bMoveing)) {
+    kiting_ = true;
+    parkourFrames_ = 0;
+    parkourCheckFrom_ = hero;
+    stick_ = StickAway(hero, hero + hero - goal);
+    ScrollCircle::On_JoyTouchStart().Invoke(stick_);
+  }
+  ++parkourFrames_;
+  if (parkourAside_ > 0) {
+    // Round what holds it: across the row, and on.
+    --parkourAside_;
+    goal = engine::Vector3(hero.x + 1, 0, hero.z + parkourAsideZ_ * 3);
+  } else if (parkourFrames_ % kKiteCheckFrames == 0) {
+    if (Flat(parkourCheckFrom_, hero) < kKiteStuck) {
+      parkourAside_ = kParkourAsideFrames;
+      // Toward the middle of the row first, the other way the next time.
+      parkourAsideZ_ = hero.z > 0 ? -1.0f : 1.0f;
+    }
+    parkourCheckFrom_ = hero;
+  }
+  stick_ = StickAway(hero, hero + hero - goal);
   ScrollCircle::On_JoyTouching().Invoke(stick_);
 }
 

@@ -30,8 +30,8 @@ struct RunRecord {
   // Waves settled in a survivor chapter; -1 (and not printed) in other runs.
   int32_t wavesCleared = -1;
   // "cleared" (the chapter's last door), "dead" (game over), "ended" (a
-  // challenge's own rule ended the run) or "timeout" (the frame cap came
-  // first).
+  // challenge's own rule, or a countdown with no room cleared, ended the
+  // run) or "timeout" (the frame cap came first).
   std::string result = "timeout";
   // The challenge the run played (0, and not printed, in other runs) and
   // whether its goal was "reached" or "failed" (empty until the run ends).
@@ -64,6 +64,14 @@ class AutoPilotRun {
   static constexpr float kFarArrive = 0.5f;
   static constexpr int32_t kKiteFrames = 90;
   static constexpr int32_t kKiteRestFrames = 60;
+  // Parkour: how near the door switch's middle the hero stands to hold it,
+  // how far past its room's start it runs to be in the next room (the room
+  // changes past 54), and how long it steps aside when something holds it.
+  static constexpr float kParkourOnSwitch = 0.4f;
+  static constexpr float kParkourRoomOut = 57.0f;
+  static constexpr int32_t kParkourAsideFrames = 30;
+  // Frames the hub stands alone before the pilot taps Play.
+  static constexpr int32_t kHubWaitFrames = 60;
   // The style of a seeded run, from its seed alone, so that a seed always
   // plays the same run: in each run of twelve seeds, 0 to 2 close, 3 to 5
   // kite, 6 to 8 close and 9 to 11 far (the skill pick turns with seed mod
@@ -88,6 +96,10 @@ class AutoPilotRun {
 
   // After each frame of the engine.
   void AfterFrame();
+  // A headless run that starts at the hub is played from there as a new
+  // player would: the intro skipped, and Play tapped once the hub stands
+  // alone (a first start's battle tutorial then comes first).
+  void SetPlaysFromHub(bool on) { playsFromHub_ = on; }
   // The run has ended (game over or the end of the chapter).
   bool Over() const { return over_; }
   // The record as it stands, with the frames and simulated seconds run.
@@ -110,8 +122,19 @@ class AutoPilotRun {
  private:
   void Watch();
   void Steer();
+  // The hub's part of a headless hub start (SetPlaysFromHub).
+  void PlayFromHub();
   // The kiting and far styles' stick, each frame while the room is played.
   void Kite(bool running);
+  // A parkour run's way along its rooms, each frame while the room is
+  // played: onto the room's door switch and standing there until the door
+  // opens, then on along the row into the next room; a boss met on the way
+  // is fought, and a sprint runs on its own. False outside a parkour run,
+  // and while a boss is fought (the hero's auto-pilot fights it).
+  bool SteerParkour(bool running);
+  // The stick held toward a point (taken first when the pilot does not hold
+  // it yet); a hero that stops getting on steps aside for a moment.
+  void HoldStickToward(engine::Vector3 hero, engine::Vector3 goal);
   // The stick for this frame: away from the enemy, or toward the cell the
   // hero makes for while it keeps off a boss.
   JoyData Stick(engine::Vector3 hero, engine::Vector3 enemy) const;
@@ -123,6 +146,10 @@ class AutoPilotRun {
 
   bool autopilot_;
   bool answerEventWindows_;
+  bool playsFromHub_ = false;
+  bool startedFromHub_ = false;
+  // Frames the hub has stood alone, with no intro and no other window.
+  int32_t hubFrames_ = 0;
   bool watching_ = false;
   bool over_ = false;
   bool choiceLanded_ = false;
@@ -142,6 +169,13 @@ class AutoPilotRun {
   // cell that the hero then makes for.
   bool kiteFromBoss_ = false;
   engine::Vector3 kiteGoal_;
+  // Parkour: the frames the stick has pushed toward the pilot's goal, where
+  // the hero stood at the last check, and the frames left of a step aside
+  // (with its side) after the hero stopped getting on.
+  int32_t parkourFrames_ = 0;
+  engine::Vector3 parkourCheckFrom_;
+  int32_t parkourAside_ = 0;
+  float parkourAsideZ_ = 1;
   EventWindowPilot eventWindows_;
   RunRecord record_;
   std::shared_ptr<void> watcher_;

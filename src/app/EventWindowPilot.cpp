@@ -199,7 +199,9 @@ bool EventWindowPilot::AnswerCups() {
       best = distance;
     }
   }
-  return Tap(pick);
+  if (!Tap(pick)) return false;
+  engine::Log::Info("pilot: the cup game's pick");
+  return true;
 }
 
 bool EventWindowPilot::AnswerRewardWheel() {

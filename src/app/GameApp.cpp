@@ -60,6 +60,7 @@
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
 #include "screens/active/ActivityRunStart.h"
+#include "screens/challenge/ChallengeUICtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableReport.h"
@@ -181,6 +182,7 @@ int GameApp::Run() {
   StartContent();
   if (options_.headless) {
     RunHeadless();
+    LeaveEndedRun();
     // A headless run whose script start ("StartMain") failed is a failed run.
     if (options_.demo.empty() && LuaClient::startMainFailed() && exitCode_ == 0) exitCode_ = 1;
   } else {
@@ -294,20 +296,32 @@ void GameApp::StartContent() {
     if (reply) reply(confirmed);
   };
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
+  run_->SetPlaysFromHub(options_.headless && options_.start == "hub");
   testScreen_ = std::make_unique<TestScreen>();
   if (options_.hubTour) hubTour_ = std::make_unique<HubTour>();
   // The application's start: the run snapshot's state is loaded before the
   // battle, so that a run left unfinished resumes with its hero, gold and
   // rooms (the run's set-up reads them).
   LocalSave::Instance().BattleIn_CheckInit();
-  MainModuleMediator::SetChallengeToStart(options_.mode == "challenge" ? options_.challenge
-                                          : options_.mode == "chest"
-                                              ? ActivityRunStart::FirstOfType(ActivityRunStart::kMaterialMode)
-                                              : 0);
+  MainModuleMediator::SetChallengeToStart(
+      options_.mode == "challenge" ? options_.challenge
+      : options_.mode == "chest"   ? ActivityRunStart::FirstOfType(ActivityRunStart::kMaterialMode)
+      : options_.mode == "cellar"  ? ActivityRunStart::FirstOfType(ActivityRunStart::kGoldMode)
+                                   : 0);
   MainModuleMediator::SetChallengeRefused(false);
+  // An activity's id (below the ladder's first) is no challenge, even when
+  // the hub could start its rooms.
+  if (options_.mode == "challenge" && options_.challenge < ChallengeUICtrl::kFirstID) {
+    std::fprintf(stderr, "roomfall: challenge %d is no challenge of the content\n", options_.challenge);
+    MainModuleMediator::SetChallengeToStart(0);
+    MainModuleMediator::SetChallengeRefused(true);
+    challengeReported_ = true;
+    if (exitCode_ == 0) exitCode_ = 1;
+    return;
+  }
   if (const int32_t dungeon = DungeonSource(options_.mode); dungeon != 0) {
     RunSave::Stage_SetCurrentSource(dungeon);
-  } else if (options_.mode == "challenge" || options_.mode == "chest") {
+  } else if (options_.mode == "challenge" || options_.mode == "chest" || options_.mode == "cellar") {
     // A challenge is played from the hub's ladder: no dungeon source, the
     // main chapter's rooms.
     RunSave::Stage_SetCurrentSource(0);
@@ -390,6 +404,7 @@ bool GameApp::StartHeadless() {
 
 int GameApp::Stop() {
   engine::LuaState::Interrupt(false);
+  LeaveEndedRun();
   engine::Application::Quit();
   Finish();
   return exitCode_;
@@ -459,6 +474,13 @@ void GameApp::AfterFrame() {
     std::fprintf(stderr, "roomfall: challenge %d is no challenge of the content\n", options_.challenge);
     if (exitCode_ == 0) exitCode_ = 1;
   }
+}
+
+void GameApp::LeaveEndedRun() {
+  if (!options_.headless || !run_ || !run_->Over() || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+  WindowUI::CloseGameIn();
+  // The objects the tear-down let go are swept at the end of a frame.
+  engine::Engine::Instance().Step();
 }
 
 void GameApp::ReportStartup() {

@@ -58,6 +58,10 @@ class GameApp {
   void AfterFrame();
   // Says once, in one line, which tables failed to load during start-up.
   void ReportStartup();
+  // A headless run that has ended leaves its battle as the game over's
+  // button does: the run's windows close and the run is torn down, before
+  // the process ends. A run stopped before its end keeps its snapshot.
+  void LeaveEndedRun();
   void Finish();
 
   AppOptions options_;

@@ -341,10 +341,10 @@ void BattleModuleData::Challenge_Init(int32_t id) {
     return;
   }
   if (row->Args.empty()) {
-    // A row without arguments names no mode: no challenge. A run of the
-    // material mode keeps its activity's id for the rooms of the activity,
-    // whose row is no challenge and has no arguments to miss.
-    if (mMode != GameMode::eMaterial) Report("BattleModuleData", "InitChallengeData args length == 0.");
+    // A row without arguments names no mode: no challenge. An activity's row
+    // (below the challenges' ids, such as the material mode's, whose run keeps
+    // its activity's id for its rooms) has none by design, and is no fault.
+    if (id >= kFirstChallengeID) Report("BattleModuleData", "InitChallengeData args length == 0.");
     return;
   }
   const std::string& first = row->Args[0];

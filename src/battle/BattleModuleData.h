@@ -181,6 +181,9 @@ class BattleModuleData {
   const TableTool::Stage_Level_activitylevel* GetActiveLevelData(const std::string& key) const;
   const TableTool::Stage_Level_activitylevel* ActiveLevelData() const;
   void Challenge_Init(int32_t id);
+  // The first challenge's id: the activity table's rows from here on are
+  // challenges, those below it activities.
+  static constexpr int32_t kFirstChallengeID = 2101;
   void Challenge_UpdateMode(int32_t id, BattleSource source);
   void Challenge_UpdateMode(int32_t id) { Challenge_UpdateMode(id, BattleSource::eActivity); }
   void Challenge_MainUpdateMode(int32_t id) { Challenge_UpdateMode(id, BattleSource::eWorld); }

@@ -12,6 +12,7 @@
 // then owns that object.
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,9 +27,11 @@
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
 #include "battle/HoldManager.h"
+#include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaRef.h"
+#include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSave.h"
 #include "side_modes/ChallengeModeBase.h"
@@ -115,6 +118,32 @@ void PushEvent(lua_State* L, const std::any& value) {
 struct EventOf {
   std::any value;
 };
+
+// A value the scripts send with a challenge event: a text, a whole number,
+// another number or a flag becomes the C++ value the challenge reads (the
+// names, scores and skill ids of the match); anything else stays the
+// scripts' own value.
+std::any ScriptEventBody(lua_State* L, const engine::LuaRef& body) {
+  const int type = body.type();
+  if (type != LUA_TSTRING && type != LUA_TNUMBER && type != LUA_TBOOLEAN) return body;
+  body.Push(L);
+  std::any value;
+  if (type == LUA_TSTRING) {
+    size_t length = 0;
+    const char* text = lua_tolstring(L, -1, &length);
+    value = std::string(text != nullptr ? text : "", length);
+  } else if (type == LUA_TBOOLEAN) {
+    value = lua_toboolean(L, -1) != 0;
+  } else {
+    const double number = lua_tonumber(L, -1);
+    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
+      value = static_cast<int64_t>(number);
+    else
+      value = number;
+  }
+  lua_pop(L, 1);
+  return value;
+}
 
 // What the record holds now, found again at each use: the held object only
 // while the record still holds that one.
@@ -368,7 +397,8 @@ void RegisterBattleModuleDataLuaBindings() {
           "Challenge_SendEvent",
           +[](D& d, std::string name, engine::LuaRef body) {
             std::any value;
-            if (body.valid()) value = std::move(body);
+            if (body.valid())
+              if (engine::LuaState* state = LuaClient::GetMainState()) value = ScriptEventBody(state->L(), body);
             d.Challenge_SendEvent(name, value);
           })
       .Method("Challenge_GetSuccessString", &D::Challenge_GetSuccessString)

@@ -177,9 +177,18 @@ std::any BattleModuleMediator::GetEvent(const std::string& eventName) {
 }
 
 void BattleModuleMediator::OnRemoveAfter() {
-  if (!Current()) return;
-  Current()->Close();
-  Current()->gameObject()->SetActive(false);
+  if (Current()) {
+    Current()->Close();
+    Current()->gameObject()->SetActive(false);
+  }
+  // Closing the battle screen tears the run down. The chapter HUD is the
+  // scripts' panel, with no controller whose close would do it, and a mode
+  // HUD may close without it: the run still standing is released here.
+  ReleaseManager* release = GameLogic::Release();
+  if (release != nullptr && release->ModeIfAny() != nullptr) {
+    GameLogic::SetGameState(GameLogic::EGameState::Over);
+    release->Release();
+  }
 }
 
 UI_REGISTER_MEDIATOR(BattleModuleMediator)

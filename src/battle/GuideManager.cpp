@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
+#include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/LuaClient.h"
@@ -105,8 +107,13 @@ void GuideManager::RemoveLastGuide() {
 }
 
 engine::GameObject* GuideManager::GetGuideObj(int32_t index) {
-  auto source = ResourceManager1::Load<engine::ObjectTemplate>(fmt::format("Game/Map/Guide/Guide{0}", index));
-  if (!source) return nullptr;
+  const std::string path = fmt::format("Game/Map/Guide/Guide{0}", index);
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>(path);
+  if (!source) {
+    // The room goes on without its hint.
+    Zek::link::SdkManager::Bugly_Report("GuideManager", "GetGuideObj: no hint template " + path);
+    return nullptr;
+  }
   engine::GameObject* o = engine::Instantiate(source).Get();
   if (o == nullptr) return nullptr;
   for (engine::MeshRenderer* r : o->GetComponentsInChildren<engine::MeshRenderer>(true))

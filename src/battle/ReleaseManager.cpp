@@ -28,6 +28,7 @@
 #include "maps/MapCreator.h"
 #include "maps/RunLootSave.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -182,6 +183,7 @@ void ReleaseManager::Release() {
   }
   PlayerPrefsEncrypt::SetBool("checkLogErr", false);
   for (int n = 1; n <= kSteps; ++n) PlayerPrefsEncrypt::SetBool(Mark(n), false);
+  engine::Log::Info("ReleaseManager: the run is torn down");
 }
 
 void ReleaseManager::RunStep(int n) {

@@ -117,6 +117,13 @@ void ReleaseModeManager::SetSequencerFactory(int32_t mode, SequencerFactory fact
 }
 void ReleaseModeManager::ResetSequencerFactories() { Factories() = DefaultFactories(); }
 
+bool ReleaseModeManager::HasSequencer(int32_t mode) {
+  if (mode == static_cast<int32_t>(GameMode::eBomberman)) mode = static_cast<int32_t>(GameMode::eChallenge101);
+  if (mode == 0) return false;
+  auto it = Factories().find(mode);
+  return it != Factories().end() && it->second;
+}
+
 const char* ReleaseModeManager::ModeName(GameMode mode) {
   using M = BattleModuleData::GameMode;
   switch (mode) {
@@ -228,7 +235,7 @@ void ReleaseModeManager::SwitchModeNotGuide() {
   if (auto* hero = playerNode ? playerNode->GetComponent<EntityBase>() : nullptr; hero && mMode == M::eBombDodge)
     hero->SetCollidersScale(0.7f);
   auto it = Factories().find(key);
-  if (key == 0 || it == Factories().end() || !it->second) {
+  if (!HasSequencer(key)) {
     Zek::link::SdkManager::Bugly_Report("ReleaseModeManager",
                                         fmt::format("SwitchModeNotGuide In {0} the GameNode.{1} is not achieve!",
                                                     "ReleaseModeManager", ModeName(mMode)));

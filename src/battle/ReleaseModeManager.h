@@ -91,6 +91,9 @@ class ReleaseModeManager {
   // without one is reported at set-up). Key 0 is the tutorial sequencer.
   static void SetSequencerFactory(int32_t mode, SequencerFactory factory);
   static void ResetSequencerFactories();
+  // Whether a run of this game mode has a room sequencer (a mode that
+  // shares another's counts as that one).
+  static bool HasSequencer(int32_t mode);
 
  private:
   void OnGotoNextRoomEvent(const RoomGenerateBase::Room& room);

@@ -121,14 +121,16 @@ class RoomGenerateBase {
   void ShowBossDeadEvent();
   // The room hazards of challenge entries, from the enemy skills the
   // challenge set-up stored: with `onlyMonsters` the elites (while the room
-  // is built), otherwise the tornadoes, thunder cloud and fireballs (after
-  // the hero has entered). Nothing outside a challenge, nothing in a room
+  // is built), otherwise the debuff field, tornadoes, thunder cloud and
+  // fireballs (after the hero has entered). Nothing outside a challenge, nothing in a room
   // whose object name holds a capital "S".
   void OnChallengeEvent(bool onlyMonsters);
   void OnCreatePowerMonsterEvent();
   void OnTornadoEvent();
   void OnCreateThunderCloudEvent();
   void OnCreateFireBallEvent();
+  // One debuff field (bullet 1020005) at a random place inside the room.
+  void OnCreateDebuffFieldEvent();
 
   // ---- Layouts ----
   std::string RandomTmx(const std::vector<std::string>& list, XRandom* random = nullptr);

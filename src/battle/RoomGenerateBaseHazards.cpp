@@ -1,5 +1,6 @@
 // The room hazards of challenge entries: the elite that arrives with a
-// flash, the tornadoes, the thunder cloud and the fireball barrage.
+// flash, the tornadoes, the thunder cloud, the fireball barrage and the
+// debuff field.
 #include <fmt/format.h>
 
 #include <charconv>
@@ -31,6 +32,7 @@
 
 namespace {
 
+constexpr int32_t kDebuffField = 1020005;
 constexpr int32_t kTornado = 1020006;
 constexpr int32_t kElite = 1020007;
 constexpr int32_t kThunderCloud = 1020008;
@@ -92,7 +94,9 @@ void RoomGenerateBase::OnChallengeEvent(bool onlyMonsters) {
       if (id == std::to_string(kElite)) OnCreatePowerMonsterEvent();
       continue;
     }
-    if (id == std::to_string(kTornado))
+    if (id == std::to_string(kDebuffField))
+      OnCreateDebuffFieldEvent();
+    else if (id == std::to_string(kTornado))
       OnTornadoEvent();
     else if (id == std::to_string(kThunderCloud))
       OnCreateThunderCloudEvent();
@@ -163,4 +167,15 @@ void RoomGenerateBase::OnCreateFireBallEvent() {
     bullet->SetBulletAttribute(std::move(transmit));
     bullet->Init(nullptr, kFireBall);
   }
+}
+
+void RoomGenerateBase::OnCreateDebuffFieldEvent() {
+  ReleaseManager* holder = GameLogic::Release();
+  if (holder == nullptr) return;
+  const std::vector<engine::Vector3> places = holder->MapCreatorCtrl().GetRandomPositionsInsideRoom(1);
+  if (places.empty()) return;
+  BulletBase* bullet = HazardBullet(kDebuffField, {places[0].x, 0, places[0].z});
+  if (bullet == nullptr) return;
+  bullet->SetBulletAttribute(BulletTransmit(nullptr, kDebuffField, false, 0));
+  bullet->Init(nullptr, kDebuffField);
 }

@@ -20,7 +20,11 @@ RunFigures RunFigures::Current() {
   // The room being played is not cleared yet; the start room counts as none.
   ReleaseManager* release = GameLogic::Release();
   ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
-  if (RoomGenerateBase* sequencer = mode != nullptr ? mode->RoomGenerate() : nullptr)
+  // Parkour plays its rooms along the run on its own controller, which the
+  // mode manager asks for the current room.
+  if (mode != nullptr && data.IsEnterParkourMode() && mode->RoomGenerate() != nullptr)
+    figures.roomsCleared = std::max(0, mode->GetCurrentRoomID() - 1);
+  else if (RoomGenerateBase* sequencer = mode != nullptr ? mode->RoomGenerate() : nullptr)
     figures.roomsCleared = std::max(0, sequencer->GetCurrentRoomID() - 1);
   engine::GameObject* self = GameLogic::Self();
   EntityHero* hero = self != nullptr ? self->GetComponent<EntityHero>() : nullptr;

@@ -1,7 +1,8 @@
 // The scripts' switch of the hero's attribute overlay: GameLogic's
-// ShowHeroStateList adds the overlay to the hero when it has none, else
-// toggles its list.
+// ShowHeroStateList adds the overlay (and the drones' overlay beside it) to
+// the hero when it has none, else toggles its list.
 #include "battle/GameLogic.h"
+#include "entity_view/ShowBabyAttr.h"
 #include "entity_view/ShowHeroAttr.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +17,7 @@ void ShowHeroStateList() {
     overlay->showHeroAttri = !overlay->showHeroAttri;
   else
     hero->AddComponent<ShowHeroAttr>();
+  if (hero->GetComponent<ShowBabyAttr>() == nullptr) hero->AddComponent<ShowBabyAttr>();
 }
 
 const bool kShowHeroAttrBindings = ScriptBindings::Add("ShowHeroAttr", [] {

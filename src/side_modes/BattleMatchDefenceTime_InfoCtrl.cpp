@@ -54,11 +54,15 @@ void BattleMatchDefenceTime_InfoCtrl::ShowInfo(const std::string& eventName, con
     MatchInfoSetX(Text_Content, 0);
     if (Text_Content != nullptr) Text_Content->SetText(eventName == "MatchDefenceTime_other_dead" ? "死了" : "复活了");
   }
+  // The card opens with its line (nothing else would open it) and folds
+  // again after the hide time.
+  if (!shown_) show(true);
   KillSequence();
   mHidePool.Get()->AppendInterval(kHideSeconds).AppendCallback([this] { show(false); });
 }
 
 void BattleMatchDefenceTime_InfoCtrl::show(bool value) {
+  shown_ = value;
   if (ani == nullptr || !ani->HasClip(kShowClip)) return;
   engine::LegacyClipState* state = ani->GetState(kShowClip);
   if (state == nullptr) return;

@@ -36,4 +36,6 @@ class BattleMatchDefenceTime_InfoCtrl : public engine::Component {
 
  private:
   Zek::Util::SequencePool mHidePool;
+  // The card is up: an event while it is up only changes its line.
+  bool shown_ = false;
 };

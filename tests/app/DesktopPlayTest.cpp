@@ -171,10 +171,12 @@ class DesktopPlay : public ::testing::Test {
     dataDir_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / "desktop_play" / test->name();
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_ / "data");
-    // The hub's first start plays the intro and its tutorial pointer (a test
-    // of the screens): these runs start as a returning player.
+    // The hub's first start plays the intro and its tutorial pointer, and
+    // the first run the battle tutorial (tests of the screens): these runs
+    // start as a returning player.
     engine::PlayerPrefs::SetFile(dataDir_ / "data" / "prefs.json");
     GuideManager::SetGuideFinished(2);
+    GuideManager::SetGuideFinished(1);
   }
   // Asks the game to bring up `screen` through its test preference.
   void PreferScreen(const std::string& screen) {

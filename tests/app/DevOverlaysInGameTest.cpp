@@ -27,6 +27,7 @@
 #include "framework/startup/LuaClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
 #include "platform/script/LuaState.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -216,6 +217,45 @@ TEST_F(DevOverlaysInGameTest, TheDroneOverlayTakesTheHerosDrones) {
   Step(1);
   EXPECT_EQ(drones->babies.size(), hero->mSurvivorBabys.size());
   EXPECT_EQ(drones->showEntities, std::vector<bool>(3, false));
+}
+
+// The developer setting (the plain preference "DevTools" at 1) puts the
+// aids up at the hero's landing: the attribute and drone overlays on the
+// hero, the damage overlay, and the lab talents it lists installed through
+// the hero's talent test operation; without it none of them is there.
+class DevSettingInGameTest : public InGameFixture {
+ protected:
+  void SetUp() override {}
+  void TearDown() override {
+    GameLogic::IsShowDamageDisplay = false;
+    InGameFixture::TearDown();
+  }
+  void Land(bool devTools) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    engine::PlayerPrefs::SetString("DevTools", devTools ? "1" : "0");
+    engine::PlayerPrefs::SetString("DevLabTalents", "101:3;102:2");
+    ASSERT_NO_FATAL_FAILURE(StepUntilHeroAndMonster());
+  }
+};
+
+TEST_F(DevSettingInGameTest, TheDeveloperSettingPutsTheOverlaysAndLabTalentsUpAtTheLanding) {
+  ASSERT_NO_FATAL_FAILURE(Land(true));
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_NE(hero->GetComponent<ShowHeroAttr>(), nullptr);
+  EXPECT_NE(hero->GetComponent<ShowBabyAttr>(), nullptr);
+  EXPECT_TRUE(GameLogic::IsShowDamageDisplay);
+  EXPECT_EQ(hero->GetCurLabTalent(101), 3);
+  EXPECT_EQ(hero->GetCurLabTalent(102), 2);
+}
+
+TEST_F(DevSettingInGameTest, WithoutItThePlayersRunHasNoneOfThem) {
+  ASSERT_NO_FATAL_FAILURE(Land(false));
+  EntityHero* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->GetComponent<ShowHeroAttr>(), nullptr);
+  EXPECT_FALSE(GameLogic::IsShowDamageDisplay);
+  EXPECT_EQ(hero->GetCurLabTalent(101), 0);
 }
 
 }  // namespace

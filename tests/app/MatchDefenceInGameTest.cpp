@@ -3,7 +3,8 @@
 // and takes the run's gold as the own score; a fallen hero is revived ten
 // seconds later with the game paused meanwhile while the match time runs
 // on; news of the opponent shows on the info line and hides three seconds
-// after the last; the match ends on its time in the result panel of its own.
+// after the last, and the scripts' stand-in opponent sends its names and
+// news; the match ends on its time in the result panel of its own.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
@@ -112,6 +113,24 @@ TEST_F(MatchDefenceInGameTest, NewsOfTheOpponentShowsOnTheInfoLineAndHidesThreeS
   Step(40);
   EXPECT_TRUE(state->enabled);
   EXPECT_FLOAT_EQ(state->speed, -1.0f);
+}
+
+// The scripts' stand-in opponent names both sides when the match opens,
+// moves its score on with the match's waves and sends its news (a skill
+// learned with its id, a fall, a revival) as script values the match reads.
+TEST_F(MatchDefenceInGameTest, TheScriptsOpponentNamesBothSidesAndItsNewsReachTheInfoLine) {
+  BattleMatchDefenceTime_ConditionCtrl* score = Panel()->mCtrl;
+  ASSERT_NE(score, nullptr);
+  ASSERT_TRUE(StepUntil([score] { return TextOf(score->Text_Other_Name) == "Rival"; }, 600));
+  EXPECT_EQ(TextOf(score->Text_Me_Name), "You");
+  ASSERT_TRUE(StepUntil([score] { return score->score_other > 0; }, 60 * 20));
+  EXPECT_EQ(TextOf(score->Text_Other_Score), std::to_string(score->score_other));
+  BattleMatchDefenceTime_InfoCtrl* info = score->mInfoCtrl;
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(StepUntil([info] { return TextOf(info->Text_Content) == "学习了"; }, 60 * 40));
+  EXPECT_TRUE(info->Image_Icon->enabled());
+  ASSERT_TRUE(StepUntil([info] { return TextOf(info->Text_Content) == "死了"; }, 60 * 40));
+  ASSERT_TRUE(StepUntil([info] { return TextOf(info->Text_Content) == "复活了"; }, 60 * 40));
 }
 
 TEST_F(MatchDefenceInGameTest, TheMatchEndsOnItsTimeInItsOwnResultPanel) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -20,9 +21,13 @@
 #include "battle/GameNode.h"
 #include "battle/links/SideModeLink.h"
 #include "entities/EntityBase.h"
+#include "entities/EntityHero.h"
 #include "entities/EntityManager.h"
+#include "entity_view/MoveControl.h"
 #include "framework/scene/GameUtility.h"
 #include "framework/startup/LuaClient.h"
+#include "framework/util/Utils.h"
+#include "maps/Goods1021.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -30,6 +35,7 @@
 #include "side_modes/ParkourMapScroll.h"
 #include "side_modes/ParkourRun.h"
 #include "support/TestFolder.h"
+#include "ui/ScrollCircle.h"
 
 namespace {
 
@@ -42,7 +48,7 @@ struct Game {
   Game() {
     engine::Log::SetConsole(false);
     fs::remove_all(data);
-    auto parsed = app::ParseOptions({"--headless", "--autopilot", "--mode", "parkour", "--seed", "1", "--content",
+    auto parsed = app::ParseOptions({"--headless", "--mode", "parkour", "--seed", "1", "--content",
                                      ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     game = std::make_unique<app::GameApp>(parsed.options);
@@ -56,6 +62,42 @@ struct Game {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) game->StepHeadless();
+  }
+  // Walks the hero by the on-screen stick toward a point, as a thumb would,
+  // until it is within `near` of it (at most 20 s); whether it got there.
+  // The hero's auto-pilot is off while the stick walks it.
+  bool WalkTo(engine::Vector3 goal, float near) {
+    auto* hero = dynamic_cast<EntityHero*>(EntityManager::CurrentSelf());
+    if (hero == nullptr) return false;
+    hero->setAutoPass(false);
+    // The stick reaches the hero once it has landed and its move control
+    // listens.
+    for (int i = 0; i < 10 * 60; ++i) {
+      auto* move = dynamic_cast<MoveControl*>(hero->m_MoveCtrl.get());
+      if (move != nullptr && move->bRegister) break;
+      game->StepHeadless();
+    }
+    JoyData stick;
+    stick.name = "MoveJoy";
+    stick.action = "Run";
+    bool held = false, arrived = false;
+    for (int i = 0; i < 20 * 60 && !arrived; ++i) {
+      const engine::Vector3 at = hero->position();
+      const float dx = goal.x - at.x, dz = goal.z - at.z, length = std::sqrt(dx * dx + dz * dz);
+      if (length < near) {
+        arrived = true;
+        break;
+      }
+      stick.direction = engine::Vector3(dx / length, 0, dz / length);
+      stick.angle = Zek::Util::Utils::getAngle(dx, dz);
+      stick.length = 1;
+      if (!held) ScrollCircle::On_JoyTouchStart().Invoke(stick);
+      held = true;
+      ScrollCircle::On_JoyTouching().Invoke(stick);
+      game->StepHeadless();
+    }
+    if (held) ScrollCircle::On_JoyTouchEnd().Invoke(stick);
+    return arrived;
   }
   // Runs until the parkour controller has loaded its first room.
   ParkourRun* Started() {
@@ -86,31 +128,41 @@ TEST(ParkourRunTest, TheRoomScrollsItsPiecesWithTheHeroAndACrossedDoorLoadsTheNe
   // The first room's door switch lies under the current piece's goods node.
   engine::Transform* goods = GameUtility::FindDeepChild(a, "GoodsParent");
   ASSERT_NE(goods, nullptr);
-  bool doorSwitch = false;
+  bool switchPlaced = false;
   for (size_t i = 0; i < goods->childCount(); ++i)
-    doorSwitch |= goods->GetChild(i)->gameObject()->name().rfind("2999", 0) == 0;
-  EXPECT_TRUE(doorSwitch);
+    switchPlaced |= goods->GetChild(i)->gameObject()->name().rfind("2999", 0) == 0;
+  EXPECT_TRUE(switchPlaced);
 
   EntityBase* hero = EntityManager::CurrentSelf();
   ASSERT_NE(hero, nullptr);
-  // The hero runs into the second half of slot 1: the first piece jumps ahead.
+  // The hero walks onto the door switch by the stick and stands there: once
+  // it has held, the switch opens the room's door.
+  Goods2999* doorSwitch = nullptr;
+  for (Goods2999* found : engine::FindObjectsOfType<Goods2999>())
+    if (!found->isDoneOpen) doorSwitch = found;
+  ASSERT_NE(doorSwitch, nullptr);
+  ASSERT_TRUE(g.WalkTo(doorSwitch->transform()->position(), 0.3f)) << "the hero did not reach the door switch";
+  EXPECT_FALSE(doorSwitch->isDoneOpen);
+  g.Frames(4 * 60);
+  EXPECT_TRUE(doorSwitch->isDoneOpen);
+  engine::Transform* door = GameUtility::FindDeepChild(a, "ParkourDoor_1");
+  ASSERT_NE(door, nullptr);
+  EXPECT_FALSE(door->gameObject()->activeSelf());
+  EXPECT_EQ(d.currentRoomID, 1);
+
+  // Through the open door and past 54 the next room is loaded 50 units on;
+  // in the second half of slot 1 the first piece jumps ahead.
+  ASSERT_TRUE(g.WalkTo({57, 0, 0}, 1.0f)) << "the hero did not walk through the open door";
+  g.Frames(60);
+  EXPECT_EQ(d.currentRoomID, 2);
+  EXPECT_FLOAT_EQ(SideModeLink::Get().ParkourRoomStartX(), 50);
+  EXPECT_EQ(scroll->GetCurrentMapObj(), b);
   hero->transform()->SetPosition({80, 0, 0});
   g.Frames(1);
   EXPECT_FLOAT_EQ(X(a), 100);
   EXPECT_FLOAT_EQ(X(b), 50);
   EXPECT_EQ(scroll->GetCurrentMapObj(), b);
   EXPECT_GE(d.heroMoveX, 80.0f);
-
-  // The door opens; past 54 the next room is loaded 50 units on.
-  hero->transform()->SetPosition({20, 0, 0});
-  g.Frames(2);
-  SideModeLink::Get().OpenParkourDoor();
-  EXPECT_FALSE(GameUtility::FindDeepChild(scroll->GetCurrentMapObj(), "ParkourDoor_1") == nullptr);
-  hero->transform()->SetPosition({55, 0, 0});
-  g.Frames(60);
-  EXPECT_EQ(d.currentRoomID, 2);
-  EXPECT_FLOAT_EQ(SideModeLink::Get().ParkourRoomStartX(), 50);
-  EXPECT_EQ(scroll->GetCurrentMapObj(), b);
 }
 
 // The scripts set the rank distances and ranks through GameLogic before a
@@ -145,9 +197,10 @@ TEST(ParkourRunTest, TheScriptsReachTheRanksAndTheRunsDistanceAndTime) {
   GameLogic::PreParkourRank = 1;
 }
 
-// The executable plays the whole run: its countdown ends it and the record
-// is printed as the last line.
-TEST(ParkourRunTest, TheAutoPilotPlaysTheRunToTheEndOfItsCountdown) {
+// The executable plays the run: the auto-pilot stands on each room's door
+// switch, runs on through the opened doors and the sprint rooms and meets
+// the boss room, and the record, printed as the last line, counts the rooms.
+TEST(ParkourRunTest, TheAutoPilotPlaysTheRoomsSprintsAndBossRoom) {
   const fs::path data = TestFolder("parkour-exe-test");
   fs::remove_all(data);
   const std::string command = std::string(ROOMFALL_EXE) + " --headless --autopilot --mode parkour --seed 3 --content " +
@@ -166,6 +219,9 @@ TEST(ParkourRunTest, TheAutoPilotPlaysTheRunToTheEndOfItsCountdown) {
   ASSERT_TRUE(record.is_object()) << out;
   EXPECT_NE(record.value("result", ""), "timeout") << last;
   EXPECT_GT(record.value("kills", 0), 0) << last;
+  // Ten rooms to the first boss room: two of them sprints.
+  EXPECT_GE(record.value("rooms_cleared", 0), 10) << last;
+  EXPECT_TRUE(record.value("boss_killed", false)) << last;
   // The countdown's 600 s after the room is built, not the frame cap; the
   // countdown stands still while a level-up's skill choice is open.
   EXPECT_LT(record.value("simulated_seconds", 0.0), 660.0) << last;

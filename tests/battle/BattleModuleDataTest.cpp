@@ -345,17 +345,24 @@ TEST_F(BattleModuleDataTest, ChallengeHooksForwardOrAnswerTheDefaults) {
   EXPECT_EQ(d.Challenge(), nullptr);
   EXPECT_EQ(d.ActiveID(), 77);
 
-  // No arguments, an unknown class or a mode that is no number: one report
-  // naming it each, no challenge.
+  // No challenge for an activity's row without arguments (no report: an
+  // activity has none), an unknown class or a mode that is no number (one
+  // report naming it each).
   for (const char* args : {"", "555:1", "abc:1", ":5"}) {
     activity(args);
     d.Challenge_Init(77);
     EXPECT_EQ(d.Challenge(), nullptr) << args;
   }
-  EXPECT_EQ(reports, (std::vector<std::string>{"BattleModuleData: InitChallengeData args length == 0.",
-                                               "BattleModuleData: challenge [77] names no mode [ChallengeMode555].",
+  // A challenge's row (from 2101 on) without arguments is reported too.
+  tables.reset();
+  tables.emplace(std::vector<battletest::TestStageTables::Rows>{
+      {"Stage_Level_activity", "ID,Type,StageLevel,Args", {"2101,2101,A7,"}}});
+  d.Challenge_Init(2101);
+  EXPECT_EQ(d.Challenge(), nullptr);
+  EXPECT_EQ(reports, (std::vector<std::string>{"BattleModuleData: challenge [77] names no mode [ChallengeMode555].",
                                                "BattleModuleData: challenge [77] mode [abc:1] is not a int value.",
-                                               "BattleModuleData: challenge [77] mode [:5] is not a int value."}));
+                                               "BattleModuleData: challenge [77] mode [:5] is not a int value.",
+                                               "BattleModuleData: InitChallengeData args length == 0."}));
 }
 
 TEST_F(BattleModuleDataTest, ActiveLayerKeysAndMissingRows) {

@@ -24,7 +24,9 @@
 namespace {
 
 std::string ClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
-// The activities button, the page right of the centred one, the first difficulty.
+// The activities button, the page right of the centred one, the first
+// difficulty. The pages stand in type order: the survivor arena first, then
+// the material, gold and crystal dungeons, the gold cellar and the chest vault.
 std::string Button(int frame) { return ClickAt(frame, -480, 60); }
 std::string NextPage(int frame) { return ClickAt(frame, 360, 110); }
 std::string FirstDifficulty(int frame) { return ClickAt(frame, -240, -200); }
@@ -37,7 +39,7 @@ class ActiveDesktop : public DesktopGameFixture {
 };
 
 TEST_F(ActiveDesktop, TheSurvivorArenaStartsFromTheActivitiesWindow) {
-  const GameRun run = Play(400, Button(60) + " " + NextPage(100) + " " + FirstDifficulty(140), "survivor");
+  const GameRun run = Play(400, Button(60) + " " + FirstDifficulty(140), "survivor");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ActiveID = 1101"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("[script] start chapter"), std::string::npos) << run.output;
@@ -51,8 +53,7 @@ TEST_F(ActiveDesktop, TheSurvivorArenaStartsFromTheActivitiesWindow) {
 }
 
 TEST_F(ActiveDesktop, AMaterialVaultDifficultyStartsThatDungeon) {
-  const GameRun run =
-      Play(400, Button(60) + " " + NextPage(100) + " " + NextPage(140) + " " + FirstDifficulty(180), "material");
+  const GameRun run = Play(400, Button(60) + " " + NextPage(100) + " " + FirstDifficulty(180), "material");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ActiveID = 1201"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("[script] start chapter"), std::string::npos) << run.output;

@@ -17,6 +17,7 @@
 #include "screens/active/ActivityRunStart.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "stage_tables/StageTables.h"
+#include "support/TestStageTables.h"
 #include "tables/TableSource.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
@@ -98,8 +99,8 @@ TEST_F(ActiveWindowTest, EveryActivityTypeHasAPageInTypeOrderAndThePanelShowsThe
   EXPECT_FLOAT_EQ(near[0]->transform()->localScale().x, 1.5f);
   EXPECT_FLOAT_EQ(near[1]->transform()->localScale().x, 1.0f);
   EXPECT_EQ(Names(w),
-            (Texts{"gold cellar / 剩余次数：3", "Survivor arena / 剩余次数：3", "Material vault / 剩余次数：3",
-                   "Gold vault / 剩余次数：3", "Crystal depths / 剩余次数：3", "Chest vault / 剩余次数：3"}));
+            (Texts{"Survivor arena / 剩余次数：3", "Material vault / 剩余次数：3", "Gold vault / 剩余次数：3",
+                   "Crystal depths / 剩余次数：3", "gold cellar / 剩余次数：3", "Chest vault / 剩余次数：3"}));
   EXPECT_EQ(w->currentChoose, 5);
 }
 
@@ -109,14 +110,14 @@ TEST_F(ActiveWindowTest, ThreeDifficultiesStandAt240LeftTo100AndTheLockedOnesLoo
   // Dragging hides the panel; settling on the material page shows its row.
   w->OnBeginDrag();
   EXPECT_FLOAT_EQ(w->mInfoAni->alpha(), 0);
-  w->ScrollTo(2);
+  w->ScrollTo(1);
   EXPECT_FLOAT_EQ(w->mInfoAni->alpha(), 1);
-  EXPECT_EQ(w->currentChoose, 2);
+  EXPECT_EQ(w->currentChoose, 1);
   EXPECT_EQ(w->ClipLog(), (Texts{"Info_Show", "Info_Hide", "Info_Show"}));
   EXPECT_EQ(Buttons(w),
             (Texts{"-240 难度:1 开启等级:1 open", "-70 难度:2 开启等级:3 locked", "100 难度:3 开启等级:5 locked"}));
   // Back to a one-difficulty page: the pooled buttons beyond it are hidden.
-  w->ScrollTo(1);
+  w->ScrollTo(0);
   EXPECT_EQ(Buttons(w), (Texts{"-240 难度:1 开启等级:1 open"}));
   EXPECT_EQ(w->mInfoCtrl->mObjPool.size(), 3u);
   EXPECT_FALSE(w->mInfoCtrl->mObjPool[2]->activeSelf());
@@ -128,7 +129,7 @@ TEST_F(ActiveWindowTest, AChosenDifficultySetsTheRunUpClosesTheWindowAndTheHubPu
     int32_t id, source, chapter, difficulty;
   };
   // A locked difficulty starts as well: the level only shows.
-  const Case cases[] = {{2, 1, 1202, 8, 1, 2}, {4, 2, 1403, 10, 1, 3}, {1, 0, 1101, 0, 2, -1}};
+  const Case cases[] = {{1, 1, 1202, 8, 1, 2}, {3, 2, 1403, 10, 1, 3}, {0, 0, 1101, 0, 2, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     ActiveUICtrl* w = Open();
@@ -155,12 +156,45 @@ TEST_F(ActiveWindowTest, AChosenDifficultySetsTheRunUpClosesTheWindowAndTheHubPu
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
-TEST_F(ActiveWindowTest, ATypeWithoutARunIsReportedOnceAndTheWindowStays) {
-  ActiveUICtrl* w = Open();
-  ASSERT_NE(w, nullptr);
-  w->mInfoCtrl->Buttons()[0]->mButton->onClick();
-  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Active));
-  EXPECT_EQ(reports, (Texts{"ActiveUICtrl: ActiveID:1001 Type:3 has no run"}));
+// A row of a game mode's own rooms starts that mode's run straight away,
+// with its id as the run's activity, as a challenge's does.
+TEST_F(ActiveWindowTest, AGameModesRowStartsItsOwnRunWithItsIdAsTheActivity) {
+  struct Case {
+    int page;
+    int32_t id;
+    BattleModuleData::GameMode mode;
+  };
+  for (const Case& c :
+       {Case{4, 1001, BattleModuleData::GameMode::eGold1}, Case{5, 1501, BattleModuleData::GameMode::eMaterial}}) {
+    SCOPED_TRACE(c.id);
+    ActiveUICtrl* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->ScrollTo(c.page);
+    w->mInfoCtrl->Buttons()[0]->mButton->onClick();
+    EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Active));
+    BattleModuleData& run = GameLogic::BattleData();
+    EXPECT_EQ(run.ActiveID(), c.id);
+    EXPECT_EQ(run.GetMode(), c.mode);
+    EXPECT_EQ(run.mEnterSource, BattleModuleData::BattleSource::eActivity);
+    EXPECT_FALSE(ActivityRunStart::Pending());
+    WindowUI::CloseAllWindows();
+    run.SetActiveID(0);
+  }
+}
+
+// A row of a type no run plays (no room sequencer, no side mode) is reported
+// once by its id and type and left out of the pages; the others stay.
+TEST_F(ActiveWindowTest, ARowOfATypeWithoutARunIsReportedOnceAndLeftOut) {
+  const roomfall::test::TestStageTables tables({{"Stage_Level_activity",
+                                                 "ID,Type,Notes,Difficult,StageLevel,LevelCondition,Number",
+                                                 {"1001,3,no such mode,1,X,1,3", "1301,9,Gold vault,1,GV,1,3"}}});
+  for (int opening = 0; opening < 2; ++opening) {
+    ActiveUICtrl* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Names(w), (Texts{"Gold vault / 剩余次数：3"}));
+    WindowUI::CloseWindow(WindowID::WindowID_Active);
+  }
+  EXPECT_EQ(reports, (Texts{"ActiveUICtrl: ActiveID:1001 Type:3 has no run; it is left out"}));
   EXPECT_FALSE(ActivityRunStart::Pending());
 }
 

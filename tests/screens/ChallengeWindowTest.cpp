@@ -72,7 +72,7 @@ TEST_F(ChallengeWindowTest, ANewPlayerSeesEveryStopAndTheFirstChallengeWithoutAn
   Texts stops;
   for (ChallengeOneCtrl* s : w->Stops()) stops.push_back(s->Text_ID->text() + (s->dots->activeSelf() ? "-" : "|"));
   // The last stop has no connector.
-  EXPECT_EQ(stops, (Texts{"1-", "2-", "3-", "4-", "5-", "6-", "7-", "8|"}));
+  EXPECT_EQ(stops, (Texts{"1-", "2-", "3-", "4-", "5-", "6-", "7-", "8-", "9-", "10-", "11-", "12-", "13|"}));
   EXPECT_EQ(Page(w), 0);
   EXPECT_EQ(GameLogic::BattleData().ActiveID(), 2101);
   Steps(30);
@@ -113,12 +113,12 @@ TEST_F(ChallengeWindowTest, RightAfterAWinTheCardShrinksTheRowScrollsOnAndTheNex
 }
 
 TEST_F(ChallengeWindowTest, PastTheLastChallengeTheLastStaysOnShow) {
-  for (int i = 0; i < 8; ++i) LocalSave::Instance().ChallengeSucceed();
+  for (int i = 0; i < 13; ++i) LocalSave::Instance().ChallengeSucceed();
   ChallengeUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
   Steps(100);
-  EXPECT_EQ(Page(w), 7);
-  EXPECT_EQ(Card(w), "Challenge 8 / 1000 / 1.00");
+  EXPECT_EQ(Page(w), 12);
+  EXPECT_EQ(Card(w), "Challenge 13 / 1500 / 1.00");
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Mask));
 }
 

@@ -50,13 +50,16 @@ class DesktopGameFixture : public ::testing::Test {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     TableTool::TableSource::SetContentRoot(kContent().string());
-    // The first start's intro and tutorial pointer have a test of their own.
+    // The first start's intro and tutorial pointer, and the first run's
+    // battle tutorial, have tests of their own.
     engine::PlayerPrefs::SetFile(data_ / "prefs.json");
     GuideManager::SetGuideFinished(kFirstStartGuide);
+    GuideManager::SetGuideFinished(kBattleGuide);
   }
 
-  // The scripts' id of the first start's tutorial.
+  // The scripts' ids of the first start's tutorial and of the battle tutorial.
   static constexpr int32_t kFirstStartGuide = 2;
+  static constexpr int32_t kBattleGuide = 1;
 
   // Opens the game's save in this process, hands it over, writes it back.
   void WithSave(const std::function<void(LocalSave&)>& use) {
@@ -68,13 +71,14 @@ class DesktopGameFixture : public ::testing::Test {
     LocalSave::Shutdown();
   }
 
-  // Runs the game for `frames` fixed steps from the hub with the key script.
-  GameRun Play(int frames, const std::string& keys, const std::string& name) {
+  // Runs the game for `frames` fixed steps from the hub with the key script
+  // (and `more` options after the fixture's own).
+  GameRun Play(int frames, const std::string& keys, const std::string& name, const std::string& more = "") {
     shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / (prefix_ + "_" + name + ".png");
     std::filesystem::remove(shot_);
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ROOMFALL_EXE) + " --frames " +
                                 std::to_string(frames) + " --seed 1 --fixed-step --verbose --start hub " + extraArgs_ +
-                                " --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
+                                " " + more + " --keys '" + keys + "' --screenshot " + shot_.string() + " --content " +
                                 kContent().string() + " --data-dir " + data_.string() + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");

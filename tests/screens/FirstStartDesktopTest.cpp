@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "DesktopGameFixture.h"
+#include "battle/GuideManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -90,6 +92,87 @@ TEST_F(FirstStartDesktop, TheIntroPlaysThenThePointerLeadsToTheFirstChapter) {
   const GameRun again = Play(90, "", "again");
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_EQ(again.output.find("first start"), std::string::npos) << again.output;
+  EXPECT_EQ(again.output.find("CutSceneCtrl"), std::string::npos) << again.output;
+}
+
+// The first run from the hub, played by the auto-pilot: the battle tutorial's
+// three rooms, each with its hint on the floor and its line, then the
+// chapter's own rooms; no hub tutorial is drawn over the battle. Home leads
+// back to a live hub with the tutorials done, and the next Play goes
+// straight to the chapter.
+class FirstRunDesktop : public DesktopGameFixture {
+ protected:
+  FirstRunDesktop() : DesktopGameFixture("first_run", "--autopilot") {}
+  void SetUp() override {
+    DesktopGameFixture::SetUp();
+    if (IsSkipped()) return;
+    NewPlayer();
+  }
+  // A player who has never played, on an empty data folder.
+  void NewPlayer() {
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    engine::PlayerPrefs::SetFile(data_ / "prefs.json");
+    PlayerPrefsEncrypt::DeleteKey("udkey_guide");
+    PlayerPrefsEncrypt::Save();
+  }
+  // The intro skipped, then Play under the pointer.
+  static std::string ToTheFirstRun() {
+    return ClickAt(100, 0, 0) + " " + ClickAt(200, 507, 290) + " " + ClickAt(230, 507, 290) + " " +
+           ClickAt(330, 0, -170);
+  }
+  // Pause, Home and its question's OK, from frame `at` on.
+  static std::string Home(int at) {
+    return std::to_string(at) + ":Escape+ " + std::to_string(at + 2) + ":Escape- " + ClickAt(at + 40, -140, -260) +
+           " " + ClickAt(at + 70, 140, -130);
+  }
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+  // The tutorials the scripts have recorded as done, read from the data folder.
+  bool Finished(int32_t guide) {
+    engine::PlayerPrefs::SetFile(data_ / "prefs.json");
+    return GuideManager::IsGuideFinished(guide);
+  }
+};
+
+TEST_F(FirstRunDesktop, TheFirstRunPlaysTheBattleTutorialAndHomeComesBackToTheHubWithItDone) {
+  const GameRun run = Play(1500, ToTheFirstRun(), "tutorial");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] battle tutorial\n"), 1) << run.output;
+  for (const char* step : {"step 1", "step 2", "step 3"})
+    EXPECT_EQ(Count(run.output, std::string("[script] battle tutorial ") + step + "\n"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "[script] battle tutorial done"), 1) << run.output;
+  EXPECT_EQ(run.output.find("no hint template"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[error] ErrName"), std::string::npos) << run.output;
+  // The shop tab's guide (the hub's own) is not drawn over the room: over
+  // the shop tab's place no part of its yellow frame and hand shows.
+  int yellow = 0;
+  for (float x = -380; x <= -220; x += 3)
+    for (float y = -380; y <= -200; y += 3) {
+      const Rgb c = FirstStartPixelAt(shot_, x, y);
+      if (c[0] > 200 && c[1] > 160 && c[2] < 90) ++yellow;
+    }
+  EXPECT_EQ(yellow, 0);
+
+  NewPlayer();
+  const GameRun home = Play(2700, ToTheFirstRun() + " " + Home(2300), "home");
+  ASSERT_EQ(home.exitCode, 0) << home.output;
+  EXPECT_EQ(Count(home.output, "[script] battle tutorial done"), 1) << home.output;
+  EXPECT_EQ(Count(home.output, "[script] Main: ready"), 2) << home.output;
+  // The hub, live: its start button in its own colour.
+  const Rgb play = FirstStartPixelAt(shot_, 100, -170);
+  EXPECT_GT(play[0], 180) << play[0] << "," << play[1] << "," << play[2];
+  EXPECT_TRUE(Finished(1));
+  EXPECT_TRUE(Finished(kFirstStartGuide));
+
+  // The next Play goes straight to the chapter: no intro, no tutorial.
+  const GameRun again = Play(400, ClickAt(60, 0, -170), "again");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(Count(again.output, "[script] start chapter"), 1) << again.output;
+  EXPECT_EQ(again.output.find("battle tutorial"), std::string::npos) << again.output;
   EXPECT_EQ(again.output.find("CutSceneCtrl"), std::string::npos) << again.output;
 }
 

@@ -1,11 +1,16 @@
 // The touch utilities on the real event system: touches that pass through
 // elements to a button, a drag that stays with the element that accepted it,
-// the drag switch with its scaled threshold, and the UI camera's set-up.
+// the game's battle tip passing a touch to the stick below it, the drag
+// switch with its scaled threshold, and the UI camera's set-up.
 #include "UiFixture.h"
 #include "battle/GameLogic.h"
 #include "framework/links/GameLogic.h"
+#include "framework/resources/ResourceManager1.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/res/Instantiate.h"
+#include "platform/res/ObjectTemplate.h"
+#include "platform/res/Resources.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventHandlers.h"
@@ -100,6 +105,25 @@ TEST_F(TouchUtilitiesTest, ADragStaysWithTheElementThatAcceptedItAndEndsEmpty) {
   pass->OnDrag(late);
   pass->OnEndDrag(late);
   EXPECT_EQ(probe->seen.size(), before);
+}
+
+TEST_F(TouchUtilitiesTest, TheGamesBattleTipLetsATouchThroughToTheStickBelow) {
+  // The stick's area lies under the tip line the battle shows over it.
+  auto* stick = Element("MoveJoy", {800, 600})->AddComponent<DragProbe>();
+  engine::Resources::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  auto source = ResourceManager1::Load<engine::ObjectTemplate>("Game/UI/TipsUIOne");
+  ASSERT_TRUE(source);
+  engine::GameObject* tip = engine::Instantiate(source, canvas_->transform()).Get();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->GetComponent<UITouchPass>(), nullptr);
+  engine::WidgetSystem::Instance().eventSystem().SetPixelDragThreshold(5);
+  Touch(engine::TouchPhase::Began, centre_);
+  Touch(engine::TouchPhase::Moved, {300, 300});
+  Touch(engine::TouchPhase::Ended, {300, 300});
+  ASSERT_GE(stick->seen.size(), 3u);
+  EXPECT_EQ(stick->seen.front(), "init");
+  EXPECT_EQ(stick->seen[1], "begin");
+  EXPECT_EQ(stick->seen.back(), "end");
 }
 
 TEST_F(TouchUtilitiesTest, TheDragSwitchKeepsTheScaledThresholdAndIgnoresRepeats) {

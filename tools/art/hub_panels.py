@@ -112,7 +112,11 @@ def settings_page():
                                              [label("Text_UserID", (640, 50), (0, 50), 30),
                                               label("Text_Version", (640, 50), (0, -30), 30, DIM),
                                               button("Button_Setting", (300, 70), (0, -100), [0.3, 0.55, 0.8, 1],
-                                                     "Settings", 30)])])]}
+                                                     "Settings", 30),
+                                              # The tuning window's button, shown under the developer
+                                              # setting only.
+                                              dict(button("Button_Tuning", (300, 60), (0, -180),
+                                                          [0.35, 0.35, 0.42, 1], "Tuning", 28), active=False)])])]}
 
 
 def battle_page():

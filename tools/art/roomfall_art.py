@@ -1318,6 +1318,34 @@ def markers(out):
 THUNDER_LINE = ("Effect/Attributes/ThunderLine", 100, 20, 0.25)
 
 
+# The battle tutorial's hints ("Game/Map/Guide/Guide{n}"), laid on the floor
+# of the tutorial's rooms 1 to 3: the room's picture under the guide arrow,
+# which fades while the hero stands by (its two clips), 1.6 units across.
+GUIDE_HINTS = {1: sp.guide_walk, 2: sp.guide_aim, 3: sp.guide_door}
+GUIDE_SIZE, GUIDE_ARROW_SIZE = 1.6, 0.8
+
+
+def guide_arrow_clip(name, start, end):
+    return {"name": name, "length": 0.2, "wrapMode": 0,
+            "channels": [{"property": "localScale." + axis, "keys": [[0, start], [0.2, end]]} for axis in ("x", "y", "z")]}
+
+
+def guide_hints(out):
+    arrow = "Game/Sprites/Map/guide_arrow"
+    out.png(arrow + ".png", BODY, BODY, sp.draw(sp.guide_arrow, BODY))
+    for n, fn in sorted(GUIDE_HINTS.items()):
+        picture = "Game/Sprites/Map/guide_hint_%d" % n
+        out.png(picture + ".png", BODY, BODY, sp.draw(fn, BODY))
+        node = {"name": "arrow", "components": [{"type": "Animation", "fields": {
+            "clips": [guide_arrow_clip("guidearrow_miss", 1, 0), guide_arrow_clip("guidearrow_show", 0, 1)],
+            "playAutomatically": False}}],
+            "children": [flat_sprite(arrow, sprite_scale(BODY, GUIDE_ARROW_SIZE), ORDER_PICKUP + 1, lift=0.03)]}
+        out.put("Game/Map/Guide/Guide%d.json" % n, dumps({
+            "name": "Guide%d" % n, "components": [{"type": "GuideArrowCtrl"}],
+            "children": [flat_sprite(picture, sprite_scale(BODY, GUIDE_SIZE), ORDER_PICKUP - 1, lift=0.01),
+                         {"name": "arrowparent", "position": [0, 0, 1.2], "children": [node]}]}))
+
+
 def thunder_line(out):
     path, width, height, seconds = THUNDER_LINE
     picture = "Game/Sprites/Effect/ThunderLine"
@@ -1745,6 +1773,7 @@ def build(content):
     bullets(out, weapons)
     pickups(out)
     markers(out)
+    guide_hints(out)
     thunder_line(out)
     life_line(out)
     lightning_link(out)

@@ -1204,3 +1204,53 @@ def card_locked(fill):
         c.rect(m - 2, m + 2, 4, 8, WHITE)
         c.circle(m, m + 16, 3, WHITE)
     return draw
+
+
+# ---- the battle tutorial's floor hints (64 x 64, seen from above): what the
+# hint of each tutorial room teaches, drawn on a pale disc, and the arrow that
+# bobs over them.
+GUIDE_DISC, GUIDE_EDGE, GUIDE_MARK = rgb("#f4e6a0", 150), rgb("#f0c040", 230), rgb("#5a4010", 235)
+
+
+def _guide_disc(c, s):
+    m = s / 2
+    c.circle(m, m, s / 2 - 3, GUIDE_DISC)
+    c.ring(m, m, s / 2 - 4, 3, GUIDE_EDGE)
+
+
+def guide_walk(c, s):
+    """Room 1: the stick walks the hero; four arrows out from the middle."""
+    _guide_disc(c, s)
+    m = s / 2
+    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+        tip = (m + dx * 22, m + dy * 22)
+        side = (dy * 7, dx * 7)
+        base = (m + dx * 12, m + dy * 12)
+        c.polygon([tip, (base[0] + side[0], base[1] + side[1]), (base[0] - side[0], base[1] - side[1])], GUIDE_MARK)
+    c.circle(m, m, 6, GUIDE_MARK)
+
+
+def guide_aim(c, s):
+    """Room 2: standing still, the hero fires on its own; a sight."""
+    _guide_disc(c, s)
+    m = s / 2
+    c.ring(m, m, 14, 3, GUIDE_MARK)
+    for x0, y0, x1, y1 in ((m, m - 24, m, m - 8), (m, m + 8, m, m + 24), (m - 24, m, m - 8, m), (m + 8, m, m + 24, m)):
+        c.line(x0, y0, x1, y1, 3, GUIDE_MARK)
+    c.circle(m, m, 3, GUIDE_MARK)
+
+
+def guide_door(c, s):
+    """Room 3: a cleared room opens its door; an open doorway."""
+    _guide_disc(c, s)
+    m = s / 2
+    c.rect(m - 14, m - 16, 28, 32, GUIDE_MARK)
+    c.rect(m - 8, m - 10, 16, 26, GUIDE_DISC)
+    c.polygon([(m, m - 26), (m - 8, m - 18), (m + 8, m - 18)], GUIDE_MARK)
+
+
+def guide_arrow(c, s):
+    """The arrow over a hint, pointing down at it."""
+    m = s / 2
+    c.outlined_polygon([(m - 10, 8), (m + 10, 8), (m + 10, 30), (m + 20, 30), (m, s - 8), (m - 20, 30), (m - 10, 30)],
+                       rgb("#ffd040", 240), INK, 2)

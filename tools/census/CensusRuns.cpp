@@ -25,7 +25,8 @@ constexpr const char* kStyleNames[] = {"close", "kiting", "far"};
 }  // namespace
 
 const std::vector<std::string>& CensusRuns::SideModes() {
-  static const std::vector<std::string> modes = {"survivor", "wave", "crystal", "material", "gold", "parkour", "chest"};
+  static const std::vector<std::string> modes = {"survivor", "wave",    "crystal", "material",
+                                                 "gold",     "parkour", "chest",   "cellar"};
   return modes;
 }
 
@@ -53,6 +54,9 @@ std::vector<CensusRun> CensusRuns::FromContent(const std::filesystem::path& cont
     *problem = "the content at " + contentRoot.string() + " lists no chapter";
     return runs;
   }
+  // A new player's first start at the hub: the intro, the hub's pointer and
+  // the first run's battle tutorial, then the first chapter.
+  runs.push_back({"first-start", "first-start", 1, {"--autopilot", "--start", "hub"}});
   int seed = 1;
   for (const std::string& mode : SideModes()) {
     const std::string name = "mode-" + mode;

@@ -386,6 +386,18 @@ Grid EventRoom(std::initializer_list<std::pair<int, int>> figures) {
   return g;
 }
 
+// An event room whose figures stand one after another on the middle
+// column, on the way from the landing to the door, so the hero meets each.
+Grid WayRoom(std::initializer_list<int> figures) {
+  Grid g = EventRoom({});
+  int y = 9;
+  for (int goods : figures) {
+    g.Put(5, y, goods);
+    y -= 4;
+  }
+  return g;
+}
+
 // A field of the bomb-rain trial: stones at a few places that differ from
 // field to field and a few plain soldiers, hidden by the trial until near.
 Grid BombField(int n) {
@@ -395,6 +407,37 @@ Grid BombField(int n) {
   for (auto [x, y] : stones[(n - 1) % 3]) g.Put(x, y, 1001);
   std::mt19937 rng(static_cast<unsigned>(2000 + n));
   Soldiers(g, rng, 3, SoldierKinds(1));
+  return g;
+}
+
+// A room of the activities and trials: the start room's stones and a few
+// more that differ from room to room, with no monster: their monsters come
+// as waves (of a layout of soldiers alone) or stand in the room's own
+// layout (`soldiers` of `kinds`).
+Grid TrialRoom(int seed, int soldiers, const std::vector<int>& kinds) {
+  Grid g = FirstRoom();
+  const std::pair<int, int> stones[3][2] = {{{3, 6}, {7, 9}}, {{7, 6}, {3, 9}}, {{5, 5}, {5, 10}}};
+  for (auto [x, y] : stones[seed % 3]) g.Put(x, y, 1001);
+  std::mt19937 rng(static_cast<unsigned>(4000 + seed));
+  if (soldiers > 0) Soldiers(g, rng, soldiers, kinds);
+  return g;
+}
+
+// A wave of soldiers alone, laid into a room that is already built.
+Grid WaveOfSoldiers(int seed, int count, const std::vector<int>& kinds) {
+  Grid g(11, 15);
+  std::mt19937 rng(static_cast<unsigned>(5000 + seed));
+  Soldiers(g, rng, count, kinds);
+  return g;
+}
+
+// The battle tutorial's rooms: an open room with a few stones and the
+// plainest soldiers, one more in each room.
+Grid TutorialRoom(int n) {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{2, 4}, {8, 4}}) g.Put(x, y, 1001);
+  std::mt19937 rng(static_cast<unsigned>(6000 + n));
+  Soldiers(g, rng, n + 1, {3001, 3003});
   return g;
 }
 
@@ -665,6 +708,7 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       {"C01R15E", EventRoom({{5, 9006}})},             // the cup game
       {"C01R16E", EventRoom({{5, 9003}})},             // the mystery shop
       {"C01R17E", EventRoom({{3, 9007}, {7, 9008}})},  // the reward and ad wheels
+      {"C01R18E", WayRoom({9006, 9005})},              // the cup game, then the lucky wheel
   };
   for (const auto& [id, grid] : events) put(fmt::format("Game/Map/Tiled/eLevel/Main1/{}.tmx", id), grid.Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/C01R21B.tmx", BossRoom(kShrineBoss).Tmx("../../"));
@@ -690,6 +734,33 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
   put("Game/Map/Tiled/emptyroom.tmx", EventRoom({}).Tmx(""));
   for (int n = 1; n <= 3; ++n)
     put(fmt::format("Game/Map/Tiled/eMatchDefenceTime/1/MD_{:02}.tmx", n), NormalRoom(n).Tmx("../../"));
+
+  // The battle tutorial: three rooms after the start room.
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eLevel/Main1/Level_M_0_990{}.tmx", n), TutorialRoom(n).Tmx("../../"));
+  // The gold cellar (the activities' gold mode): its rooms, and the timed
+  // waves laid into them. A room built empty opens its door at once and so
+  // counts one number on: the waves of the rooms built as 1 and 3 are the
+  // layouts of the numbers 2 and 4.
+  for (int n = 1; n <= 3; ++n)
+    put(fmt::format("Game/Map/Tiled/eGold1/1/GC_R{:02}.tmx", n), TrialRoom(n, 0, {}).Tmx("../../"));
+  for (int n : {2, 4})
+    put(fmt::format("Game/Map/Tiled/eGold1/1/{:02}.tmx", n),
+        WaveOfSoldiers(n, 1 + n, {3001, 3003, 3005}).Tmx("../../"));
+  // The trials of their own room sequencers: rooms with their soldiers
+  // (101, 104), waves laid into the start room (102, 103) and the open field
+  // of the flyer dodge.
+  const std::vector<int> trialKinds{3001, 3003, 3005, 3006, 3008, 3009};
+  for (int n = 1; n <= 3; ++n) {
+    put(fmt::format("Game/Map/Tiled/eChallenge101/1/T101_{:02}.tmx", n), TrialRoom(n, 3 + n, trialKinds).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eChallenge102/1/T102_{:02}.tmx", n),
+        WaveOfSoldiers(10 + n, 3, trialKinds).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eChallenge103/1/T103_{:02}.tmx", n),
+        WaveOfSoldiers(20 + n, 2 + n, trialKinds).Tmx("../../"));
+    put(fmt::format("Game/Map/Tiled/eChallenge104/1/T104_{:02}.tmx", n),
+        TrialRoom(30 + n, 2 + n, trialKinds).Tmx("../../"));
+  }
+  put("Game/Map/Tiled/eFlyDodge/1/FD_01.tmx", TrialRoom(40, 0, {}).Tmx("../../"));
 
   const Look looks[] = {
       {1001, RoomLayers::kStone, {1, 1, 1}, {0.45f, 0.45f, 0.5f, 1}, false, "", "stone"},

@@ -88,7 +88,8 @@ void ActiveDiffCtrl::Init(int32_t index, const TableTool::Stage_Level_activity& 
 
 void ActiveDiffCtrl::OnClick() {
   GameDebugger::Log("ActiveDiffCtrl click");
-  // A row whose type has no run is reported and the window stays.
+  // A row whose type has no run (the window lists none) is reported and the
+  // window stays.
   if (!ActivityRunStart::Startable(mData.Type)) {
     ActivityRunStart::Start(mData);
     return;
@@ -170,7 +171,16 @@ void ActiveUICtrl::OnOpen() { InitUI(); }
 void ActiveUICtrl::InitUI() {
   TableTool::ActivityList& list = TableTool::StageTables::Instance().Activities();
   list.Init();
-  mDataList = list.GetDifficults();
+  // A type with no run is left out (each of its rows reported once); the
+  // pages keep their types' places in the save's counts.
+  mDataList.clear();
+  for (const auto& type : list.GetDifficults()) {
+    bool listed = true;
+    for (size_t i = 0; i < type.mIds.size(); ++i)
+      if (const TableTool::Stage_Level_activity* row = type.GetData(static_cast<int32_t>(i)))
+        listed = ActivityRunStart::Listed(*row) && listed;
+    if (listed) mDataList.push_back(type);
+  }
   // A save made before the activity table was read gets its counts now.
   LocalSave::Instance().InitActive();
   currentChoose = 0;

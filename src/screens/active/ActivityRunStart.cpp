@@ -1,8 +1,11 @@
 // The start of an activity row's run.
 #include "screens/active/ActivityRunStart.h"
 
+#include <set>
+
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseModeManager.h"
 #include "battle/RunSave.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -28,7 +31,16 @@ int32_t SurvivorChapter() {
 
 bool ActivityRunStart::Startable(int32_t type) {
   if (type == kSurvivor) return SurvivorChapter() != 0;
-  return type == kMaterial || type == kGold || type == kCrystal || type == kMaterialMode;
+  return type == kMaterial || type == kGold || type == kCrystal || ReleaseModeManager::HasSequencer(type);
+}
+
+bool ActivityRunStart::Listed(const TableTool::Stage_Level_activity& row) {
+  if (Startable(row.Type)) return true;
+  static std::set<int32_t> reported;
+  if (reported.insert(row.ID).second)
+    Zek::link::SdkManager::Bugly_Report("ActiveUICtrl", "ActiveID:" + std::to_string(row.ID) + " Type:" +
+                                                            std::to_string(row.Type) + " has no run; it is left out");
+  return false;
 }
 
 int32_t ActivityRunStart::FirstOfType(int32_t type) {
@@ -47,11 +59,11 @@ bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
     return false;
   }
   BattleModuleData& data = GameLogic::BattleData();
-  if (row.Type == kMaterialMode) {
+  if (ReleaseModeManager::HasSequencer(row.Type)) {
     // The rooms of the mode, from the row's own level rows: its id stays the
     // run's activity, and the battle opens at once.
     data.SetActiveID(row.ID);
-    data.SetMode(BattleModuleData::GameMode::eMaterial, BattleModuleData::BattleSource::eActivity);
+    data.SetMode(static_cast<BattleModuleData::GameMode>(row.Type), BattleModuleData::BattleSource::eActivity);
     WindowUI::ShowWindow(WindowID::WindowID_Battle);
     LuaClient::loadLuaFunc(ChallengeUICtrl::kBattleScreenMessage);
     return true;

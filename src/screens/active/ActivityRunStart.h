@@ -1,9 +1,12 @@
-// ActivityRunStart: starts the run of one activity row from the screens. The
-// row's type names the run's battle source: the survivor chapter (7) or the
-// material (8), gold (9) and crystal (10) dungeons. The run goes through the
-// hub's own start; the hub puts the main chapter back when it shows again,
-// also after a restart. A row of the material mode (1020) is a run of rooms
-// of its own game mode, started as a challenge is: straight into the battle.
+// ActivityRunStart: starts the run of one activity row from the screens. A
+// row's type is the game mode it runs (the gold mode 1010, the material
+// mode 1020, ...: every mode with a room sequencer): its id becomes the
+// run's activity and the battle opens at once, as a challenge's does. Our
+// side modes on the wave loop name their battle source instead: the
+// survivor chapter (7) or the material (8), gold (9) and crystal (10)
+// dungeons; such a run goes through the hub's own start, and the hub puts
+// the main chapter back when it shows again, also after a restart. A row of
+// any other type has no run: the activities window leaves it out.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +19,14 @@ class ActivityRunStart {
   static constexpr int32_t kMaterial = 8;
   static constexpr int32_t kGold = 9;
   static constexpr int32_t kCrystal = 10;
+  static constexpr int32_t kGoldMode = 1010;
   static constexpr int32_t kMaterialMode = 1020;
 
   // Whether a row of this type has a run to start.
   static bool Startable(int32_t type);
+  // Whether the activities window lists the row: a row of a type with no run
+  // is reported once, by its id and type, and left out.
+  static bool Listed(const TableTool::Stage_Level_activity& row);
   // Sets the run up for the row (source, chapter, difficulty) and starts it;
   // false (reported) when the row's type has no run.
   static bool Start(const TableTool::Stage_Level_activity& row);

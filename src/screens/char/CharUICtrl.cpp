@@ -560,6 +560,8 @@ UI_REGISTER_MEDIATOR(CharModuleMediator)
 namespace {
 const bool kCharUICtrlRegistered = [] {
   engine::ComponentTypes::Register<CharEquipChooseCtrl>("CharEquipChooseCtrl");
+  engine::ComponentTypes::Register<CharUIScrollInfinity>("CharUIScrollInfinity")
+      .Field("infinity", &CharUIScrollInfinity::infinity);
   engine::ComponentTypes::Register<CharUICtrl>("CharUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

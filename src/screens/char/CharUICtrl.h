@@ -20,6 +20,8 @@
 #include "platform/core/Ref.h"
 #include "save/LocalSave.h"
 #include "save/equip/EquipOne.h"
+#include "screens/equip/EquipOneCtrl.h"
+#include "ui/widgets/InfinityBase.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -36,6 +38,10 @@ class EquipBGCtrl;
 class EquipOneCtrl;
 class RedNodeCtrl;
 class ScrollRectBase;
+
+// A recycling list of equipment items with nothing of its own; the hero
+// screen lays its bag out itself and does not use it.
+class CharUIScrollInfinity : public InfinityBase<EquipOneCtrl> {};
 
 class CharModuleMediator : public MediatorBase {
  public:

@@ -39,6 +39,8 @@ UI_REGISTER_MEDIATOR(ProducterMediator)
 namespace {
 const bool kProducterUICtrlRegistered = [] {
   engine::ComponentTypes::Register<ProducterOneCtrl>("ProducterOneCtrl");
+  engine::ComponentTypes::Register<ProducterInfinity>("ProducterInfinity")
+      .Field("infinity", &ProducterInfinity::infinity);
   engine::ComponentTypes::Register<ProducterUICtrl>("ProducterUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

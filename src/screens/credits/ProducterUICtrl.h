@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "ui/widgets/InfinityBase.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -26,6 +27,10 @@ class ProducterOneCtrl : public engine::Component {
   void Init(const std::string& name);
   engine::Text* Text_Name = nullptr;
 };
+
+// A recycling list of producer rows, which the window does not use (it
+// lays its rows out itself).
+class ProducterInfinity : public InfinityBase<ProducterOneCtrl> {};
 
 class ProducterUICtrl : public MediatorCtrlBase {
  public:

@@ -3,11 +3,15 @@
 // makes one pointer under the front mask, points it at a control of an open
 // window and hides it again; "PlayIntro" plays the intro cut-scene with an
 // end action.
+#include <set>
+#include <string>
+
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/script/LuaBinding.h"
@@ -32,7 +36,17 @@ struct GuidePointerScript {
     engine::GameObject* panel = window ? window->Panel() : nullptr;
     engine::Transform* at = panel != nullptr ? panel->transform()->Find(path) : nullptr;
     auto* target = at != nullptr ? at->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    if (target == nullptr) return false;
+    if (target == nullptr) {
+      // A step naming a window or control that is not there is told once and
+      // skipped; the tutorial goes on without its pointer.
+      static std::set<std::string> reported;
+      const std::string name = mediatorName + " " + path;
+      if (reported.insert(name).second)
+        engine::Log::Warning(panel == nullptr ? "guide: no open window " + mediatorName + " to point at, step skipped"
+                                              : "guide: window " + mediatorName + " has no control " + path +
+                                                    " to point at, step skipped");
+      return false;
+    }
     if (!Pointer()) {
       engine::GameObject* mask = GameNode::m_FrontMask();
       engine::GameObject* made = GuideOneCtrl::Make(mask != nullptr ? mask->transform() : nullptr);

@@ -229,6 +229,8 @@ UI_REGISTER_MEDIATOR(AdHarvestMediator)
 
 namespace {
 const bool kAdHarvestUICtrlRegistered = [] {
+  engine::ComponentTypes::Register<AdHarvestInfinity>("AdHarvestInfinity")
+      .Field("infinity", &AdHarvestInfinity::infinity);
   engine::ComponentTypes::Register<AdHarvestUICtrl>("AdHarvestUICtrl").Field("bInitSize", &MediatorCtrlBase::bInitSize);
   return true;
 }();

@@ -14,6 +14,8 @@
 #include "framework/clocks/SequencePool.h"
 #include "save/LocalSaveParts.h"
 #include "save/net/NetManager.h"
+#include "ui/widgets/InfinityBase.h"
+#include "ui/widgets/PropOneEquip.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/MediatorCtrlBase.h"
 
@@ -29,6 +31,10 @@ class AdHarvestMediator : public MediatorBase {
  public:
   AdHarvestMediator() : MediatorBase("AdHarvestUIPanel") {}
 };
+
+// A recycling list of reward icons, which the window does not use (its grid
+// lays the rewards out itself).
+class AdHarvestInfinity : public InfinityBase<PropOneEquip> {};
 
 class AdHarvestUICtrl : public MediatorCtrlBase {
  public:

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/ReleaseModeManager.h"
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
@@ -48,9 +49,11 @@ struct MainHubScript {
   // Starts a challenge as the challenges window's button does; false (and
   // the game told so) when the id is no challenge of the content.
   static bool StartChallenge(int id) {
-    // A run of the material mode's rooms starts as the activities window does.
+    // An activity of a game mode's own rooms (the material mode's, the gold
+    // mode's) starts as the activities window does.
     const TableTool::Stage_Level_activity* row = TableTool::StageTables::Instance().Activities().GetBeanById(id);
-    if (row != nullptr && row->Type == ActivityRunStart::kMaterialMode) return ActivityRunStart::Start(*row);
+    if (row != nullptr && row->ID < ChallengeUICtrl::kFirstID && ReleaseModeManager::HasSequencer(row->Type))
+      return ActivityRunStart::Start(*row);
     const bool started = ChallengeInfoCtrl::StartChallenge(id);
     if (!started) MainModuleMediator::SetChallengeRefused(true);
     return started;

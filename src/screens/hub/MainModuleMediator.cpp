@@ -15,6 +15,7 @@
 #include "save/progress/HarvestData.h"
 #include "screens/active/ActivityRunStart.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
+#include "screens/guide/GuideOneCtrl.h"
 #include "screens/hub/MainDownCtrl.h"
 #include "screens/hub/MainUIBattlePageCtrl.h"
 #include "screens/hub/MainUIPages.h"
@@ -298,6 +299,9 @@ void MainModuleMediator::OnRegisterEvery() {
 
 void MainModuleMediator::OnRemoveAfter() {
   music_.Clear();
+  // The diamond-chest guide points at the hub's own controls: it goes with
+  // the hub (the step it stands at stays, and is offered again here).
+  if (LocalSave::HasInstance() && LocalSave::Instance().mGuideData) LocalSave::Instance().mGuideData->remove();
   ApplicationEvent::OnOnlyMain.Remove(engine::Callback<void()>(this, &MainModuleMediator::OnOnlyMain));
   LocalSave::GoldUpdateEvent().Remove(engine::Callback<void(int64_t, int64_t)>(this, &MainModuleMediator::GoldUpdate));
   LocalSave::CardUpdateEvent().Remove(engine::Callback<void()>(this, &MainModuleMediator::UpdateCardRedCount));
@@ -346,6 +350,10 @@ void MainModuleMediator::OnOnlyMain() {
   PageData* shop = MediatorShared().pages[0].get();
   if (shop == nullptr || shop->buttonrect == nullptr || !LocalSave::HasInstance() || !LocalSave::Instance().mGuideData)
     return;
+  // Another tutorial's pointer is up (the first start's, at the start
+  // button): one guide at a time, this one waits for the hub's next turn.
+  for (GuideOneCtrl* pointer : engine::FindObjectsOfType<GuideOneCtrl>())
+    if (pointer->gameObject()->activeInHierarchy()) return;
   engine::Vector3 c[4];
   shop->buttonrect->GetWorldCorners(c);
   LocalSave::Instance().mGuideData->CheckDiamondBox(engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y}, 0);

@@ -4,6 +4,7 @@
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/res/Instantiate.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "screens/setting/SettingDebugMediator.h"
 #include "services/device/PlatformHelper.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/ScrollRectBase.h"
@@ -90,6 +92,17 @@ void MainUIPage4Ctrl::OnInit() {
   if (engine::Transform* b = transform()->Find("window/Button_Setting"))
     if (auto* button = b->gameObject()->GetComponent<ButtonCtrl>())
       button->onClick = [] { WindowUI::ShowWindow(WindowID::WindowID_Setting); };
+  // The developer setting (the plain preference "DevTools" at 1) shows the
+  // button of the tuning window.
+  if (engine::Transform* b = transform()->Find("window/Button_Tuning")) {
+    const bool dev = SettingDebugMediator::GetValue(kDevTools, "0") == "1";
+    b->gameObject()->SetActive(dev);
+    if (auto* button = b->gameObject()->GetComponent<ButtonCtrl>(); button != nullptr && dev)
+      button->onClick = [] {
+        engine::Log::Info("hub: the tuning window");
+        WindowUI::ShowWindow(WindowID::WindowID_SettingDebug);
+      };
+  }
 }
 
 void MainUIPage4Ctrl::OnOpen() {

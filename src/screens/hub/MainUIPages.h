@@ -86,6 +86,8 @@ class MainUIPage3Ctrl : public MediatorCtrlBase {
 // The settings page: its title, the player's id and the app's version.
 class MainUIPage4Ctrl : public MediatorCtrlBase {
  public:
+  // The plain preference of the developer setting.
+  static constexpr const char* kDevTools = "DevTools";
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override { bOpened = false; }

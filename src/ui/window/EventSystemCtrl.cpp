@@ -7,6 +7,8 @@
 void EventSystemCtrl::Start() {
   mEventSystem = engine::EventSystem::current();
   if (mEventSystem == nullptr) return;
+  // The UI's scale is worked out on first need; the UI root may start first.
+  if (GameLogic::WidthScale <= 0) GameLogic::InitScreenMetrics();
   const int32_t scaled =
       static_cast<int32_t>(static_cast<float>(mEventSystem->pixelDragThreshold()) * GameLogic::WidthScale);
   mEventSystem->SetPixelDragThreshold(scaled);

@@ -40,6 +40,12 @@ struct WindowUIScript {
   static bool IsWindowOpened(int32_t id) { return WindowUI::IsWindowOpened(static_cast<WindowID>(id)); }
   static void setParamType(int32_t type) { WindowUI::setParamType(type); }
   static void ReOpenMain() { WindowUI::ReOpenMain(); }
+  // Leaves the battle for a scene, as the pause window's Home does: under
+  // the loading cover the run's windows close (the run is torn down), then
+  // the scene loads.
+  static void LeaveBattle(std::string scene) {
+    WindowUI::LeaveBattleForMainScene(scene.c_str(), "WindowUI.LeaveBattle");
+  }
   // The gold purchase window for `gold` missing gold, wanted for `buytype`.
   static void ShowGoldBuy(int32_t buytype, int64_t gold) { WindowUI::ShowGoldBuy(buytype, gold, nullptr); }
   static void ShowMask(bool show) { WindowUI::ShowMask(show); }
@@ -164,6 +170,7 @@ const bool kWindowBindings = ScriptBindings::Add("WindowUI", [] {
       .Static("IsWindowOpened", &WindowUIScript::IsWindowOpened)
       .Static("setParamType", &WindowUIScript::setParamType)
       .Static("ReOpenMain", &WindowUIScript::ReOpenMain)
+      .Static("LeaveBattle", &WindowUIScript::LeaveBattle)
       .Static("ShowGoldBuy", &WindowUIScript::ShowGoldBuy)
       .Static("ShowMask", &WindowUIScript::ShowMask)
       .Static("WindowShowUI", &WindowUIScript::WindowShowUI)
