@@ -66,10 +66,14 @@ local function Label(mediator, texts)
   Log(mediator .. " filled")
 end
 
--- Opens the game-over window once and fills its result panel with the run's
--- figures; its button leaves the battle (the run's windows close and the run
--- is torn down under the loading cover) for the main scene, which opens the
--- hub (or starts the chapter again when the game does not start at the hub).
+-- Records a main-chapter run's progress once its end is shown (below).
+local RecordProgress
+
+-- Opens the game-over window once, records the run's progress and fills its
+-- result panel with the run's figures; its button leaves the battle (the run's
+-- windows close and the run is torn down under the loading cover) for the main
+-- scene, which opens the hub (or starts the chapter again when the game does
+-- not start at the hub).
 local function ShowGameOver()
   if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
     return
@@ -87,6 +91,7 @@ local function ShowGameOver()
   if MainHub.StartAtHub() then
     MainHub.NoteRunEnd()
   end
+  RecordProgress()
   WindowUI.ShowWindow(WINDOW_GAMEOVER)
   -- A match's result panel has a controller of its own.
   if mode == MODE_MATCH then
@@ -517,8 +522,18 @@ function WireHubOnce()
   OnHubOpened()
 end
 
+-- The day's difficulty counters: each chapter run started counts one more
+-- play of the day (the counters start again on a new day), and a cleared
+-- chapter marks the day's stage as passed.
+local PLAY_COUNT = "Diffcult_Today_PlayCount"
+local STAGE_PASS = "Diffcult_Today_Stage_Pass"
+local function CountPlay()
+  GameLogic.UpdateDiffcultValue(PLAY_COUNT, PlayerPrefsEncrypt.GetInt(PLAY_COUNT, 1) + 1)
+end
+
 -- Starts the chosen chapter and shows its battle screen.
 local function StartChapter()
+  CountPlay()
   GameLogic.PlayBattle_Main()
   if not ShowBattleScreen() then
     Framework.LogWarning("[script] the battle window did not open")
@@ -736,14 +751,91 @@ local function SettleMaterialRun()
   Log("material reward " .. MATERIAL_REWARD_ITEM .. " x" .. count)
 end
 
+-- A run of the main chapters (mode 1001 entered from the world, no
+-- challenge) moves the player on: the rooms it cleared become the best
+-- layer (the layers of the chapters before it and its own), and a finished
+-- run, the room it reached past the chapter's last, opens the next chapter,
+-- which then becomes the one the hub's Play starts. A lost run counts the
+-- rooms before the one the hero fell in, short of the chapter's last. The
+-- ended run's snapshot gives the room and the chapter; the progress is
+-- recorded once the run's end is shown, so that what the end counts (the
+-- hub's experience of the chapter played) is counted first.
+local MODE_MAIN_CHAPTERS = 1001
+local pendingProgress = nil
+
+local function NoteProgress(status, snapshot)
+  local battle = HoldManager.BattleData()
+  if battle:GetMode() ~= MODE_MAIN_CHAPTERS or not battle:isEnterSourceMain() or battle.mChallenge ~= nil then
+    return
+  end
+  local chapter = math.floor(tonumber(snapshot.stage) or 0)
+  if chapter < 1 then
+    chapter = battle:Level_CurrentStage()
+  end
+  pendingProgress = {status = status, room = math.floor(tonumber(snapshot.RoomID) or 0), chapter = chapter}
+end
+
+RecordProgress = function()
+  local p = pendingProgress
+  if p == nil then
+    return
+  end
+  pendingProgress = nil
+  local chapters = LocalModelManager.Stage_Level_stagechapter()
+  local cleared = chapters:GetCurrentMaxLevel(p.chapter)
+  if p.status == 1 then
+    LocalSave.Stage_CheckUnlockNext(p.room)
+  else
+    -- A lost run never clears the chapter's last room (a survivor chapter's
+    -- rooms are its waves, its levels fewer).
+    cleared = math.min(p.room - 1, cleared - 1)
+  end
+  if cleared < 1 then
+    return
+  end
+  local layer = chapters:GetAllMaxLevel(p.chapter - 1) + cleared
+  LocalSave.UpdateStageLevel(layer)
+  if p.status == 1 then
+    GameLogic.UpdateDiffcultValue(STAGE_PASS, 1)
+  end
+  Log("chapter " .. p.chapter .. " reached layer " .. layer .. ", now on chapter " .. LocalSave.Stage_GetStage())
+end
+
+-- A challenge played for an achievement of the current chapter (its
+-- activity id names the achievement) earns that achievement's progress at
+-- the run's end.
+local function RecordAchievement()
+  local battle = HoldManager.BattleData()
+  if battle:Challenge_ismainchallenge() and LocalModelManager.Achieve_Achieve():GetBeanById(battle.ActiveID) ~= nil then
+    LocalSave.Achieve_ExcuteCurrentStage()
+  end
+end
+
 -- A run's rewards are settled on its finished snapshot ("BattleIn" with
 -- status 1; -1 at each room or wave step, 0 when the hero fell for good):
 -- the crystals gathered in a crystal dungeon, the reward row's rate already
 -- applied as they were picked up, go into the save's resource counter, which
 -- the scripts keep as the player's crystals; a material dungeon grants its
 -- reward row's items. The gold and items of a run reach the save with the
--- run's loot.
+-- run's loot. At the end of a main-chapter run, finished or lost, the
+-- player's progress is recorded.
 local function SettleRun(status, data)
+  if status == -1 then
+    return
+  end
+  local ok, snapshot = pcall(require("cjson").decode, data)
+  if not ok or type(snapshot) ~= "table" then
+    Framework.LogWarning("[script] an ended run's snapshot could not be read")
+    return
+  end
+  NoteProgress(status, snapshot)
+  RecordAchievement()
+  -- The run's damage statistics are kept, and their summary reported.
+  GameLogic.SaveDamageTrack()
+  local damage = GameLogic.GetDamageTrackDotInfo()
+  if damage ~= "" and FirebaseUtils ~= nil then
+    FirebaseUtils.SendCustomEvent("damage_track", "info", damage)
+  end
   if status ~= 1 then
     return
   end
@@ -752,11 +844,6 @@ local function SettleRun(status, data)
     return
   end
   if not HoldManager.BattleData():IsEnterCrystalDungeon() then
-    return
-  end
-  local ok, snapshot = pcall(require("cjson").decode, data)
-  if not ok or type(snapshot) ~= "table" then
-    Framework.LogWarning("[script] a finished run's snapshot could not be read")
     return
   end
   local crystals = math.floor(tonumber(snapshot.crystal) or 0)

@@ -29,22 +29,27 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"tables/TableLinks.h", LinkKind::BaseToGame,
                  "battle (GameLogic), maps (LayerManager), framework/data"},
     DeclaredLink{"tables/TableSource.h", LinkKind::BaseToGame, "app (the resource front end's table loader)"},
-    DeclaredLink{"framework/data/RunLink.h", LinkKind::BaseToGame, "battle, maps (CameraControlM), entity_view"},
     DeclaredLink{"framework/links/WindowLink.h", LinkKind::BaseToGame, "ui (WindowUI)"},
     DeclaredLink{"framework/links/EntityVisualLink.h", LinkKind::BaseToGame, "entity_view (BodyMask)"},
     DeclaredLink{"framework/links/GameLogicLink.h", LinkKind::BaseToGame, "battle (GameLogic)"},
-    DeclaredLink{"save/ProgressLink.h", LinkKind::BaseToGame, "stage_tables, screens (the rolled chests)"},
-    DeclaredLink{"save/snapshot/SnapshotLink.h", LinkKind::BaseToGame, "app (GameWiring::RunSnapshot)"},
+    DeclaredLink{"save/ProgressLink.h", LinkKind::BaseToGame,
+                 "save (the save model), stage_tables (the chapter table), battle (the run record's chapter), "
+                 "screens (achievement checks, rolled chests, the guide mask, the harvest's gold flight), "
+                 "services (the ad switch)"},
+    DeclaredLink{"save/snapshot/SnapshotLink.h", LinkKind::BaseToGame,
+                 "save (the scripts' callback), app (GameWiring::RunSnapshot: the continue and the hero's rebuild)"},
     DeclaredLink{"save/net/NetSaveLink.h", LinkKind::BaseToGame,
-                 "the local save and the network windows; the screens and services (tips, analytics) when they land"},
+                 "save (NetSaveBinding, the network windows), ui (the failure tip and the mask), "
+                 "services (the version code and the analytics steps)"},
     DeclaredLink{"stage_tables/StageRunLink.h", LinkKind::BaseToGame, "battle (the run record)"},
     DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::BaseToGame, "services (SdkManager's reports)"},
     // ---- Subsystems not built yet ----
     DeclaredLink{"battle/links/ServiceLink.h", LinkKind::NotBuiltYet,
-                 "services (breadcrumbs, analytics, the web view; vibration and review not yet)"},
+                 "services (breadcrumbs, analytics, the web view, crash-report keys, the store review; a desktop "
+                 "does not vibrate)"},
     DeclaredLink{"battle/links/SideModeLink.h", LinkKind::NotBuiltYet,
                  "side_modes (survivor, challenges, parkour, wave and dungeon rooms)"},
-    DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the hub, equipment, shops, guides)"},
+    DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the intro cut-scene, the power banner)"},
     // ---- Scaffolding inside the game floor ----
 };
 

@@ -244,10 +244,6 @@ bool GameApp::Prepare() {
   FileUtils::SetDataFolder(options_.dataDir);
   Zek::Net::NetSaveLink::SetDataFolder(FileUtils::GetDataFolder());
   Zek::Net::NetSaveLink::SetSaveFolder(FileUtils::GetPath());
-  // Tables read through the resource front end: the local override (".xml",
-  // then ".bytes"), then a bundle, then the shipped file.
-  TableTool::TableSource::Get().Load = &ResourceManager1::LoadDataFile;
-  LanguageManager::InstallTableLink();
   HotUpdateSignature::PublicKeyPem = HotUpdatePublicKey(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
   // --test-screen sets the test screen's preference, which stays for later

@@ -22,6 +22,7 @@
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
+#include "framework/resources/ResourceManager1.h"
 #include "framework/startup/DDALogic.h"
 #include "maps/CameraControlM.h"
 #include "maps/MapCreator.h"
@@ -30,7 +31,11 @@
 #include "maps/SurvivorFoodBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/res/Resources.h"
+#include "platform/res/TextAsset.h"
 #include "save/LocalSave.h"
+#include "save/ProgressLink.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/snapshot/SnapshotLink.h"
 #include "screens/char/PowerUpdateCtrl.h"
@@ -46,10 +51,12 @@
 #include "side_modes/SurvivorModeBase.h"
 #include "skills/effects/SkillAloneAttrGoodBase.h"
 #include "stage_tables/StageTables.h"
+#include "tables/TableSource.h"
 #include "tables/generated/LocalModels.h"
 #include "ui/mvc/Facade.h"
 #include "ui/mvc/Mediator.h"
 #include "ui/widgets/FirstItemOnectrl.h"
+#include "ui/window/WindowUI.h"
 #include "weapons/BulletManager.h"
 #include "weapons/BulletPools.h"
 #include "weapons/BulletSlopeBase.h"
@@ -69,6 +76,13 @@ EntityBase* GameWiringHero() {
 void InstallRunSnapshot() {
   auto hero = [] { return dynamic_cast<EntityHero*>(GameWiringHero()); };
   SnapshotLink::Hooks& s = SnapshotLink::Get();
+  // The player chose to continue: the run record takes the snapshot's mode
+  // from the main chapters and the battle window opens on the resumed run.
+  s.startResumedRun = [](int32_t mode) {
+    GameLogic::BattleData().SetMode(static_cast<BattleModuleData::GameMode>(mode),
+                                    BattleModuleData::BattleSource::eWorld);
+    WindowUI::ShowWindow(WindowID::WindowID_Battle);
+  };
   // The run's task counters, which the snapshot copies as the run goes.
   s.taskDictionary = [] { return GameLogic::dic_Task; };
   s.taskCounters = [] {
@@ -364,12 +378,34 @@ void InstallSurvivorMode() {
 
 }  // namespace
 
+void GameWiring::TableFiles() {
+  TableTool::TableSource::Hooks& tables = TableTool::TableSource::Get();
+  tables.Load = &ResourceManager1::LoadDataFile;
+  // Each table load leaves its marker in the engine's plain preferences.
+  tables.WritePreference = [](const std::string& key, const std::string& value) {
+    engine::PlayerPrefs::SetString(key, value);
+  };
+  // A reloaded table reads its file again: the cached text asset goes.
+  tables.ReleaseAsset = [](const std::string& path) {
+    if (engine::AssetRef<engine::TextAsset> text = ResourceManager1::Load<engine::TextAsset>(path))
+      engine::Resources::Unload(text);
+  };
+}
 void GameWiring::RunSnapshot() { app::InstallRunSnapshot(); }
 void GameWiring::SurvivorMode() {
+  // The map builder names a mode's step only in that mode's run: a step no
+  // side mode answers is a mode the game does not wire, and is reported.
+  SideModeLink::Get().MapModeStep = [](const std::string& step) {
+    Zek::link::SdkManager::Bugly_Report("GameWiring", "no side mode answers the map builder's step " + step);
+  };
   app::InstallSurvivorMode();
   app::InstallParkourMode();
 }
 void GameWiring::MetaScreens() {
+  // The idle harvest's gold flies into the hub's currency bar.
+  ProgressLink::Get().playGoldFly = [](int64_t gold) {
+    CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, gold, nullptr, nullptr, true);
+  };
   // The intro cut-scene's first scene, made by the run's start.
   ScreenLink::Get().PlayCutScene = [](engine::GameObject* scene, std::function<void()> end, int first, int last) {
     CutSceneCtrl* ctrl = scene != nullptr ? scene->GetComponent<CutSceneCtrl>() : nullptr;

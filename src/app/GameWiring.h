@@ -7,7 +7,10 @@ namespace app {
 
 class GameWiring {
  public:
-  // A resumed run's rebuild of its hero.
+  // The design tables read through the resource front end (the local
+  // override, then a bundle, then the shipped file).
+  static void TableFiles();
+  // A resumed run: the hub's continue starts it, and it rebuilds its hero.
   static void RunSnapshot();
   // The survivor run state and the survivor chapter's waves: the run's
   // set-up and tear-down, picked-up gold, the monsters' wave and drop

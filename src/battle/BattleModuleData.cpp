@@ -5,6 +5,7 @@
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
+#include "battle/GuideManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
@@ -159,8 +160,11 @@ void BattleModuleData::InitSwData() {
 
 void BattleModuleData::SetLayer(int32_t value) {
   layer = value;
-  if (ScreenLink::Get().BattleNeedGuide() || RunMode() != GameMode::eLevel) return;
-  if (ScreenLink::Get().EquipGuideProcess() == 0 && RunSave::HaveEquipsCountWithWorn() == 1)
+  // The door of an ended run counts no more: its chapter may already be the
+  // next one the end opened, whose counts would replace this chapter's.
+  if (runOver_) return;
+  if (GuideManager::Instance().GetNeedGuide() || RunMode() != GameMode::eLevel) return;
+  if (GuideManager::Instance().EquipGuideProcess() == 0 && RunSave::HaveEquipsCountWithWorn() == 1)
     RunSave::AddEquipAllLayer();
   RunSave::AddLayerCount(Level_CurrentStage(), layer);
 }
@@ -376,7 +380,7 @@ void BattleModuleData::Challenge_Settle() {
   if (!Challenge_Won()) return;
   // A win grants the challenge's reward and, when it was the ladder's
   // current challenge, moves the ladder on.
-  mChallenge->GetRewards();
+  Challenge_GetRewards();
   if (!LocalSave::HasInstance()) return;
   LocalSave& save = LocalSave::Instance();
   if (activeid == save.Challenge_GetID()) save.ChallengeSucceed();

@@ -32,7 +32,9 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "save/ProgressLink.h"
 #include "stage_tables/StageRunLink.h"
+#include "stage_tables/StageTables.h"
 #include "tables/QueryTables.h"
 #include "tables/TableLinks.h"
 #include "tables/generated/Box_ChapterBoxModel.h"
@@ -43,20 +45,11 @@ namespace {
 
 using Link = Zek::link::GameLogicLink;
 
-// The base's start-up services as the link had them before the battle
-// installed; the battle keeps using them.
-Link::Hooks& BaseHooks() {
-  static Link::Hooks hooks;
-  return hooks;
-}
-bool gInstalled = false;
-
 void Breadcrumb(const std::string& text) { ServiceLink::Get().dotLogStrMsg(8023, text); }
 
 // The battle's state starts afresh at every engine reset; the game's install
 // step fills the base's link again.
 const engine::ResetRegistry::Entry kGameLogicReset("battle.GameLogic", [] {
-  gInstalled = false;
   GameLogic::ResetState();
   HoldManager::ResetBattleData();
   DamageTrackerMgr::Instance().Clear();
@@ -68,9 +61,9 @@ const engine::ResetRegistry::Entry kGameLogicReset("battle.GameLogic", [] {
 // ---- Installation -------------------------------------------------------------------
 
 void GameLogic::Install() {
+  // The start-up services (the application focus event, the log viewer,
+  // the debug quality level) stay the framework's own answers.
   Link::Hooks& h = Link::Get();
-  if (!gInstalled) BaseHooks() = h;
-  gInstalled = true;
   h.Paused = [] { return Paused(); };
   h.SetPause = [](bool pause) { SetPause(pause); };
   h.ResetPause = [] { bPause = 0; };
@@ -82,9 +75,6 @@ void GameLogic::Install() {
   h.SetInGame = [](bool gaming) { SetInGame(gaming); };
   h.EffectQualityLevel = [] { return EffectQualityLevel; };
   h.SetEffectQualityLevel = [](int32_t level) { EffectQualityLevel = level; };
-  h.RegApplicationEvent = [](const engine::Callback<void(bool)>& action) { RegApplicationEvent(action); };
-  h.setDebugLogView = [](bool show) { setDebugLogView(show); };
-  h.SetDebugQualityLevel = [](int level) { SetDebugQualityLevel(level); };
   h.PlayBattle_Main = [] { PlayBattle_Main(); };
   TableTool::TableLinks::Get().IsEnterSurvivor = [] { return BattleData().isEnterSurvivor(); };
   h.Width = [] {
@@ -110,6 +100,14 @@ void GameLogic::Install() {
   h.ResetMaxResolution = [] { ResetMaxResolution(); };
   h.SetResolution = [](int width, int height) { SetResolution(width, height); };
   InstallStageRun();
+  InstallRunRecord();
+}
+
+void GameLogic::InstallRunRecord() {
+  ProgressLink::Hooks& save = ProgressLink::Get();
+  save.runChapter = [] { return BattleData().Level_CurrentStage(); };
+  save.setRunChapter = [](int32_t chapter) { BattleData().SetLevel_CurrentStage(chapter); };
+  save.runInitState = [] { BattleData().InitState(); };
 }
 
 void GameLogic::InstallStageRun() {
@@ -170,6 +168,12 @@ RoomGenerateBase* GameLogic::RoomSequencer() {
   ReleaseManager* release = Release();
   ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
   return mode != nullptr ? mode->RoomGenerate() : nullptr;
+}
+
+std::string GameLogic::RoomStyle() {
+  const RoomGenerateBase* rooms = RoomSequencer();
+  if (rooms == nullptr || Hold() == nullptr) return {};
+  return TableTool::StageTables::Instance().Chapters().GetStyleString(rooms->GetCurrentRoomID());
 }
 
 MapCreator* GameLogic::RoomMap() {
@@ -234,18 +238,14 @@ void GameLogic::PlayBattle_Main() {
 }
 
 void GameLogic::RegApplicationEvent(const engine::Callback<void(bool)>& action) {
-  if (BaseHooks().RegApplicationEvent) BaseHooks().RegApplicationEvent(action);
+  Link::Get().RegApplicationEvent(action);
 }
 
-void GameLogic::setDebugLogView(bool enable) {
-  if (BaseHooks().setDebugLogView) BaseHooks().setDebugLogView(enable);
-}
+void GameLogic::setDebugLogView(bool enable) { Link::Get().setDebugLogView(enable); }
 
 void GameLogic::ResetInitData() { BattleData().ResetInitData(); }
 
-void GameLogic::SetDebugQualityLevel(int level) {
-  if (BaseHooks().SetDebugQualityLevel) BaseHooks().SetDebugQualityLevel(level);
-}
+void GameLogic::SetDebugQualityLevel(int level) { Link::Get().SetDebugQualityLevel(level); }
 
 // ---- Live enemies and monster deaths ------------------------------------------------------
 

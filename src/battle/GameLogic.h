@@ -68,6 +68,9 @@ class GameLogic {
   // Fills the stage tables' questions about the run in progress (part of
   // Install).
   static void InstallStageRun();
+  // Fills the save's questions about the run record: its current chapter,
+  // which a newly opened chapter or a new best layer moves (part of Install).
+  static void InstallRunRecord();
   // Back to the values of a first use (the engine reset, tests).
   static void ResetState();
 
@@ -98,6 +101,10 @@ class GameLogic {
   // before the run set-up made them.
   static RoomGenerateBase* RoomSequencer();
   static MapCreator* RoomMap();
+  // The style text of the current room while a run is set up (its mode
+  // manager with the room sequencer, the battle-scene holder and the run
+  // record exist), from the chapter or activity row; empty otherwise.
+  static std::string RoomStyle();
   // The room and stick state of the running battle; null without one.
   static GameManager* Game();
   // The run record (kept by the long-lived holder for the whole application).

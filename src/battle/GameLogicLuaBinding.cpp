@@ -117,8 +117,8 @@ const bool kGameLogicFace = ScriptBindings::Face("GameLogic", R"(
   HeroStealth HandleStageNameList SaveDamageTrack GetDamageTrackDotInfo ShowPowerUpdate
   LoadAssetBundleConfig Release RegApplicationEvent RegCShapeErrorAction RegCShapeLogAction RegCShapeMsgAction
   RegEnterBattleAction ResetRectTransform AppFacadeInit ShowHeroStateList
-  -- Settings only the scripts use.
-  AdventureMode Main_Stage
+  -- Settings only the scripts use, and their per-day difficulty counters.
+  AdventureMode Main_Stage UpdateDiffcultValue GetDayInYearFromTimeStamp
   -- The damage overlay and the difficulty tuning the scripts set; the hero's
   -- assembled breakdown and worn item and the stealth switch they read.
   IsShowDamageDisplay bossDiffHpFx monsterDiffHpAdd HeroDetailData My_EquipID Stealth
@@ -217,6 +217,8 @@ void RegisterGameLogicLuaBindings() {
   AddStatic(*info, "RegCShapeMsgAction", &RegCShapeMsgAction);
   AddStatic(*info, "RegEnterBattleAction", &RegEnterBattleAction);
   AddStatic(*info, "ResetRectTransform", &ResetRectTransform);
+  AddStatic(*info, "UpdateDiffcultValue", &GameLogic::UpdateDiffcultValue);
+  AddStatic(*info, "GetDayInYearFromTimeStamp", &GameLogic::GetDayInYearFromTimeStamp);
   info->staticFields["AdventureMode"] = std::make_unique<engine::detail::StaticPropertyOf<int32_t>>(
       &GameLogic::AdventureMode, &GameLogic::SetAdventureMode);
   AddStaticField<bool>(

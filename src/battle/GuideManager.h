@@ -88,6 +88,8 @@ class GuideManager {
   // finished tutorials lacks the battle tutorial (1).
   void FlashNeedGuide();
   bool GetNeedGuide() const { return bBattleNeedGuide; }
+  // The equipment guide's `process` (0 while it was never made).
+  int32_t EquipGuideProcess() const { return mEquip ? mEquip->process : 0; }
   // The next tutorial step; every room init asks for it.
   void GuideBattleNext();
   // The hint of the current step goes.

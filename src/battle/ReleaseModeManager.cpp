@@ -9,6 +9,7 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "battle/GuideManager.h"
 #include "battle/HeroDropCtrl.h"
 #include "battle/HoldManager.h"
 #include "battle/MapEffectManager.h"
@@ -160,7 +161,7 @@ ReleaseModeManager::~ReleaseModeManager() = default;
 // ---- Set-up --------------------------------------------------------------------------------
 
 void ReleaseModeManager::Init() {
-  const bool guide = ScreenLink::Get().BattleNeedGuide();
+  const bool guide = GuideManager::Instance().GetNeedGuide();
   if ((guide && PlayerPrefsEncrypt::GetInt("HideStartAnim", 0) == 0) ||
       PlayerPrefsEncrypt::GetInt("ForceStartAnim", 0) == 1) {
     GameLogic::CreateEnterAnimator([this] { EnterHandleInit(); });
@@ -205,7 +206,7 @@ void ReleaseModeManager::HandleInit() {
 }
 
 void ReleaseModeManager::SwitchMode() {
-  if (ScreenLink::Get().BattleNeedGuide()) {
+  if (GuideManager::Instance().GetNeedGuide()) {
     ReleaseBreadcrumb("GameLogic RoomGenerateLevelGuide");
     auto it = Factories().find(0);
     if (it != Factories().end() && it->second)

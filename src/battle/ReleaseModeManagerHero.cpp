@@ -10,7 +10,6 @@
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "battle/ReleaseModeManager.h"
-#include "battle/links/SideModeLink.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityPartner.h"
@@ -190,7 +189,6 @@ void ReleaseModeManager::CreatePartner() {
   InitEntity(partNerNode.Get(), model);
   partNerNode->transform()->SetPosition({0, 0, 0});
   ShowPortrait(partNerNode.Get());
-  SideModeLink::Get().SetPartnerAI(partNerNode.Get());
   if (auto* partner = partNerNode->GetComponent<EntityPartner>()) partner->setAIEnable(true);
 }
 

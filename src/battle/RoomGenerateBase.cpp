@@ -290,6 +290,10 @@ void RoomGenerateBase::GotoNextDoor() {
     roomCtrl->Init(init);
   }
   if (LocalSave::HasInstance()) LocalSave::Instance().BattleIn_SendData(-1);
+  // The map values are the built room's, read before the number moves on: a
+  // room that opens at once (no monster) keeps its own, and the last room
+  // asks for no room past the run's.
+  if (currentRoomID_ >= 1) GameConfig::MapGood().Init(CurrentRunMap());
 
   if (survivor) {
     if (!next) SetRoomNumber(currentRoomID_ - 1, "RoomTest GotoNextDoor _currentRoomID1=");
@@ -304,7 +308,6 @@ void RoomGenerateBase::GotoNextDoor() {
   }
   if (currentRoomID_ < 1) return;
 
-  GameConfig::MapGood().Init();
   engine::GameObject* hero = RoomHeroObject();
   auto now = roomList.find(currentRoomID_);
   if (now != roomList.end() && now->second.IsBossRoom() && hero) {
@@ -439,7 +442,7 @@ void RoomGenerateBase::UpdateBattleIn() {
     save.BattleIn_UpdateTmxID(it->second.TMXID, false);
     if (snap) snap->ResourcesID = it->second.ResourcesID;
   }
-  save.BattleIn_InGame();
+  save.BattleIn_InGame(RunSave::IsMainChapterRun());
   if (!snap) return;
   BattleModuleData& data = GameLogic::BattleData();
   // The chapter the snapshot belongs to, so that a resume in another
@@ -535,10 +538,22 @@ std::string RoomGenerateBase::RandomTmx(const std::vector<std::string>& list, XR
   }
 }
 
+MapGoodData::RunMap RoomGenerateBase::CurrentRunMap() const {
+  MapGoodData::RunMap run;
+  if (currentRoomID_ < 1) return run;
+  run.roomId = currentRoomID_;
+  if (GameModeBase* mode = GameLogic::BattleData().ModeData()) {
+    run.attributes = mode->GetMapAttributes();
+    run.standardDefence = mode->GetMapStandardDefence();
+  }
+  return run;
+}
+
 // ---- Room objects -----------------------------------------------------------------------------
 
 engine::GameObject* RoomGenerateBase::CreateMapObject(int32_t templateNumber) {
-  return CreateMapObject("Map" + SpriteManager::GetStylePrefix() + SpriteManager::getIDString(templateNumber));
+  return CreateMapObject("Map" + SpriteManager::GetStylePrefix(GameLogic::RoomStyle()) +
+                         SpriteManager::getIDString(templateNumber));
 }
 
 engine::GameObject* RoomGenerateBase::CreateMapObject(const std::string& path) {

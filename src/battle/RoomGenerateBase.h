@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/clocks/SequencePool.h"
+#include "framework/data/MapGoodData.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -103,6 +104,9 @@ class RoomGenerateBase {
   void SetCurrentRoomID(int32_t number);
   int32_t GetCurrentRoomID() const { return currentRoomID_; }
   int32_t GetMaxRoomID() const { return maxRoomID; }
+  // The current room as the map values read it: its number, and the mode
+  // data's map attributes and standard defence for it (none below room 1).
+  MapGoodData::RunMap CurrentRunMap() const;
   void SetRoomIsBossRoom(int32_t number);
   bool GetRoomIsBossRoom(int32_t number) const;
   const Room* GetRoom(int32_t number) const;

@@ -1,5 +1,7 @@
 #include "battle/RunSave.h"
 
+#include "battle/BattleModuleData.h"
+#include "battle/GameLogic.h"
 #include "save/LocalSave.h"
 #include "save/equip/EquipData.h"
 #include "save/progress/HarvestData.h"
@@ -19,7 +21,15 @@ void RunSave::BattleIn_Init() {
   // not what this run has since written (a tutorial handing over to the
   // mode's own rooms starts them afresh).
   if (!Save().mBattleIn) Save().BattleIn_CheckInit();
-  Save().BattleIn_InGame();
+  Save().BattleIn_InGame(IsMainChapterRun());
+}
+
+bool RunSave::IsMainChapterRun() {
+  // The resume rebuilds a run of mode eLevel entered from the world, so a
+  // dungeon, parkour or challenge run (a main challenge among them) is not
+  // one to resume.
+  const BattleModuleData& run = GameLogic::BattleData();
+  return run.GetMode() == BattleModuleData::GameMode::eLevel && run.isEnterSourceMain() && run.Challenge() == nullptr;
 }
 
 float RunSave::BattleIn_GetGold() { return RunSnapshot() ? RunSnapshot()->gold : 0.0f; }

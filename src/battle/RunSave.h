@@ -21,6 +21,8 @@ class RunSave {
   // Loads the run snapshot and marks a new run in it (owner, mode and the
   // in-progress flag), then saves it.
   static void BattleIn_Init();
+  // The run is one of the main chapters, the only kind a resume rebuilds.
+  static bool IsMainChapterRun();
   // The run snapshot's stored amounts; 0 without a snapshot.
   static float BattleIn_GetGold();
   static float BattleIn_GetCrystal();

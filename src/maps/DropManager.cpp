@@ -6,6 +6,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameModeBase.h"
+#include "battle/GuideManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/links/ServiceLink.h"
@@ -132,7 +133,9 @@ void DropManager::Reset_Level() {
   equip_must_drop = false;
   if (LocalSave::HasInstance()) {
     LocalSave& save = LocalSave::Instance();
-    equip_must_drop = extra != nullptr && save.GetEquips() != nullptr && save.GetEquipGuide_mustdrop();
+    equip_must_drop = extra != nullptr && save.GetEquips() != nullptr &&
+                      save.GetEquipGuide_mustdrop(GuideManager::Instance().EquipGuideProcess(),
+                                                  !GameLogic::BattleData().GetEquips().empty());
   }
 }
 
@@ -194,7 +197,7 @@ void DropManager::AddSpecialDrop(std::vector<BattleDropData>& list, const std::s
 std::vector<BattleDropData> DropManager::GetDropList() {
   std::vector<BattleDropData> out;
   if (!LocalSave::HasInstance() || !LocalSave::Instance().mFakeStageDrop) return out;
-  const auto drops = LocalSave::Instance().mFakeStageDrop->GetDropList();
+  const auto drops = LocalSave::Instance().mFakeStageDrop->GetDropList(GameLogic::BattleData().Level_CurrentStage());
   if (!drops) return out;
   for (const auto& entry : *drops) {
     EquipOne one = NewItem(entry.id, entry.count);

@@ -237,7 +237,7 @@ void MapCreator::CreateWater(int x, int y) {
   if (engine::Transform* good = water->transform()->Find("child/good")) {
     if (auto* sprite = good->gameObject()->GetComponent<engine::SpriteRenderer>()) {
       const int id = checkwaterid(lastWaterKey_);
-      if (auto s = SpriteManager::GetMap("water" + std::to_string(id))) sprite->sprite = s;
+      if (auto s = SpriteManager::GetMap("water" + std::to_string(id), GameLogic::RoomStyle())) sprite->sprite = s;
     }
   }
 }
@@ -476,10 +476,10 @@ std::string MapCreator::ElementName(int slot, int variant) { return fmt::format(
 
 SpriteManager::SpritePtr MapCreator::GetRandomElement(int slot, int& variant) {
   variant = GetRandomElementID(slot);
-  return SpriteManager::GetMap(ElementName(slot, variant));
+  return SpriteManager::GetMap(ElementName(slot, variant), GameLogic::RoomStyle());
 }
 
 SpriteManager::SpritePtr MapCreator::GetElementShadow(int slot, int variant) {
   return SpriteManager::GetMapShadow(fmt::format("elementshadow{0:02}{1:02}", slot, variant),
-                                     fmt::format("elementshadow{0:02}", slot));
+                                     fmt::format("elementshadow{0:02}", slot), GameLogic::RoomStyle());
 }

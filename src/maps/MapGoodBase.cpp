@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "framework/data/SpriteManager.h"
 #include "maps/MapCreator.h"
@@ -79,7 +80,8 @@ void MapGood1001::DoShadow() {
 
 void MapGoodFixedSpikes::OnAwake() {
   if (engine::SpriteRenderer* renderer = RendererAt(transform(), "child/spike/spikes/sprite")) {
-    if (SpriteManager::SpritePtr sprite = SpriteManager::GetMap(sprite_)) renderer->sprite = sprite;
+    if (SpriteManager::SpritePtr sprite = SpriteManager::GetMap(sprite_, GameLogic::RoomStyle()))
+      renderer->sprite = sprite;
   }
   engine::Destroy(this);
 }

@@ -107,48 +107,55 @@ bool LocalSave::Shutdown(bool* keptCopies) {
 void LocalSave::SetWriterIdle(std::chrono::milliseconds idle) { WriterIdle() = idle; }
 
 LocalSave::LocalSave() : mSaveData(std::make_unique<SaveData>(*this)), writer_(std::make_unique<SaveWriter>()) {
-  BindServices();
+  BindSnapshotFiles();
 }
 
 LocalSave::~LocalSave() {
   if (snapshotSystem_) engine::Engine::Instance().RemoveSystem(snapshotSystem_.get());
   frameSystem_.reset();
   writer_->Stop();
-  // The link's hooks reach this model: none may outlive it.
-  ProgressLink::Reset();
-  SnapshotLink::Get().runScriptCallback = SnapshotLink::Hooks{}.runScriptCallback;
-  Zek::Net::NetSaveBinding::Detach(this);
 }
 
-void LocalSave::BindServices() {
-  services.markMain = [this] { DoThreadSave(EThreadWriteType::eLocal); };
-  services.markEquip = [this] { DoThreadSave(EThreadWriteType::eEquip); };
+void LocalSave::Install() {
+  // Each answer reaches the model that exists when it is asked; with none
+  // (before the first Instance, after Shutdown) it gives the default's value.
+  Zek::Net::NetSaveBinding::Install();
+  ProgressLink::Hooks& services = ProgressLink::Get();
+  services.markMain = [] {
+    if (HasInstance()) Instance().DoThreadSave(EThreadWriteType::eLocal);
+  };
+  services.markEquip = [] {
+    if (HasInstance()) Instance().DoThreadSave(EThreadWriteType::eEquip);
+  };
   // Before InitUserInfo the user part is not bound: no gold, no server user.
-  services.gold = [this] { return userInfo != nullptr ? GetGold() : int64_t{0}; };
-  services.modifyGold = [this](int64_t amount) {
-    if (userInfo != nullptr) Modify_Gold(amount, true);
+  auto user = []() -> LocalSave* { return HasInstance() && Instance().userInfo != nullptr ? &Instance() : nullptr; };
+  services.gold = [user] { return user() != nullptr ? user()->GetGold() : int64_t{0}; };
+  services.modifyGold = [user](int64_t amount) {
+    if (LocalSave* save = user()) save->Modify_Gold(amount, true);
   };
-  services.modifyDiamond = [this](int64_t amount) {
-    if (userInfo != nullptr) Modify_Diamond(amount, true);
+  services.modifyDiamond = [user](int64_t amount) {
+    if (LocalSave* save = user()) save->Modify_Diamond(amount, true);
   };
-  services.modifyKey = [this](int64_t amount) {
-    if (userInfo != nullptr) Modify_Key(amount, true);
+  services.modifyKey = [user](int64_t amount) {
+    if (LocalSave* save = user()) save->Modify_Key(amount, true);
   };
-  services.modifyRevive = [this](int64_t amount) {
-    if (userInfo != nullptr) Modify_RebornCount(static_cast<int32_t>(amount));
+  services.modifyRevive = [user](int64_t amount) {
+    if (LocalSave* save = user()) save->Modify_RebornCount(static_cast<int32_t>(amount));
   };
-  services.diamondNormalExtra = [this] { return userInfo != nullptr ? userInfo->DiamondNormalExtraCount : 0; };
-  services.diamondLargeExtra = [this] { return userInfo != nullptr ? userInfo->DiamondLargeExtraCount : 0; };
-  services.setDiamondNormalExtra = [this](int32_t count) {
-    if (userInfo == nullptr) return false;
-    userInfo->DiamondNormalExtraCount = count;
-    userInfo->Refresh();
+  services.diamondNormalExtra = [user] { return user() != nullptr ? user()->userInfo->DiamondNormalExtraCount : 0; };
+  services.diamondLargeExtra = [user] { return user() != nullptr ? user()->userInfo->DiamondLargeExtraCount : 0; };
+  services.setDiamondNormalExtra = [user](int32_t count) {
+    LocalSave* save = user();
+    if (save == nullptr) return false;
+    save->userInfo->DiamondNormalExtraCount = count;
+    save->userInfo->Refresh();
     return true;
   };
-  services.setDiamondLargeExtra = [this](int32_t count) {
-    if (userInfo == nullptr) return false;
-    userInfo->DiamondLargeExtraCount = count;
-    userInfo->Refresh();
+  services.setDiamondLargeExtra = [user](int32_t count) {
+    LocalSave* save = user();
+    if (save == nullptr) return false;
+    save->userInfo->DiamondLargeExtraCount = count;
+    save->userInfo->Refresh();
     return true;
   };
   services.sendSystemOpen = [](int32_t bit, std::function<void()> done) {
@@ -159,14 +166,17 @@ void LocalSave::BindServices() {
       if (done) done();
     });
   };
-  SnapshotLink::Get().runScriptCallback = [this](const std::string& name, int32_t code, const std::string& data) {
-    RunCBByName(name, code, data);
+  SnapshotLink::Get().runScriptCallback = [](const std::string& name, int32_t code, const std::string& data) {
+    if (HasInstance()) Instance().RunCBByName(name, code, data);
   };
-  services.serverUserId = [this] { return GetServerUserID(); };
+  services.serverUserId = [] { return HasInstance() ? Instance().GetServerUserID() : uint64_t{0}; };
   services.requestQueueEmpty = [] { return Zek::Net::NetManager::mNetCache().IsEmpty(); };
   services.rollDrop = [](int32_t dropId) { return TableTool::DropRolls::Instance().GetDropList(dropId); };
   services.notify = [](const std::string& name) { SaveNotifications::Send(name); };
   services.wallClock = [] { return static_cast<double>(Zek::Util::Utils::GetTimeStamp()); };
+}
+
+void LocalSave::BindSnapshotFiles() {
   // The run snapshot goes through the save files' codec and atomic replace.
   readSnapshotFile = [](const std::string& name) {
     SaveFiles::ReadResult result = SaveFiles::ReadXmlFile(SaveFiles::FullPath(name));

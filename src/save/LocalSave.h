@@ -102,6 +102,13 @@ class LocalSave : public LocalSaveParts {
   // How long the idle writer waits between looks (2 s unless changed; a
   // change applies to writers started afterwards).
   static void SetWriterIdle(std::chrono::milliseconds idle);
+  // Fills the parts' link (ProgressLink), the snapshot's script callback
+  // and the request sender's link (NetSaveBinding) with this model's
+  // answers: the writer's marks, the wallet, the server identity, the
+  // request queue, drop rolls, notifications, the clock and the bag steps of
+  // replies. Each reaches the model of the moment, so one install serves
+  // every instance (the game's install list; the save's tests).
+  static void Install();
 
   LocalSave();
   ~LocalSave() override;
@@ -266,7 +273,8 @@ class LocalSave : public LocalSaveParts {
   // The run snapshot's file, made again only when the player or the data
   // folder changes.
   const std::filesystem::path& BattleInPath();
-  void BindServices();
+  // The snapshot file's reader and writer, through the save files' codec.
+  void BindSnapshotFiles();
   void ReloadMainFile();
 
   PurchaseData* _purchase = nullptr;

@@ -379,6 +379,8 @@ int32_t LocalSaveParts::Stage_GetStage() const {
 
 void LocalSaveParts::Stage_CheckUnlockNext(int32_t roomId) {
   const int32_t c = services.runChapter();
+  // No run record, no chapter: nothing opens.
+  if (c < 1) return;
   if (c >= services.maxChapter() || c != mStage->CurrentStage || roomId < services.chapterArgsOpen(c + 1)) return;
   ++mStage->CurrentStage;
   mStage->FirstIn = true;

@@ -162,7 +162,10 @@ class LocalSaveParts {
   // the handle that removes it.
   int32_t Equip_AddUpdateAction(std::function<void()> action);
   void Equip_RemoveUpdateAction(int32_t handle);
-  bool GetEquipGuide_mustdrop() const;
+  // Whether the equipment guide forces an equipment drop, given the guide's
+  // step and whether the run has already found equipment (the battle knows
+  // both).
+  bool GetEquipGuide_mustdrop(int32_t guideStep, bool runFoundEquip) const;
   static std::string GetGenerateUUID();
   // The whole bag in dictionary form as a JSON list; "{}" when empty.
   std::string GetLocalAllEquips() const;
@@ -268,8 +271,11 @@ class LocalSaveParts {
   void BattleIn_Check();
   // Rebuilds the hero just created from the snapshot (through SnapshotLink).
   void BattleIn_Restore();
-  void BattleIn_Init();
-  void BattleIn_InGame();
+  // A run starts (the room sequencer): `mainChapterRun` says whether it is
+  // a run of the main chapters (mode eLevel from the world, no challenge),
+  // the only kind a resume rebuilds; any other run leaves no run to resume.
+  void BattleIn_Init(bool mainChapterRun);
+  void BattleIn_InGame(bool mainChapterRun);
   void BattleIn_UpdateIn() { BattleIn_In = false; }
   void BattleIn_DeInit();
   // Copies the battle's tasks, saves and hands the record with the status
@@ -290,6 +296,7 @@ class LocalSaveParts {
   void BattleIn_UpdateShield(int64_t shield, int32_t count);
   void BattleIn_UpdateStarNum(int32_t star);
   void BattleIn_UpdateTalentStars(int32_t star);
+  // The snapshot's `stage` takes the run record's current chapter.
   void BattleIn_UpdateStage(bool refresh);
   void BattleIn_UpdateSource(int32_t source, bool refresh);
   void BattleIn_UpdateSurvivorWave(int32_t wave, bool refresh);
@@ -362,6 +369,8 @@ class LocalSaveParts {
   void WritePendingSnapshot();
   bool BattleIn_In = false;
   int32_t BattleIn_Mode = 1001;
+  // A saved run that no resume rebuilds was reported (once per model).
+  bool unresumableReported_ = false;
 
   // ---- Timed boxes -------------------------------------------------------
   void Modify_TimeBoxCount(int32_t type, int32_t change, bool over = false);

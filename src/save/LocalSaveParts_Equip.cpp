@@ -225,10 +225,10 @@ void LocalSaveParts::Equip_RemoveUpdateAction(int32_t handle) {
                 actions.end());
 }
 
-bool LocalSaveParts::GetEquipGuide_mustdrop() const {
-  if (services.equipGuideStep() > 0) return false;
+bool LocalSaveParts::GetEquipGuide_mustdrop(int32_t guideStep, bool runFoundEquip) const {
+  if (guideStep > 0) return false;
   if (mEquip->GetHaveEquips(true).size() > 1) return false;
-  if (services.runHasFoundEquip()) return false;
+  if (runFoundEquip) return false;
   return SaveExtra->Get_Equip_Drop();
 }
 

@@ -17,17 +17,40 @@
 
 std::string LocalSaveParts::BattleInFileName() const { return BattleInBase::GetFileName(services.serverUserId()); }
 
+namespace {
+constexpr int32_t kMainChaptersMode = 1001;
+constexpr int32_t kWorldSource = 0;
+}  // namespace
+
 void LocalSaveParts::BattleIn_InitInternal() {
   if (mBattleIn) return;
   BattleIn_Mode = SaveExtra->battleinmode;
-  if (BattleIn_Mode != 1001) return;
+  if (BattleIn_Mode != kMainChaptersMode) {
+    // A run kept under a mode no resume rebuilds stays in its file, unread.
+    if (!unresumableReported_)
+      engine::Log::Warning("BattleIn: the saved run's mode " + std::to_string(BattleIn_Mode) +
+                           " is no mode a resume rebuilds; it is not offered");
+    unresumableReported_ = true;
+    return;
+  }
   mBattleIn = BattleInBase::Get(*this);
   mBattleIn->LevelInit();
 }
 
 void LocalSaveParts::BattleIn_CheckInit() {
   BattleIn_InitInternal();
-  if (mBattleIn) BattleIn_In = mBattleIn->GetHaveBattle();
+  if (!mBattleIn) return;
+  BattleIn_In = mBattleIn->GetHaveBattle();
+  // Only a run of the main chapters comes back (the resume rebuilds one from
+  // the world): a run of another source (an older file's dungeon run) is not
+  // offered, and the next run's snapshot takes its place.
+  if (BattleIn_In && mBattleIn->battleSource != kWorldSource) {
+    if (!unresumableReported_)
+      engine::Log::Warning("BattleIn: the saved run came from source " + std::to_string(mBattleIn->battleSource) +
+                           ", not the main chapters; it is not offered");
+    unresumableReported_ = true;
+    BattleIn_In = false;
+  }
 }
 
 bool LocalSaveParts::BattleIn_GetIn() {
@@ -62,20 +85,20 @@ void LocalSaveParts::BattleIn_Restore() {
   if (s.hp >= 1 && s.hp < maxHp) link.heroChangeHp(s.hp - maxHp);
 }
 
-void LocalSaveParts::BattleIn_Init() {
+void LocalSaveParts::BattleIn_Init(bool mainChapterRun) {
   BattleIn_InitInternal();
-  BattleIn_InGame();
+  BattleIn_InGame(mainChapterRun);
 }
 
-void LocalSaveParts::BattleIn_InGame() {
+void LocalSaveParts::BattleIn_InGame(bool mainChapterRun) {
   if (!mBattleIn) return;
-  const int32_t mode = services.runMode();
-  if (mode == 1001) {
+  if (mainChapterRun) {
+    constexpr int32_t kMainChapters = 1001;
     mBattleIn->CheckDifferentID();
     mBattleIn->SetHaveBattle(true, true);
     mBattleIn->serveruserid = services.serverUserId();
-    BattleIn_Mode = mode;
-    SaveExtra->battleinmode = mode;
+    BattleIn_Mode = kMainChapters;
+    SaveExtra->battleinmode = kMainChapters;
     SaveExtra->Refresh();
   } else {
     mBattleIn->SetHaveBattle(false, true);
@@ -157,7 +180,9 @@ void LocalSaveParts::BattleIn_UpdateTalentStars(int32_t v) {
   Record(mBattleIn.get(), &BattleInBase::talentStars, v, true);
 }
 void LocalSaveParts::BattleIn_UpdateStage(bool r) {
-  Record(mBattleIn.get(), &BattleInBase::stage, services.runChapter(), r);
+  // Without a run record the stored chapter stays.
+  if (const int32_t chapter = services.runChapter(); chapter >= 1)
+    Record(mBattleIn.get(), &BattleInBase::stage, chapter, r);
 }
 void LocalSaveParts::BattleIn_UpdateSource(int32_t v, bool r) {
   Record(mBattleIn.get(), &BattleInBase::battleSource, v, r);

@@ -56,16 +56,19 @@ class ProgressLink {
     std::function<bool()> requestQueueEmpty =
         engine::StandIn("save/ProgressLink.h:requestQueueEmpty", [] { return true; });
 
-    // The run record: its current chapter and game mode.
-    std::function<int32_t()> runChapter = engine::StandIn("save/ProgressLink.h:runChapter", [] { return 1; });
-    std::function<void(int32_t)> setRunChapter = engine::StandIn("save/ProgressLink.h:setRunChapter", [](int32_t) {});
-    std::function<int32_t()> runMode = engine::StandIn("save/ProgressLink.h:runMode", [] { return 1001; });
+    // The run record: its current chapter, which a new chapter or a new
+    // best layer moves. Before the battle is installed there is no run
+    // record: the chapter is 0 (none), which is reported, and nothing is set.
+    std::function<int32_t()> runChapter = engine::StandIn("save/ProgressLink.h:runChapter", [] {
+      NoRunRecord("runChapter");
+      return 0;
+    });
+    std::function<void(int32_t)> setRunChapter =
+        engine::StandIn("save/ProgressLink.h:setRunChapter", [](int32_t) { NoRunRecord("setRunChapter"); });
     // The run record takes the player's chapter when it has no chosen
     // chapter of its own (after a new best layer moved it).
-    std::function<void()> runInitState = engine::StandIn("save/ProgressLink.h:runInitState", [] {});
-    // The run record already holds equipment found in this run.
-    std::function<bool()> runHasFoundEquip =
-        engine::StandIn("save/ProgressLink.h:runHasFoundEquip", [] { return false; });
+    std::function<void()> runInitState =
+        engine::StandIn("save/ProgressLink.h:runInitState", [] { NoRunRecord("runInitState"); });
     // The run is a main challenge, and the achievement it plays for.
     std::function<bool()> runIsMainChallenge =
         engine::StandIn("save/ProgressLink.h:runIsMainChallenge", [] { return false; });
@@ -77,8 +80,6 @@ class ProgressLink {
     // first row (the activity list fills it).
     std::function<std::vector<int32_t>()> activityGroupNumbers =
         engine::StandIn("save/ProgressLink.h:activityGroupNumbers", [] { return std::vector<int32_t>{}; });
-    // The equipment guide's step (0 until it progressed).
-    std::function<int32_t()> equipGuideStep = engine::StandIn("save/ProgressLink.h:equipGuideStep", [] { return 0; });
 
     // The chapter table: the last chapter, layers of a chapter, the room that
     // unlocks a chapter and its first scripted equipment drop row.
@@ -118,6 +119,9 @@ class ProgressLink {
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();
+  // Reports, once per hook, that the save asked the run record before there
+  // was one (a program without the battle).
+  static void NoRunRecord(const char* hook);
   // Back to the defaults.
   static void Reset();
 };

@@ -30,9 +30,10 @@
 #include "platform/script/LuaFunction.h"
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSave.h"
+#include "save/SaveFiles.h"
 #include "save/cards/CardData.h"
 #include "save/equip/EquipOne.h"
-#include "save/net/NetSaveBinding.h"
+#include "save/net/NetSaveLink.h"
 #include "save/protocol/ProtocolRecords.h"
 #include "save/protocol/ProtocolReplies.h"
 #include "save/snapshot/BattleInBase.h"
@@ -302,11 +303,11 @@ namespace {
 using S = LocalSave;
 using Item = LocalSave::EquipOne;
 
-// The save and its link to the request sender start together: from then on
-// replies and the request queue read and write the real save.
+// The save loads; the request sender's queue files live in its folders.
 void InitSaveData() {
   LocalSave::Instance().InitData();
-  Zek::Net::NetSaveBinding::Install(LocalSave::Instance());
+  Zek::Net::NetSaveLink::SetSaveFolder(SaveFiles::SaveFolder());
+  Zek::Net::NetSaveLink::SetDataFolder(SaveFiles::DataFolder());
 }
 void InitializeAllTables() { TableTool::LocalModelManager::Instance().InitializeAll(); }
 // The item table, whose kind lists the scripts fill once after loading.

@@ -3,7 +3,9 @@
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsManage.h"
 #include "services/ads/AdsRequestHelper.h"
+#include "services/ads/GGManager.h"
 #include "services/analytics/AnalyticsBackends.h"
+#include "services/analytics/AnalyticsFacades.h"
 #include "services/analytics/AnalyticsServiceManage.h"
 #include "services/analytics/FirebaseManage.h"
 #include "services/analytics/SingularManage.h"
@@ -13,6 +15,7 @@
 #include "services/signin/SignInBackends.h"
 #include "services/store/PurchaseListener.h"
 #include "services/store/StoreBackend.h"
+#include "services/windows/RateUrlManager.h"
 
 #include <chrono>
 #include <string>
@@ -30,7 +33,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 #include "save/PlayerPrefsMgr.h"
+#include "save/ProgressLink.h"
+#include "save/net/NetSaveLink.h"
 #include "services/device/DeviceInfo.h"
+#include "services/device/PlatformHelper.h"
 
 namespace {
 
@@ -202,14 +208,34 @@ void SdkManager::Install() {
   base.ErrorCallback = [](std::string_view name, std::string_view message) {
     if (Scripts::sdkCShapeErrorCB) Scripts::sdkCShapeErrorCB(std::string(name), std::string(message));
   };
+  // The request heads' version field and the sender's analytics steps.
+  Zek::Net::NetSaveLink::Hooks& net = Zek::Net::NetSaveLink::Get();
+  net.GetAppVersionCode = [] { return PlatformHelper::GetAppVersionCode(); };
+  net.SendEventHttp = [](const std::string& step) { send_event_http(step); };
+  // The save reports the game as ad-free while the ad switch is 0.
+  ProgressLink::Get().adFree = [] { return GGManager::wudian == 0; };
   ServiceLink::Hooks& battle = ServiceLink::Get();
   battle.dotLogStrMsg = [](int code, const std::string& text) { dotLogStrMsg(code, text); };
   battle.dotLogJsonMsg = [](int code, const std::string& text, bool force) { dotLogJsonMsg(code, text, force); };
   battle.EnterBattleCallBack = [](int code) { EnterBattleCallBack(code); };
   battle.send_deadlayer = [](int32_t layer) { send_deadlayer(layer); };
+  battle.send_event_game_start = [](int32_t source, int32_t chapter) {
+    send_event_game_start(static_cast<BattleSource>(source), chapter);
+  };
+  battle.send_event_game_end = [](int32_t endType, int32_t coins, int32_t equipment, int32_t chapter, int32_t room,
+                                  int32_t newbest) {
+    send_event_game_end(0, BattleSource::eWorld, static_cast<BattleEndType>(endType), coins, equipment, chapter, room,
+                        newbest, 0, 0, 0);
+  };
   // Pages open in the web view, which on this system is the system's browser.
   battle.ShowWebView = [](const std::string& url) { EssentialKit::ShowWebView(url); };
   battle.OpenBrowser = [](const std::string& url) { EssentialKit::ShowWebView(url); };
+  // The crash reports' metadata goes to the crash-reporting service.
+  battle.SetCrashReportMeta = [](const std::string& key, const std::string& value) {
+    FirebaseUtils::SetCrashlyticsUserId(key, value);
+  };
+  // A store review is the game's own store page (a setting), in the browser.
+  battle.RequestStoreReview = [] { RateUrlManager::OpenAppUrl(); };
   // The desktop's local services: the analytics log, the local profile
   // sign-in and the cloud bucket's address from the environment.
   AnalyticsBackends::Install();

@@ -269,7 +269,10 @@ void ParkourRun::TakeCurrentPiece(bool sprint, bool keepDrops) {
   if (sprint) SetDoor(DoorOf(piece_.Get()), false, false);
 }
 
-void ParkourRun::RefreshMapGoods() { GameConfig::MapGood().Init(); }
+void ParkourRun::RefreshMapGoods() {
+  const RoomGenerateBase* rooms = GameLogic::RoomSequencer();
+  GameConfig::MapGood().Init(rooms != nullptr ? rooms->CurrentRunMap() : MapGoodData::RunMap{});
+}
 
 void ParkourRun::HandRoomGrid(const TiledLayout& grid, int32_t layer) {
   MapCreator* map = Map();

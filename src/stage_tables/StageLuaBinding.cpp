@@ -65,12 +65,7 @@ StageTables& Stage() { return StageTables::Instance(); }
 // ---- The chapter list ----------------------------------------------------------
 struct ChapterListScript {
   ChapterList& M() const { return Stage().Chapters(); }
-  // The chapter count is known from here on, so the save's chapter
-  // questions are answered here too.
-  void Init() {
-    M().Init();
-    StageTables::InstallSave();
-  }
+  void Init() { M().Init(); }
   Stage_Level_stagechapter* GetBeanByChapter(int32_t chapter) { return M().GetBeanByChapter(chapter); }
   Stage_Level_stagechapter* GetBeanById(int32_t id) {
     return Stage().Registry().Stage_Level_stagechapter()->GetBeanById(id);

@@ -22,10 +22,9 @@ StageRunLink::Hooks Defaults() {
       engine::StandIn("stage_tables/StageRunLink.h:IsEnterMaterialDungeon", [] { return false; });
   h.CurrentRoomID =
       engine::StandIn("stage_tables/StageRunLink.h:CurrentRoomID", [] { return std::optional<int32_t>{}; });
-  h.PlayerStage = engine::StandIn("stage_tables/StageRunLink.h:PlayerStage",
-                                  [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; });
-  h.PlayerLevel = engine::StandIn("stage_tables/StageRunLink.h:PlayerLevel",
-                                  [] { return LocalSave::HasInstance() ? LocalSave::Instance().GetLevel() : 1; });
+  // The save's own answers, read below the battle: no stand-ins.
+  h.PlayerStage = [] { return LocalSave::HasInstance() ? LocalSave::Instance().Stage_GetStage() : 1; };
+  h.PlayerLevel = [] { return LocalSave::HasInstance() ? LocalSave::Instance().GetLevel() : 1; };
   return h;
 }
 

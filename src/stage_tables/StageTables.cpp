@@ -45,9 +45,18 @@ void StageTables::StartupInit() {
 }
 
 void StageTables::InstallSave() {
+  // Installed before the scripts gather the tables: the chapter count the
+  // save asks for is gathered then, once, as the scripts' start-up would.
   ProgressLink::Hooks& services = ProgressLink::Get();
-  services.maxChapter = [] { return Instance().Chapters().maxChapter; };
-  services.chapterLayers = [](int32_t chapter) { return Instance().Chapters().GetCurrentMaxLevel(chapter); };
+  services.maxChapter = [] {
+    ChapterList& chapters = Instance().Chapters();
+    chapters.Init();
+    return chapters.maxChapter;
+  };
+  services.chapterLayers = [](int32_t chapter) {
+    Instance().Levels().Init();
+    return Instance().Chapters().GetCurrentMaxLevel(chapter);
+  };
   services.chapterArgsOpen = [](int32_t chapter) {
     const Stage_Level_stagechapter* row = Instance().Chapters().GetBeanByChapter(chapter);
     return row ? row->ArgsOpen : 0;

@@ -527,7 +527,7 @@ TEST_F(DesktopPlay, HomeAfterItsQuestionStartsTheChapterAnewWithItsHudAndPause) 
     const GameRun run = Play(900, home + " 700:D+ 820:D-", "home_again");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "no window class"), 0) << run.output;
-    EXPECT_EQ(Count(run.output, "game end: source 0, end type 1 (pause)"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "game_end survive_times:0 source:eWorld end_type:EPAUSE"), 1) << run.output;
     EXPECT_EQ(Count(run.output, "[script] Main: ready"), 2) << run.output;
     Shot shot(shot_);
     ASSERT_TRUE(shot.ok()) << run.output;

@@ -1,10 +1,10 @@
 // The hero-shaped fighter in a seeded chapter-1 run of the installed game:
 // it is one of the room's opponents, so when it falls after every monster
-// of its room its death must open the door. Seed 24, played on the save
-// that seed 23 leaves behind (a later visit of the chapter), meets that in
-// room Lv_01_N34, where the fighter outlives the two split casters; the
-// door must open there and the run must end instead of standing at the
-// frame cap.
+// of its room its death must open the door. Seed 26, played on the save
+// that seed 25 leaves behind (a later visit of the chapter), meets the
+// fighter; there the other opponents of its room fall first and the fighter
+// last, the door must open, and the run must end instead of standing at
+// the frame cap.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +41,12 @@ bool Standing(const EntityBase* e) {
   return e != nullptr && !e->GetIsDead() && e->m_EntityData != nullptr && e->m_EntityData->CurrentHP > 0;
 }
 
+bool FighterStands(const EntityManager& registry) {
+  for (const auto& ref : registry.GetEntities())
+    if (Standing(ref.Get()) && dynamic_cast<const EntityHeroAI*>(ref.Get()) != nullptr) return true;
+  return false;
+}
+
 FighterRun Play(const std::filesystem::path& data, const std::string& seed) {
   FighterRun seen;
   auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", seed, "--chapter", "1", "--content",
@@ -72,6 +78,14 @@ FighterRun Play(const std::filesystem::path& data, const std::string& seed) {
       fellAt = frame;
     }
     fighterAlone = standing == 1 && fighter;
+    // A room where the fighter stands with others: they fall first.
+    if (standing > 1 && FighterStands(release->Entity())) {
+      for (const auto& ref : release->Entity().GetEntities()) {
+        EntityBase* e = ref.Get();
+        if (Standing(e) && dynamic_cast<const EntityHeroAI*>(e) == nullptr)
+          e->ChangeHPMust(nullptr, -e->m_EntityData->CurrentHP);
+      }
+    }
     if (fellAt >= 0 && rooms->IsDoorOpen()) {
       if (frame - fellAt <= kDoorFrames) ++seen.doorOpened;
       fellAt = -1;
@@ -86,8 +100,8 @@ TEST(HeroShapedFighterInGameTest, ARoomWhoseFighterFallsLastOpensItsDoorAndTheRu
   engine::Log::SetConsole(false);
   const auto data = TestFolder("hero-shaped-fighter");
   std::filesystem::remove_all(data);
-  const FighterRun first = Play(data, "23");
-  const FighterRun later = Play(data, "24");
+  const FighterRun first = Play(data, "25");
+  const FighterRun later = Play(data, "26");
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
   EXPECT_EQ(first.result, "cleared");

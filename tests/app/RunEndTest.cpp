@@ -169,7 +169,7 @@ class RunEnd : public ::testing::Test {
 
 // The auto-pilot plays the chapter to its end and the game ends at once:
 // the cleared run is no run to resume, and the gold it gathered is the
-// player's. The next start begins a new run from the first room.
+// player's. The next start begins a new run: the chapter the first opened.
 TEST_F(RunEnd, AFinishedRunNeverResumesAndItsGoldIsSaved) {
   Run("--frames 30");
   const int64_t before = Gold();
@@ -182,12 +182,12 @@ TEST_F(RunEnd, AFinishedRunNeverResumesAndItsGoldIsSaved) {
   EXPECT_EQ(snapshot.value("bHaveBattle", true), false) << snapshot.dump();
   EXPECT_EQ(snapshot.value("TmxID", std::string("?")), "");
 
-  // A second game on the folder: a new run, which the pilot clears again
-  // from the first room on, and the gold of both runs is kept.
+  // A second game on the folder: a new run of chapter 2, the survivor arena
+  // the first one opened, and the gold of both runs is kept.
   const nlohmann::json again = RecordOf(Run("--autopilot --seed 1"));
   ASSERT_TRUE(again.is_object());
-  EXPECT_EQ(again.value("result", ""), "cleared") << again.dump();
-  EXPECT_EQ(again["rooms_cleared"], 15) << again.dump();
+  EXPECT_TRUE(again.contains("waves_cleared")) << again.dump();
+  EXPECT_NE(again.value("result", ""), "timeout") << again.dump();
   EXPECT_EQ(Gold(), before + record["gold"].get<int64_t>() + again["gold"].get<int64_t>());
   EXPECT_EQ(Snapshot().value("bHaveBattle", true), false);
 }

@@ -10,6 +10,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
+#include "battle/GuideManager.h"
 #include "battle/links/ScreenLink.h"
 #include "framework/links/SdkManagerLink.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
@@ -295,15 +296,13 @@ TEST_F(BattleModuleDataTest, TheGameClockCountsWholeSecondsSinceTheReset) {
 }
 
 TEST_F(BattleModuleDataTest, SettingALayerCountsTheTryOfAPlainMainRun) {
-  int guideProcess = 0;
-  ScreenLink::Get().EquipGuideProcess = [&] { return guideProcess; };
   Save().mStage->CurrentStage = 2;
   PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", 2);
   Data().SetLayer(3);
   EXPECT_EQ(Data().GetLayer(), 3);
   EXPECT_EQ(Save().SaveExtra->GetLayerCount(2, 3), 1);
 
-  ScreenLink::Get().BattleNeedGuide = [] { return true; };  // a tutorial run counts nothing
+  GuideManager::Instance().bBattleNeedGuide = true;  // a tutorial run counts nothing
   Data().SetLayer(3);
   EXPECT_EQ(Save().SaveExtra->GetLayerCount(2, 3), 1);
 }

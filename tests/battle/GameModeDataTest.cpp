@@ -11,6 +11,7 @@
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
+#include "battle/GuideManager.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
@@ -41,12 +42,12 @@ class GameModeDataTest : public BattleTest {
     // a bare sequencer, so no room is built).
     if (WithRun()) {
       ReleaseModeManager::ResetSequencerFactories();
-      ScreenLink::Get().BattleNeedGuide = [] { return true; };
+      GuideManager::Instance().bBattleNeedGuide = true;
       ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<RoomGenerateBase>(); });
       holders = engine::GameObject::Create("holders");
       holders->AddComponent<HoldManager>();
       holders->AddComponent<ReleaseManager>()->Mode().SwitchMode();
-      ScreenLink::Get().BattleNeedGuide = [] { return false; };
+      GuideManager::Instance().bBattleNeedGuide = false;
       ASSERT_NE(GameLogic::RoomSequencer(), nullptr);
       GameLogic::RoomSequencer()->SetCurrentRoomID(6);
     }

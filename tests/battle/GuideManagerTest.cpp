@@ -85,7 +85,7 @@ TEST_F(BattleTest, TheScreenGuidesStartFinishedAndNeverShow) {
   };
   Template("UIPanel/GuideUI/guide", "{\"name\": \"guide\"}");
   GuideManager& guide = HoldManager::Guide();
-  EXPECT_EQ(ScreenLink::Get().EquipGuideProcess(), 0) << "no equipment guide made yet";
+  EXPECT_EQ(guide.EquipGuideProcess(), 0) << "no equipment guide made yet";
   guide.Init();
   guide.Card_Init();
   ASSERT_NE(guide.mEquip, nullptr);
@@ -108,7 +108,7 @@ TEST_F(BattleTest, TheScreenGuidesStartFinishedAndNeverShow) {
     ASSERT_EQ(c.g->mGuideList.count(0), 1u) << "targets are still listed";
     EXPECT_EQ(c.g->mGuideList.at(0).ToString(), "index:0 t:tab");
   }
-  EXPECT_EQ(ScreenLink::Get().EquipGuideProcess(), 3);
+  EXPECT_EQ(guide.EquipGuideProcess(), 3);
   EXPECT_TRUE(reports.empty());
 
   // A guide that is ready walks its steps: the widget shows at the first,
@@ -159,12 +159,12 @@ TEST_F(BattleTest, TheScreenGuidesStartFinishedAndNeverShow) {
 }
 
 TEST_F(BattleTest, TheRunSetUpAsksTheTutorialWhetherItIsNeeded) {
-  EXPECT_FALSE(ScreenLink::Get().BattleNeedGuide());
+  EXPECT_FALSE(HoldManager::Guide().GetNeedGuide());
   PlayerPrefsEncrypt::SetString("udkey_guide", "[]");
   HoldManager::Guide().FlashNeedGuide();
-  EXPECT_TRUE(ScreenLink::Get().BattleNeedGuide());
+  EXPECT_TRUE(HoldManager::Guide().GetNeedGuide());
   for (int i = 0; i < 3; ++i) HoldManager::Guide().GuideBattleNext();
-  EXPECT_FALSE(ScreenLink::Get().BattleNeedGuide());
+  EXPECT_FALSE(HoldManager::Guide().GetNeedGuide());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
+#include "battle/GuideManager.h"
 #include "battle/HeroDropCtrl.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
@@ -814,8 +815,6 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
     end();
   };
   ServiceLink::Get().EnterBattleCallBack = [&](int v) { entries.push_back(v); };
-  bool guide = false;
-  ScreenLink::Get().BattleNeedGuide = [&] { return guide; };
   struct Case {
     bool guide;
     int hide, force;
@@ -824,7 +823,7 @@ TEST_F(RunFlowTest, TheOpeningCutSceneIsChosenByTheTutorialAndThePreferences) {
   for (const Case c : {Case{false, 0, 0, 0}, Case{false, 0, 1, 1}, Case{true, 0, 0, 1}, Case{true, 1, 0, 0}}) {
     scenes = 0;
     entries.clear();
-    guide = c.guide;
+    GuideManager::Instance().bBattleNeedGuide = c.guide;
     PlayerPrefsEncrypt::SetInt("HideStartAnim", c.hide);
     PlayerPrefsEncrypt::SetInt("ForceStartAnim", c.force);
     Holder().Mode().Init();
@@ -878,7 +877,7 @@ TEST_F(RunFlowTest, TheSequencerFollowsTheModeAndTheTutorialHandsOver) {
 
   // The tutorial runs its own sequencer; its end hands over to the mode's,
   // which enters its first door at once.
-  ScreenLink::Get().BattleNeedGuide = [] { return true; };
+  GuideManager::Instance().bBattleNeedGuide = true;
   ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<MarkedSequencer>(); });
   GameLogic::BattleData().SetMode(GameMode::eLevel, Source::eWorld);
   Holder().Mode().HandleInit();

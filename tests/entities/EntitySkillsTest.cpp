@@ -61,7 +61,7 @@ class EntitySkillsTest : public EntitiesTest {
     // A fresh save in a folder of the test's own, with a fresh run snapshot,
     // which records the hero's skills and goods.
     save = std::make_unique<TempSave>();
-    LocalSave::Instance().BattleIn_Init();
+    LocalSave::Instance().BattleIn_Init(true);
   }
   void TearDown() override {
     EntitiesTest::TearDown();

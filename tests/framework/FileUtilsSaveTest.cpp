@@ -40,6 +40,8 @@ class FileUtilsSaveTest : public ::testing::Test {
     // own, so that the process's registry does not keep the empty tables for
     // the tests that come after.
     TableTool::QueryTables::Use(&tables_);
+    // The save's parts reach the model as the game's install list has it.
+    LocalSave::Install();
   }
   void TearDown() override {
     LocalSave::Shutdown();

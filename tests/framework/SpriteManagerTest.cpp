@@ -11,7 +11,6 @@
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
-#include "framework/data/RunLink.h"
 #include "framework/data/SpriteManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/ScriptReference.h"
@@ -155,19 +154,19 @@ TEST_F(SpriteManagerTest, CurrencyIconsAndNumbers) {
 }
 
 TEST_F(SpriteManagerTest, MapsFollowTheStyleAndShadowsFallBack) {
-  EXPECT_EQ(SpriteManager::GetStylePrefix(), "0101");
-  ASSERT_NE(SpriteManager::GetMap("shadow_unified"), nullptr);
-  EXPECT_EQ(SpriteManager::GetMapShadow("shadow_room3", "shadow_unified")->name, "shadow_room3");
-  EXPECT_EQ(SpriteManager::GetMapShadow("shadow_room9", "shadow_unified")->name, "shadow_unified");
+  EXPECT_EQ(SpriteManager::GetStylePrefix(""), "0101");
+  ASSERT_NE(SpriteManager::GetMap("shadow_unified", ""), nullptr);
+  EXPECT_EQ(SpriteManager::GetMapShadow("shadow_room3", "shadow_unified", "")->name, "shadow_room3");
+  EXPECT_EQ(SpriteManager::GetMapShadow("shadow_room9", "shadow_unified", "")->name, "shadow_unified");
 
   WriteAtlas("map0203", {"floor"});
-  Zek::link::RunLink::Get().RunStyle = [] { return std::string("0203"); };
-  EXPECT_EQ(SpriteManager::GetMap("floor")->name, "floor");
+  EXPECT_EQ(SpriteManager::GetStylePrefix("0203"), "0203");
+  EXPECT_EQ(SpriteManager::GetMap("floor", "0203")->name, "floor");
 }
 
 TEST_F(SpriteManagerTest, SweepDropsOneAtlasUnusedForFiveMinutesPerTick) {
   SpriteManager::GetUICommon("btn");
-  SpriteManager::GetMap("shadow_unified");
+  SpriteManager::GetMap("shadow_unified", "");
   SpriteManager::GetUIShop("missing");  // cached as none: never swept
   ASSERT_EQ(SpriteAtlasCache::mAtlasList.size(), 3u);
   const float now = engine::Time::realtimeSinceStartup();

@@ -203,17 +203,13 @@ TEST_F(BagOperationsTest, GuideForcesTheFirstEquipmentDropOnlyForANewPlayer) {
   Table("Config_config", "ID,Value", {"3001,5", "120,3"});
   Start();
   P().InitEquips("");
-  EXPECT_FALSE(P().GetEquipGuide_mustdrop());  // layers for the guide not reached
+  EXPECT_FALSE(P().GetEquipGuide_mustdrop(0, false));  // layers for the guide not reached
   P().SaveExtra->guideequipalllayer = 3;
-  EXPECT_TRUE(P().GetEquipGuide_mustdrop());
-  P().services.runHasFoundEquip = [] { return true; };
-  EXPECT_FALSE(P().GetEquipGuide_mustdrop());
-  P().services.runHasFoundEquip = [] { return false; };
-  P().services.equipGuideStep = [] { return 1; };
-  EXPECT_FALSE(P().GetEquipGuide_mustdrop());
-  P().services.equipGuideStep = [] { return 0; };
-  P().UpdateOneEquip(Item("armour", 201010));  // a second wearable item
-  EXPECT_FALSE(P().GetEquipGuide_mustdrop());
+  EXPECT_TRUE(P().GetEquipGuide_mustdrop(0, false));
+  EXPECT_FALSE(P().GetEquipGuide_mustdrop(0, true));   // the run found equipment already
+  EXPECT_FALSE(P().GetEquipGuide_mustdrop(1, false));  // the guide went on
+  P().UpdateOneEquip(Item("armour", 201010));          // a second wearable item
+  EXPECT_FALSE(P().GetEquipGuide_mustdrop(0, false));
 }
 
 TEST_F(BagOperationsTest, DisplayValuesOfAnItem) {

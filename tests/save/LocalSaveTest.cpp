@@ -476,7 +476,7 @@ TEST_F(LocalSaveTest, RunSnapshotIsWrittenEncryptedByTheFrameAndResumed) {
   save.services.wallClock = [&clock] { return clock; };
   save.BattleIn_CheckInit();
   ASSERT_NE(save.mBattleIn, nullptr);
-  save.BattleIn_InGame();
+  save.BattleIn_InGame(true);
   save.BattleIn_UpdateRoomID(9, false);
   save.BattleIn_UpdateTmxID("room9", true);
   const fs::path file = dataDir_ / "Save" / "77-battle.txt";
@@ -514,7 +514,7 @@ TEST_F(LocalSaveTest, TheSnapshotsScheduledWriteIsMadeAtShutdown) {
     save.SetServerUserID(77);
     save.services.wallClock = [&clock] { return clock; };
     save.BattleIn_CheckInit();
-    save.BattleIn_InGame();
+    save.BattleIn_InGame(true);
     save.BattleIn_UpdateRoomID(9, false);
     save.BattleIn_UpdateTmxID("room9", true);
     clock += 11.0;

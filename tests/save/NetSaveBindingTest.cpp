@@ -37,12 +37,18 @@ class NetSaveBindingTest : public savetest::SaveTest {
     LocalSave::Instance().InitData();
     LocalSave::Instance().SetUserID(LocalSave::LoginType::eGP, "u1", "one");
     LocalSave::Instance().SetServerUserID(42);
-    NetSaveBinding::Install(LocalSave::Instance());
+    InstallBinding();
   }
   void TearDown() override {
     engine::Engine::Instance().Reset();
     NetManager::Reset();
     SaveTest::TearDown();
+  }
+  // The binding over the save of the moment, the sender's files in its folders.
+  static void InstallBinding() {
+    NetSaveBinding::Install();
+    NetSaveLink::SetSaveFolder(SaveFiles::SaveFolder());
+    NetSaveLink::SetDataFolder(SaveFiles::DataFolder());
   }
   // A fresh start of the app: the save and the queue are read from their files.
   void Restart() {
@@ -51,7 +57,7 @@ class NetSaveBindingTest : public savetest::SaveTest {
     NetManager::Reset();
     LocalSave::Shutdown();
     LocalSave::Instance().InitData();
-    NetSaveBinding::Install(LocalSave::Instance());
+    InstallBinding();
   }
   static std::shared_ptr<NetCacheOne> Grant(uint32_t trans) {
     auto grant = std::make_shared<CReqItemPacket>();
@@ -165,31 +171,23 @@ TEST_F(NetSaveBindingTest, ADamagedQueueTakesWhatItLostFromItsPreviousCopy) {
   }
 }
 
-class NetSaveBindingPartsTest : public savetest::SaveFixture {
- protected:
-  void TearDown() override {
-    engine::Engine::Instance().Reset();
-    SaveFixture::TearDown();
-  }
-};
-
-TEST_F(NetSaveBindingPartsTest, TransactionIdsAndGrantedItemsReachTheParts) {
-  LocalSaveParts& parts = Start();
-  NetSaveBinding::Install(parts);
+TEST_F(NetSaveBindingTest, TransactionIdsAndGrantedItemsReachTheSave) {
+  LocalSave& save = LocalSave::Instance();
   NetSaveLink::Hooks& link = NetSaveLink::Get();
-  EXPECT_EQ(link.GetTransID(), 1u);
-  EXPECT_EQ(link.GetTransID(), 2u);
-  EXPECT_EQ(parts.SaveExtra->mTransID, 2u);
+  const uint32_t first = save.SaveExtra->mTransID + 1;
+  EXPECT_EQ(link.GetTransID(), first);
+  EXPECT_EQ(link.GetTransID(), first + 1);
+  EXPECT_EQ(save.SaveExtra->mTransID, first + 1);
 
-  const std::size_t before = parts.mEquip->list.size();
+  const std::size_t before = save.mEquip->list.size();
   CEquipmentItem item;
   item.m_nUniqueID = "granted-1";
   item.m_nEquipID = 30101;
   item.m_nLevel = 1;
   item.m_nFragment = 3;
   link.AddProp(item);
-  ASSERT_EQ(parts.mEquip->list.size(), before + 1);
-  const auto* added = parts.mEquip->GetEquipByUniqueID("granted-1");
+  ASSERT_EQ(save.mEquip->list.size(), before + 1);
+  const auto* added = save.mEquip->GetEquipByUniqueID("granted-1");
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->EquipID, 30101);
   EXPECT_EQ(added->Count, 3);

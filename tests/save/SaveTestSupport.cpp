@@ -78,6 +78,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 void SaveTest::SetUp() {
   static std::atomic<int> counter{0};
   engine::Engine::Instance().Reset();
+  // The parts reach the save model as the game's install list has it.
+  LocalSave::Install();
   InstallTables();
   dataDir_ = std::filesystem::temp_directory_path() /
              ("roomfall-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

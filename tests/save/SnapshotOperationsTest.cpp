@@ -20,7 +20,7 @@ class SnapshotOperationsTest : public savetest::SaveFixture {
     Start();
     P().BattleIn_CheckInit();  // a new snapshot, no file
     clock += 20;
-    P().BattleIn_InGame();
+    P().BattleIn_InGame(true);
     clock += 20;
     P().PumpSnapshot();
   }

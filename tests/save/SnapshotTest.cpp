@@ -59,7 +59,7 @@ TEST_F(SnapshotTest, RoomWrittenAfterTheDelayAndRestoredAfterARestart) {
   ASSERT_NE(P().mBattleIn, nullptr);
   EXPECT_FALSE(P().BattleIn_GetIn());
   Advance(20);  // out of the first window
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   EnterRoom(3, 480);
   P().BattleIn_UpdateSkill(9030001);
   Advance(0.05);
@@ -82,7 +82,7 @@ TEST_F(SnapshotTest, RoomWrittenAfterTheDelayAndRestoredAfterARestart) {
 
 TEST_F(SnapshotTest, RequestInsideTheWindowIsWrittenAtItsEnd) {
   Advance(20);
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   EnterRoom(1, 100);
   Advance(0.2);
   const int written = P().mBattleIn->WriteCount();
@@ -103,7 +103,7 @@ TEST_F(SnapshotTest, RequestInsideTheWindowIsWrittenAtItsEnd) {
 
 TEST_F(SnapshotTest, ARequestRightAfterLoadingIsNotLost) {
   Advance(20);
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   EnterRoom(3, 60);
   Advance(0.2);
   Begin();  // the run is resumed: loaded, not cleared
@@ -117,7 +117,7 @@ TEST_F(SnapshotTest, ARequestRightAfterLoadingIsNotLost) {
 
 TEST_F(SnapshotTest, ClearingWritesAtOnceAndKeepsTheBookkeeping) {
   Advance(20);
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   EnterRoom(5, 70);
   P().mBattleIn->stageTryCountList[1] = 3;
   P().mBattleIn->gold = 12.5f;
@@ -136,7 +136,7 @@ TEST_F(SnapshotTest, ClearingWritesAtOnceAndKeepsTheBookkeeping) {
 
 TEST_F(SnapshotTest, AnotherUsersSnapshotIsNotOffered) {
   Advance(20);
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   EnterRoom(6, 60);
   Advance(0.2);
   userId = 43;
@@ -208,7 +208,7 @@ namespace {
 TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
   auto* system = engine::Engine::Instance().AddSystem(std::make_unique<SnapshotWriteSystem>(P()));
   clock += 20;
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   EnterRoom(8, 10);
   clock += 0.2;
   engine::Engine::Instance().Step();
@@ -220,7 +220,7 @@ TEST_F(SnapshotTest, EngineFrameWritesTheDueSnapshot) {
 // throw out of the frame): the byte is stored as the replacement character.
 TEST_F(SnapshotTest, NameThatIsNotUtf8IsStillWritten) {
   Advance(20);
-  P().BattleIn_InGame();
+  P().BattleIn_InGame(true);
   P().BattleIn_UpdateRoomID(5, false);
   P().BattleIn_UpdateTmxID(
       "tmx\xff"

@@ -1,6 +1,9 @@
 // Stages: a new save's chapter and challenge, best layers to chapters, the
-// two layer-to-chapter rules and the unlock of the next chapter.
+// two layer-to-chapter rules and the unlock of the next chapter, which
+// needs a run record.
 #include "PartsTestSupport.h"
+#include "platform/core/Log.h"
+#include "save/ProgressLink.h"
 #include "save/stages/Stage.h"
 
 namespace {
@@ -73,10 +76,28 @@ TEST_F(StagesTest, NoUnlockWhileTheRunIsNotOnTheCurrentChapter) {
   EXPECT_EQ(P().Stage_GetStage(), 2);
 }
 
+TEST_F(StagesTest, AChapterAskedBeforeThereIsARunRecordIsReportedOnceAndOpensNothing) {
+  // Before the battle installs there is no run record: the hooks hold their
+  // defaults.
+  ProgressLink::Reset();
+  int reports = 0;
+  const int listener = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind) {
+    reports += text.find("before there is a run record") != std::string::npos;
+  });
+  P().Stage_CheckUnlockNext(10);
+  P().Stage_CheckUnlockNext(10);
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(P().Stage_GetStage(), 1) << "no chapter opens without a run";
+  EXPECT_FALSE(P().mStage->FirstIn);
+  EXPECT_EQ(P().mStage->MaxLevel, 0);
+}
+
 TEST_F(StagesTest, StageDropPlanRestartsPerChapterAndNeedsADropRow) {
-  EXPECT_FALSE(P().mFakeStageDrop->GetDropList().has_value());  // no EquipDropID
+  EXPECT_FALSE(P().mFakeStageDrop->GetDropList(1).has_value());  // no EquipDropID
   P().services.chapterEquipDrop = [](int32_t c) { return c == 1 ? 1001 : 0; };
-  ASSERT_TRUE(P().mFakeStageDrop->GetDropList().has_value());
+  EXPECT_FALSE(P().mFakeStageDrop->GetDropList(2).has_value());  // chapter 2 has none
+  ASSERT_TRUE(P().mFakeStageDrop->GetDropList(1).has_value());
   EXPECT_EQ(P().mFakeStageDrop->stage, 1);
   EXPECT_EQ(P().mFakeStageDrop->fakerid, 1001);
 }

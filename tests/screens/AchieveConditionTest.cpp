@@ -4,6 +4,7 @@
 #include "../ui/UiFixture.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseModeManager.h"
 #include "battle/RoomGenerateBase.h"
@@ -46,12 +47,12 @@ class AchieveConditionTest : public uitest::UiTest {
     AchieveConditionCache::Instance().Clear();
     // A run whose room sequencer builds no room.
     ReleaseModeManager::ResetSequencerFactories();
-    ScreenLink::Get().BattleNeedGuide = [] { return true; };
+    GuideManager::Instance().bBattleNeedGuide = true;
     ReleaseModeManager::SetSequencerFactory(0, [] { return std::make_unique<RoomGenerateBase>(); });
     holders = engine::GameObject::Create("holders");
     holders->AddComponent<HoldManager>();
     holders->AddComponent<ReleaseManager>()->Mode().SwitchMode();
-    ScreenLink::Get().BattleNeedGuide = [] { return false; };
+    GuideManager::Instance().bBattleNeedGuide = false;
     ASSERT_NE(GameLogic::RoomSequencer(), nullptr);
     GameLogic::BattleData().Reset();
     row = TableTool::QueryTables::Get().Achieve_Achieve()->GetBeanById(1);

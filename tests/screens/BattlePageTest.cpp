@@ -35,6 +35,8 @@
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/StageListUICtrl.h"
 #include "screens/hub/UnlockStageUICtrl.h"
+#include "stage_tables/ChapterList.h"
+#include "stage_tables/StageTables.h"
 #include "tables/Box_ChapterBoxModel.h"
 #include "tables/TableSource.h"
 #include "tables/generated/LocalModelManager.h"
@@ -291,7 +293,9 @@ TEST_F(BattlePageTest, TheStripOffersTheReachedChaptersAndASavePastTheLastIsRepo
   Save().mStage->CurrentStage = 40;
   strip->Init();
   strip->Init();
-  EXPECT_EQ(strip->mList.size(), 1u);
+  const int32_t last = TableTool::StageTables::Instance().Chapters().GetMaxChapter();
+  ASSERT_LT(last, 40);
+  EXPECT_EQ(strip->mList.size(), static_cast<size_t>(last));
   int past = 0;
   for (const auto& r : reports) past += r.rfind("MainChapterCtrl: reached chapter 40", 0) == 0;
   EXPECT_EQ(past, 1);

@@ -16,12 +16,6 @@ class GameObject;
 class ScreenLink {
  public:
   struct Hooks {
-    // ---- The guides ----
-    // The run plays the in-battle tutorial (the guide's `bBattleNeedGuide`,
-    // false until the guide asks for it).
-    std::function<bool()> BattleNeedGuide;
-    // The equipment guide's `process` (0 before it has started).
-    std::function<int()> EquipGuideProcess;
     // ---- The cut-scene and the power display ----
     // The meta screens' controllers on an object made for them: the intro
     // cut-scene (end action, first scene, last scene) and the power-change

@@ -21,7 +21,6 @@ SideModeLink::Hooks SideModeLinkDefaults() {
   h.SurvivorDeInit = engine::StandIn("battle/links/SideModeLink.h:SurvivorDeInit", [] {});
   h.SurvivorCurrentRoomID = engine::StandIn("battle/links/SideModeLink.h:SurvivorCurrentRoomID",
                                             []() -> std::optional<int32_t> { return std::nullopt; });
-  h.SetPartnerAI = engine::StandIn("battle/links/SideModeLink.h:SetPartnerAI", [](engine::GameObject*) {});
   // ---- Survivor gold ----
   h.AddPickedSurvivorGold = engine::StandIn("battle/links/SideModeLink.h:AddPickedSurvivorGold", [](int32_t) {});
   // ---- The monsters' drops and scaling ----

@@ -49,8 +49,6 @@ class SideModeLink {
     // The number a survivor-style run is at (the parkour room, else the
     // survivor wave); none, and then the sequencer's number.
     std::function<std::optional<int32_t>()> SurvivorCurrentRoomID;
-    // The partner entity's AI is switched on.
-    std::function<void(engine::GameObject*)> SetPartnerAI;
     // ---- Survivor gold ----
     // Adds picked-up gold to the survivor run (SurvivorModeBase); nothing
     // outside one.

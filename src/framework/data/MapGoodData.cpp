@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/data/GameConfig.h"
-#include "framework/data/RunLink.h"
 #include "platform/core/Log.h"
 #include "tables/queries/GoodsData.h"
 
@@ -11,13 +10,12 @@ void MapGoodData::ValueBase::Recompute() {
   value = static_cast<int64_t>(std::floor(static_cast<double>(count) * static_cast<double>(10000 + percent) / 10000.0));
 }
 
-void MapGoodData::Init() {
+void MapGoodData::Init(const RunMap& run) {
   TrapHit.count = GameConfig::GetValue<int32_t>(2001);
   TrapHit.percent = 0;
   TrapHit.Recompute();
   HPAddPercent.percent = 0;
   HPAddPercent.Recompute();
-  const RunMap run = Zek::link::RunLink::Get().CurrentRunMap();
   if (run.roomId < 1) {
     attributes.clear();
     StandardDefence = 0;

@@ -11,8 +11,8 @@
 
 class MapGoodData {
  public:
-  // The run's current room, as the battle flow reports it (through
-  // RunLink::CurrentRunMap).
+  // The run's current room, as the room sequencer hands it in: room id 0
+  // (no room) between runs.
   struct RunMap {
     int32_t roomId = 0;
     std::vector<std::string> attributes;
@@ -40,8 +40,9 @@ class MapGoodData {
   std::vector<std::string> attributes;
   int64_t StandardDefence = 0;
 
-  // Trap damage from configuration row 2001, then the room's attributes.
-  void Init();
+  // Trap damage from configuration row 2001, then the attributes and the
+  // standard defence of `run`'s room (none for a room id below 1).
+  void Init(const RunMap& run);
   // "HPAdd%" adds to the HP pickup bonus, "TrapHit%" to the trap damage.
   void AddAttributes(const std::vector<std::string>& list);
   float GetHPAddPercent() const { return HPAddPercent.value; }

@@ -1,7 +1,5 @@
 #include "framework/data/SpriteManager.h"
 
-#include "framework/data/RunLink.h"
-
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/sprites/SpriteAsset.h"
@@ -72,10 +70,12 @@ SpritePtr SpriteManager::GetHeroIcon(int32_t number) { return GetSprite("heroico
 SpritePtr SpriteManager::GetHeroIcon(std::string_view name) { return GetSprite("heroicon", name); }
 SpritePtr SpriteManager::GetSuperIcon(int32_t number) { return GetSprite("supericon", std::to_string(number)); }
 
-SpritePtr SpriteManager::GetMap(std::string_view name) { return GetSprite("map" + GetStylePrefix(), name); }
+SpritePtr SpriteManager::GetMap(std::string_view name, std::string_view style) {
+  return GetSprite("map" + GetStylePrefix(style), name);
+}
 
-SpritePtr SpriteManager::GetMapShadow(std::string_view specific, std::string_view unified) {
-  const std::string atlas = "map" + GetStylePrefix();
+SpritePtr SpriteManager::GetMapShadow(std::string_view specific, std::string_view unified, std::string_view style) {
+  const std::string atlas = "map" + GetStylePrefix(style);
   return GetSprite(atlas, SpriteAtlasCache::TryFindSprite(atlas, specific) ? specific : unified);
 }
 
@@ -83,10 +83,8 @@ std::string SpriteManager::getIDString(int32_t number) {
   return number > 9 ? std::to_string(number) : "0" + std::to_string(number);
 }
 
-std::string SpriteManager::GetStylePrefix() {
-  // The style of the current room (RunLink), "0101" outside a run.
-  std::string style = Zek::link::RunLink::Get().RunStyle();
-  return style.empty() ? "0101" : style;
+std::string SpriteManager::GetStylePrefix(std::string_view style) {
+  return style.empty() ? std::string("0101") : std::string(style);
 }
 
 SpritePtr SpriteManager::LoadSpriteByPath(std::string_view path) {

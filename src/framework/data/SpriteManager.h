@@ -45,13 +45,16 @@ class SpriteManager {
   static SpritePtr GetHeroIcon(int32_t number);
   static SpritePtr GetHeroIcon(std::string_view name);
   static SpritePtr GetSuperIcon(int32_t number);
-  static SpritePtr GetMap(std::string_view name);
+  // A map sprite of the room style `style` (the run's current room's, which
+  // the battle knows; empty outside a run).
+  static SpritePtr GetMap(std::string_view name, std::string_view style);
   // The specific sprite when the map atlas holds it, else the unified one.
-  static SpritePtr GetMapShadow(std::string_view specific, std::string_view unified);
+  static SpritePtr GetMapShadow(std::string_view specific, std::string_view unified, std::string_view style);
 
   // Two digits at least: 7 gives "07".
   static std::string getIDString(int32_t number);
-  static std::string GetStylePrefix();
+  // The style's own text, "0101" for no style.
+  static std::string GetStylePrefix(std::string_view style);
   static SpritePtr LoadSpriteByPath(std::string_view path);
   // The image shows the sprite at the sprite's own size.
   static void ChangeUISpirte(engine::Image* image, const SpritePtr& sprite);

@@ -84,11 +84,12 @@ GameLogicLink::Hooks MakeGameLogicLinkDefaults() {
   h.ResetMaxResolution =
       engine::StandIn("framework/links/GameLogicLink.h:ResetMaxResolution", startup::ResetMaxResolution);
   h.SetResolution = engine::StandIn("framework/links/GameLogicLink.h:SetResolution", startup::SetResolution);
-  h.RegApplicationEvent =
-      engine::StandIn("framework/links/GameLogicLink.h:RegApplicationEvent", startup::RegApplicationEvent);
-  h.setDebugLogView = engine::StandIn("framework/links/GameLogicLink.h:setDebugLogView", startup::setDebugLogView);
-  h.SetDebugQualityLevel =
-      engine::StandIn("framework/links/GameLogicLink.h:SetDebugQualityLevel", startup::SetDebugQualityLevel);
+  // The framework's own answers (the launcher's focus event and log view,
+  // the device performance settings), not stand-ins: the battle calls them
+  // through the link as the scripts do.
+  h.RegApplicationEvent = startup::RegApplicationEvent;
+  h.setDebugLogView = startup::setDebugLogView;
+  h.SetDebugQualityLevel = startup::SetDebugQualityLevel;
   h.PlayBattle_Main = engine::StandIn("framework/links/GameLogicLink.h:PlayBattle_Main", [] {
     engine::Log::Warning("GameLogic.PlayBattle_Main: no battle in this build");
   });

@@ -19,10 +19,10 @@
 namespace Zek::Net {
 namespace {
 
-// The save model the hooks serve; cleared when it goes.
-LocalSaveParts* s_parts = nullptr;
+// The save model of the moment, or none.
+LocalSaveParts* Parts() { return LocalSave::HasInstance() ? &LocalSave::Instance() : nullptr; }
 
-LocalSaveParts::EquipData* Bag() { return s_parts != nullptr ? s_parts->mEquip.get() : nullptr; }
+LocalSaveParts::EquipData* Bag() { return Parts() != nullptr ? Parts()->mEquip.get() : nullptr; }
 
 std::string SavedDeviceId() {
   std::string id = engine::PlayerPrefs::GetString(NetSaveBinding::kDeviceIdKey);
@@ -37,7 +37,7 @@ std::string SavedDeviceId() {
 // A stand-in counter only serves while the parts model is missing; ids from
 // it are not kept across launches, which the log says once.
 uint32_t NextTransID() {
-  if (s_parts != nullptr && s_parts->SaveExtra) return s_parts->SaveExtra->GetTransID();
+  if (LocalSaveParts* parts = Parts(); parts != nullptr && parts->SaveExtra) return parts->SaveExtra->GetTransID();
   static uint32_t fallback = 0;
   if (fallback == 0) engine::Log::Warning("NetSaveBinding: no save extras, transaction ids are not kept");
   return ++fallback;
@@ -102,20 +102,19 @@ std::function<void(const GameProtocol::CRespItemPacket&)>& NetSaveBinding::Appen
                              " items not added");
           return;
         }
-        s_parts->SetEquips(&reply);
+        Parts()->SetEquips(&reply);
       };
   return hook;
 }
 
-void NetSaveBinding::Detach(const LocalSaveParts* parts) {
-  if (s_parts == parts) s_parts = nullptr;
-}
-
-void NetSaveBinding::Install(LocalSaveParts& parts) {
-  s_parts = &parts;
+void NetSaveBinding::Install() {
   NetSaveLink::Hooks& h = NetSaveLink::Get();
-  h.GetUserID = [] { return LocalSave::Instance().GetUserID(); };
-  h.GetServerUserID = [] { return LocalSave::Instance().GetServerUserID(); };
+  h.GetUserID = [] {
+    return LocalSave::HasInstance() ? LocalSave::Instance().GetUserID() : NetSaveLink::defaultUserID;
+  };
+  h.GetServerUserID = [] {
+    return LocalSave::HasInstance() ? LocalSave::Instance().GetServerUserID() : NetSaveLink::defaultServerUserID;
+  };
   h.GetUUID = SavedDeviceId;
   h.GetTransID = NextTransID;
   h.SetEquips = [](const GameProtocol::CRespItemPacket& reply) {
@@ -127,8 +126,6 @@ void NetSaveBinding::Install(LocalSaveParts& parts) {
   h.WriteFile = WriteQueueFile;
   h.DeleteFile = DeleteQueueFile;
   h.KeepAside = [](const std::string& name) { SaveFiles::KeepAside(SaveFiles::FullPath(name)); };
-  NetSaveLink::SetSaveFolder(SaveFiles::SaveFolder());
-  NetSaveLink::SetDataFolder(SaveFiles::DataFolder());
 }
 
 }  // namespace Zek::Net

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class LocalSaveParts;
-
 namespace GameProtocol {
 class CRespItemPacket;
 }  // namespace GameProtocol
@@ -19,12 +17,11 @@ class NetSaveBinding {
   // The preference that holds the device id once one was made.
   static constexpr const char* kDeviceIdKey = "NetSaveBinding_DeviceID";
 
-  // Replaces the link's hooks with the ones below. Called when the local save
-  // is set up; NetSaveLink::Reset goes back to the plain defaults.
-  // The hooks serve `parts` (the save model) until it detaches.
-  static void Install(LocalSaveParts& parts);
-  // The model going away: the hooks stop reaching it.
-  static void Detach(const LocalSaveParts* parts);
+  // Replaces the link's hooks with the ones below (the game's install list);
+  // NetSaveLink::Reset goes back to the plain defaults. Each hook serves the
+  // save model of the moment: without one the ids are the defaults' and the
+  // bag steps report what they could not add.
+  static void Install();
 
   // Appends an accepted item reply to the bag (LocalSaveParts::SetEquips);
   // without a bag it reports the items it could not add, so none vanish

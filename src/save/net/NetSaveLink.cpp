@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "framework/startup/GameDebugger.h"
 #include "framework/util/Utils.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
@@ -73,11 +74,12 @@ NetSaveLink::Hooks MakeNetSaveLinkDefaults() {
   h.ShowTip =
       engine::StandIn("save/net/NetSaveLink.h:ShowTip", [](int id) { engine::Log::Info("Tip " + std::to_string(id)); });
   h.ShowMask = engine::StandIn("save/net/NetSaveLink.h:ShowMask", [](bool) {});
-  h.ShowNetDoing = engine::StandIn("save/net/NetSaveLink.h:ShowNetDoing", NetWindows::ShowNetDoing);
+  // The save's own answers, no stand-ins: its network windows show the busy
+  // indicator, and the game's debug log takes the sender's lines.
+  h.ShowNetDoing = NetWindows::ShowNetDoing;
   h.SendEventHttp = engine::StandIn("save/net/NetSaveLink.h:SendEventHttp",
                                     [](const std::string& step) { engine::Log::Info("event_http " + step); });
-  h.DebugLog =
-      engine::StandIn("save/net/NetSaveLink.h:DebugLog", [](const std::string& line) { engine::Log::Info(line); });
+  h.DebugLog = [](const std::string& line) { GameDebugger::Log(line); };
   return h;
 }
 

@@ -90,8 +90,7 @@ void LocalSaveParts::ChallengeData::ChallengeSucceed() {
 
 void LocalSaveParts::FakeStageDrop::OnRefresh() { ProgressLink::Get().markMain(); }
 
-std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropList() {
-  const int32_t c = ProgressLink::Get().runChapter();
+std::optional<LocalSaveParts::DropList> LocalSaveParts::FakeStageDrop::GetDropList(int32_t c) {
   const int32_t e = ProgressLink::Get().chapterEquipDrop(c);
   if (e == 0) return std::nullopt;
   UpdateStage(c, e);

@@ -87,9 +87,9 @@ class LocalSaveParts::FakeStageDrop : public SavePart<LocalSaveParts::FakeStageD
     v("fakerid", s.fakerid);
   }
 
-  // The equipment drop of the chapter being played; nothing when the
-  // chapter has no scripted drop.
-  std::optional<DropList> GetDropList();
+  // The equipment drop of `chapter`, the chapter being played; nothing when
+  // the chapter has no scripted drop.
+  std::optional<DropList> GetDropList(int32_t chapter);
   // A new chapter restarts the plan at its first row.
   void UpdateStage(int32_t chapter, int32_t planRow);
 

@@ -63,6 +63,7 @@ struct BattleHUDScript {
   // and the level bar follows the hero's experience. False without the panel.
   static bool Init(std::string mediatorName, std::string path) {
     if (PanelAt(mediatorName, path) == nullptr) return false;
+    BattleLevelUICtrl::ReportRunStart();
     auto* exp = WidgetOf<BattleExpCtrl>(mediatorName, path);
     if (exp != nullptr) exp->Init();
     if (auto* boss = WidgetOf<BattleBossHPCtrl>(mediatorName, path)) boss->Init();

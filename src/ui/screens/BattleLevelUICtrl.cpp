@@ -6,6 +6,7 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityData.h"
 #include "entities/EntityHero.h"
 #include "framework/data/GameConfig.h"
@@ -66,8 +67,13 @@ void BattleLevelUICtrl::OnInit() {
 }
 
 void BattleLevelUICtrl::OnOpen() {
-  engine::Log::Info(fmt::format("game start: source 0, stage {}", GameLogic::BattleData().Level_CurrentStage()));
+  ReportRunStart();
   InitUI();
+}
+
+void BattleLevelUICtrl::ReportRunStart() {
+  ServiceLink::Get().send_event_game_start(static_cast<int32_t>(BattleModuleData::BattleSource::eWorld),
+                                           GameLogic::BattleData().Level_CurrentStage());
 }
 
 void BattleLevelUICtrl::UpdatePauseButton() {

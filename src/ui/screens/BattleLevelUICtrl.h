@@ -32,6 +32,9 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
 
   void OnInit() override;
   void OnOpen() override;
+  // The analytics record of a run's start, from the world with the run's
+  // chapter; the scripted chapter HUD sends it when it sets up too.
+  static void ReportRunStart();
   void OnClose() override;
   void OnHandleNotification(const Notification& notification) override;
   void OnLanguageChange() override {}

@@ -4,6 +4,9 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/ReleaseModeManager.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
@@ -257,8 +260,15 @@ void PauseUICtrl::GoHome() {
   int64_t coins = 0, equips = 0;
   Guarded("Home Button gold get error", [&] { coins = run.GetGold(); });
   Guarded("Home Button equipcount get error", [&] { equips = static_cast<int64_t>(run.GetEquips().size()); });
-  engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
-                                        coins, equips, run.Level_CurrentStage()));
+  int32_t room = 0;
+  Guarded("Home Button roomid get error", [&] {
+    ReleaseManager* release = GameLogic::Release();
+    ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
+    room = mode != nullptr ? mode->GetCurrentRoomID() : 0;
+  });
+  constexpr int32_t kLeftFromThePause = 1;
+  ServiceLink::Get().send_event_game_end(kLeftFromThePause, static_cast<int32_t>(coins), static_cast<int32_t>(equips),
+                                         run.Level_CurrentStage(), room, 0);
   LocalSave::Instance().BattleIn_DeInit();
   // Home goes through the main scene, whose script opens the hub (or starts
   // the chapter anew when the game does not start at the hub): showing the

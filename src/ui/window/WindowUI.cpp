@@ -19,7 +19,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/res/ObjectTemplate.h"
+#include "save/net/NetSaveLink.h"
 #include "ui/mvc/Facade.h"
+#include "ui/window/TipsUIManager.h"
 #include "ui/window/UIResourceDefine.h"
 #include "ui/window/WindowMediator.h"
 #include "ui/window/WindowReports.h"
@@ -429,6 +431,10 @@ void ForwardSaveNotification(const std::string& name) {
 
 void WindowUI::Install() {
   Zek::link::WindowLink::Get().ShowMask = [](bool show) { ShowMask(show); };
+  // The request sender's failure tip and its input mask while it waits.
+  Zek::Net::NetSaveLink::Hooks& net = Zek::Net::NetSaveLink::Get();
+  net.ShowTip = [](int id) { TipsUIManager::Instance().Show(static_cast<ETips>(id)); };
+  net.ShowMask = [](bool show) { ShowMask(show); };
   SaveNotifications::Sent().AddUnique(&ForwardSaveNotification);
 }
 

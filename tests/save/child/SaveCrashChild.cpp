@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   engine::FileIO::SweepTemporaries(folder);
   SaveFiles::SetDataFolder(folder);
   LocalSave::SetWriterIdle(std::chrono::milliseconds(1));
+  LocalSave::Install();
   LocalSave& save = LocalSave::Instance();
   LocalSave::UserInfo& user = save.Data().userInfo;
   save.userInfo = &user;
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   save.BattleIn_CheckInit();
   for (int32_t run = 1;; ++run) {
     if (!Say("s " + std::to_string(run))) return 3;
-    save.BattleIn_InGame();
+    save.BattleIn_InGame(true);
     save.BattleIn_UpdateRoomID(run, false);
     save.BattleIn_UpdateTmxID("room", true);
     for (int step = 0; step < 20; ++step) {

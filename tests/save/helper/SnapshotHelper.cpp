@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     return SaveFiles::CreateWriteXML(SaveFiles::FullPath(name), text, &error);
   };
   parts.BattleIn_CheckInit();
-  parts.BattleIn_InGame();
+  parts.BattleIn_InGame(true);
   parts.BattleIn_UpdateRoomID(7, false);
   parts.BattleIn_UpdateTmxID("room7", false);
   parts.BattleIn_UpdateLevel(4, false);

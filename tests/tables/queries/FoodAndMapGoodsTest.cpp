@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "framework/data/GameConfig.h"
-#include "framework/data/RunLink.h"
 #include "platform/core/Log.h"
 #include "table_compiler/TableCompiler.h"
 #include "tables/TableSchema.h"
@@ -40,12 +39,8 @@ class FoodAndMapGoodsTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetConsole(false);
     FoodGoods::Reset();
-    Zek::link::RunLink::Reset();
   }
-  void TearDown() override {
-    Zek::link::RunLink::Reset();
-    engine::Log::SetConsole(true);
-  }
+  void TearDown() override { engine::Log::SetConsole(true); }
   static TableTool::Goods_food* Row(int id) {
     return TableTool::LocalModelManager::Instance().Goods_food()->GetBeanById(id);
   }
@@ -92,8 +87,7 @@ TEST_F(FoodAndMapGoodsTest, MapValuesFollowTheRoomsAttributes) {
   EXPECT_EQ(&map, &GameConfig::MapGood());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Zek::link::RunLink::Get().CurrentRunMap = [&c] { return MapGoodData::RunMap{c.room, c.attributes, 120}; };
-    map.Init();
+    map.Init(MapGoodData::RunMap{c.room, c.attributes, 120});
     EXPECT_EQ(map.GetTrapHit(), c.trap);
     EXPECT_FLOAT_EQ(map.GetHPAddPercent(), c.hpAdd);
     EXPECT_EQ(map.GetStandardDefence(), c.defence);
