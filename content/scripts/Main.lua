@@ -505,6 +505,11 @@ local function WireHubButtons()
     local path, window, name = entry[1], entry[2], entry[3]
     if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/" .. path, function()
       WindowUI.ShowWindow(window)
+      if WindowUI.IsWindowOpened(window) then
+        Log("the hub's " .. name .. " window opened")
+      else
+        Framework.LogWarning("[script] the hub's " .. name .. " window did not open")
+      end
     end) then
       Framework.LogWarning("[script] the hub has no " .. name .. " button")
     end
