@@ -23,9 +23,6 @@
 #include "DesktopGameFixture.h"
 #include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "save/LocalSave.h"
-#include "save/LocalSaveParts.h"
-#include "save/stages/Stage.h"
 
 namespace {
 
@@ -89,6 +86,7 @@ class LongSession : public DesktopGameFixture {
     std::string args;   // the mode's options after --start hub
     std::string start;  // the taps that start the run from the hub
     Out out = Out::End;
+    int homeAt = 400;  // Pause-Home-OK from this frame on
   };
 
   static std::string Play() { return ClickAt(60, 0, -170); }
@@ -109,9 +107,9 @@ class LongSession : public DesktopGameFixture {
     struct Button {
       float x, y, closeX, closeY;
     };
-    const Button buttons[] = {{-480, 60, 600, 320},    // activities
-                              {-480, -50, 600, 320},   // achievements
-                              {-480, -160, 600, 320},  // cards
+    const Button buttons[] = {{-480, 60, 600, 265},    // activities
+                              {-480, -50, 600, 265},   // achievements
+                              {-480, -160, 600, 265},  // cards
                               {480, -170, 560, 255},   // challenges
                               {480, -80, 420, 290}};   // mail
     std::string keys;
@@ -125,6 +123,7 @@ class LongSession : public DesktopGameFixture {
     return keys;
   }
   static constexpr int kHubTour = 5 * 80;
+  int lastKeys_ = -1;
 
   // The last number the currency bar logged for the keys and their cap.
   static bool LastKeys(const std::string& output, int& keys, int& cap) {
@@ -144,11 +143,6 @@ class LongSession : public DesktopGameFixture {
       chapter = std::stoi((*it)[1]);
     return chapter;
   }
-  int PlayersChapter() {
-    int32_t chapter = -1;
-    WithSave([&chapter](LocalSave& save) { chapter = save.mStage->CurrentStage; });
-    return chapter;
-  }
 
   // The checks of a hub the player has come back to, after the tour of its
   // buttons.
@@ -162,9 +156,18 @@ class LongSession : public DesktopGameFixture {
           << run.output;
     int keys = 0, cap = 0;
     ASSERT_TRUE(LastKeys(run.output, keys, cap)) << run.output;
+    // A new player starts with twice the cap; above the cap nothing adds a
+    // key, and each run's start costs one.
     EXPECT_GE(keys, 0);
-    EXPECT_LE(keys, cap);
-    EXPECT_EQ(LastShownChapter(run.output), PlayersChapter()) << run.output;
+    EXPECT_LE(keys, 2 * cap);
+    if (keys > cap && lastKeys_ >= 0) {
+      EXPECT_LT(keys, lastKeys_);
+    }
+    lastKeys_ = keys;
+    // This player clears no chapter: the card keeps showing the first, and
+    // no chapter is announced as opened.
+    EXPECT_EQ(LastShownChapter(run.output), 1) << run.output;
+    EXPECT_EQ(run.output.find(" unlocked\n"), std::string::npos) << run.output;
     for (const std::string& line : Complaints(run.output)) ADD_FAILURE() << line;
     // The hub is up with every window closed: its start button in its own
     // colour.
@@ -188,8 +191,8 @@ class LongSession : public DesktopGameFixture {
         back = 900;
         break;
       case Out::Home:
-        keys += " " + Home(400);
-        back = 900;
+        keys += " " + Home(s.homeAt);
+        back = s.homeAt + 500;
         break;
     }
     keys += " " + HubButtons(back);
@@ -206,22 +209,29 @@ TEST_F(LongSession, EveryChapterAndModeFromTheHubLeavesItWhole) {
     const GameRun first = DesktopGameFixture::Play(2800 + kHubTour + 60, keys, "first", "--autopilot");
     CheckTheHub(first, "first");
   }
+  // The activities window's pages: the survivor arena, the material, gold
+  // and crystal dungeons, the gold cellar and the chest vault. The wave and
+  // parkour modes have no door of their own on the hub: --mode makes them
+  // the source the hub's Play plays, so they come last.
   const std::vector<Sitting> sittings = {
       {"chapter_end", "", Play(), Out::End},
       {"chapter_death", "", Play(), Out::Death},
       {"chapter_home", "", Play(), Out::Home},
-      {"survivor_end", "--mode survivor", Play(), Out::End},
-      {"survivor_home", "--mode survivor", Play(), Out::Home},
-      {"wave_end", "--mode wave", Play(), Out::End},
-      {"gold_end", "--mode gold", Play(), Out::End},
-      {"material_end", "--mode material", Play(), Out::End},
-      {"crystal_end", "--mode crystal", Play(), Out::End},
-      {"crystal_home", "--mode crystal", Play(), Out::Home},
-      {"parkour_end", "--mode parkour", Play(), Out::End},
+      {"survivor_end", "", Activity(0), Out::End},
+      {"survivor_home", "", Activity(0), Out::Home, 600},
+      {"material_end", "", Activity(1), Out::End},
+      {"gold_end", "", Activity(2), Out::End},
+      {"gold_home", "", Activity(2), Out::Home, 600},
+      {"crystal_end", "", Activity(3), Out::End},
+      {"crystal_home", "", Activity(3), Out::Home, 600},
       {"cellar_end", "", Activity(4), Out::End},
       {"chest_end", "", Activity(5), Out::End},
       {"challenge_end", "", Challenge(), Out::End},
+      {"after_the_side_modes", "", Play(), Out::Home},
+      {"wave_end", "--mode wave", Play(), Out::End},
+      {"parkour_end", "--mode parkour", Play(), Out::End},
   };
+
   for (const Sitting& s : sittings) {
     const GameRun run = Sit(s);
     CheckTheHub(run, s.name);

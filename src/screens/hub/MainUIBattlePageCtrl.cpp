@@ -97,7 +97,13 @@ void MainUIBattlePageCtrl::UpdateUI() {
     mLayerCtrl->SetLayer(reached, next);
   }
   if (Text_Chapter != nullptr) {
-    const int32_t chapter = GameLogic::BattleData().Level_CurrentStage();
+    // The player's chosen chapter (the record's field, brought within the
+    // chapters reached by the property), not the run's: a dungeon or
+    // parkour run plays the rooms of chapter 3, which the player may not
+    // have reached.
+    BattleModuleData& data = GameLogic::BattleData();
+    data.Level_CurrentStage();
+    const int32_t chapter = data.mLevel_CurrentStage;
     Text_Chapter->SetText(TableTool::StageTables::Instance().Chapters().GetChapterFullName(chapter));
     // Said once per chapter the card comes to show, for the window tests.
     if (chapter != shownChapter_) {
