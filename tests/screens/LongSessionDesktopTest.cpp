@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -150,10 +151,12 @@ class LongSession : public DesktopGameFixture {
     SCOPED_TRACE(name);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(SessionCount(run.output, "[script] Main: ready"), 2) << run.output;
+    // The hub the run came back to (a run started from the activities
+    // window opened that window once before).
+    const std::string back = run.output.substr(std::min(run.output.rfind("[script] Main: ready"), run.output.size()));
     for (const char* button : {"activities", "achievements", "cards", "challenges", "mail"})
-      EXPECT_EQ(SessionCount(run.output, std::string("[script] the hub's ") + button + " window opened"), 1)
-          << button << "\n"
-          << run.output;
+      EXPECT_EQ(SessionCount(back, std::string("[script] the hub's ") + button + " window opened"), 1) << button << "\n"
+                                                                                                       << run.output;
     int keys = 0, cap = 0;
     ASSERT_TRUE(LastKeys(run.output, keys, cap)) << run.output;
     // A new player starts with twice the cap; above the cap nothing adds a
@@ -221,7 +224,9 @@ TEST_F(LongSession, EveryChapterAndModeFromTheHubLeavesItWhole) {
       {"survivor_home", "", Activity(0), Out::Home, 600},
       {"material_end", "", Activity(1), Out::End},
       {"gold_end", "", Activity(2), Out::End},
-      {"gold_home", "", Activity(2), Out::Home, 600},
+      // The gold dungeon opens on a skill choice: the player takes the
+      // middle reel's skill before pausing.
+      {"gold_home", "", Activity(2) + " " + ClickAt(520, 0, 0), Out::Home, 700},
       {"crystal_end", "", Activity(3), Out::End},
       {"crystal_home", "", Activity(3), Out::Home, 600},
       {"cellar_end", "", Activity(4), Out::End},
