@@ -27,12 +27,11 @@ if(NOT TARGET Roomfall::luajit)
   add_library(Roomfall::luajit ALIAS PkgConfig::LUAJIT)
 endif()
 # Debian ships cpp-httplib compiled (with OpenSSL support); pkg-config brings
-# the matching CPPHTTPLIB_* defines. Only the tests' local HTTPS peers use it.
-if(BUILD_TESTING)
-  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
-  if(NOT TARGET Roomfall::httplib)
-    add_library(Roomfall::httplib ALIAS PkgConfig::CPP_HTTPLIB)
-  endif()
+# the matching CPPHTTPLIB_* defines. The local game server (tools/server)
+# and the tests' local HTTPS peers use it; the game itself does not.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+if(NOT TARGET Roomfall::httplib)
+  add_library(Roomfall::httplib ALIAS PkgConfig::CPP_HTTPLIB)
 endif()
 
 if(BUILD_TESTING)

@@ -1,11 +1,13 @@
-// Counting replacements of the global allocation functions (malloc-backed on
-// both sides, which GCC cannot see through).
+// Counting replacements of the C allocation functions (malloc, calloc,
+// realloc and the aligned ones), through which every allocation of the
+// program passes; with the address sanitiser, of the C++ ones only.
 #include "AllocationCounter.h"
 
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -55,6 +57,8 @@ void benchsupport::TraceAllocations(bool on) {
   t_trace = on;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitiser owns malloc: count at the C++ allocation functions instead.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
@@ -75,3 +79,56 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#else
+// The C allocation functions, replaced in the program (glibc lets a program
+// define them) and passed on to glibc's own. operator new, strdup, the C
+// library's own buffers and every other library's allocations all come here.
+extern "C" {
+void* __libc_malloc(std::size_t size) noexcept;
+void* __libc_calloc(std::size_t count, std::size_t size) noexcept;
+void* __libc_realloc(void* p, std::size_t size) noexcept;
+void* __libc_memalign(std::size_t alignment, std::size_t size) noexcept;
+void* __libc_valloc(std::size_t size) noexcept;
+void* __libc_pvalloc(std::size_t size) noexcept;
+void __libc_free(void* p) noexcept;
+
+void* malloc(std::size_t size) noexcept {
+  Count(size);
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+  Count(count * size);
+  return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) noexcept {
+  // Shrinking to nothing frees; anything else may allocate.
+  if (p == nullptr || size != 0) Count(size);
+  return __libc_realloc(p, size);
+}
+void free(void* p) noexcept { __libc_free(p); }
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+  Count(size);
+  return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+  Count(size);
+  return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+  if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+  Count(size);
+  void* p = __libc_memalign(alignment, size);
+  if (p == nullptr) return ENOMEM;
+  *out = p;
+  return 0;
+}
+void* valloc(std::size_t size) noexcept {
+  Count(size);
+  return __libc_valloc(size);
+}
+void* pvalloc(std::size_t size) noexcept {
+  Count(size);
+  return __libc_pvalloc(size);
+}
+}
+#endif

@@ -1,4 +1,4 @@
-// Counts every call of the global allocation functions in a benchmark
+// Counts every call of the allocation functions (malloc and kin) in a benchmark
 // program, so a benchmark can report its allocations per frame or per call.
 // Link bench/support/AllocationCounter.cpp into the program to use it.
 //

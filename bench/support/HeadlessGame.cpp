@@ -1,5 +1,7 @@
 #include "HeadlessGame.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "AllocationCounter.h"
@@ -11,10 +13,21 @@
 
 namespace benchsupport {
 
+namespace {
+
+// A new folder below the temporary directory, named after `name`: made by
+// mkdtemp, so that no other benchmark process (nor a second game in this
+// one) shares it or removes it from under the game.
+std::filesystem::path FreshDataFolder(const std::string& name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+}  // namespace
+
 HeadlessGame::HeadlessGame(const std::string& name, const std::string& mode, int32_t chapter)
-    : data_(std::filesystem::temp_directory_path() / name) {
-  std::filesystem::remove_all(data_);
-  std::filesystem::create_directories(data_);
+    : data_(FreshDataFolder(name)) {
   app::AppOptions options;
   options.headless = true;
   options.autopilot = true;
@@ -33,10 +46,14 @@ HeadlessGame::~HeadlessGame() {
   if (started_) game_->Stop();
   game_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(data_, ignored);
+  if (!data_.empty()) std::filesystem::remove_all(data_, ignored);
 }
 
 bool HeadlessGame::Start(benchmark::State& state) {
+  if (data_.empty()) {
+    state.SkipWithError("no data folder could be made");
+    return false;
+  }
   started_ = game_->StartHeadless();
   if (!started_) state.SkipWithError("the game did not start");
   return started_;

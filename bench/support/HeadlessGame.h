@@ -21,7 +21,8 @@ namespace benchsupport {
 
 class HeadlessGame {
  public:
-  // `name` names the data folder below the temporary directory; `mode` is
+  // `name` begins the name of the data folder, made new below the temporary
+  // directory for this game alone and removed when it ends; `mode` is
   // the --mode of the run (empty: the main chapter) and `chapter` its
   // --chapter (0: as the mode has it).
   explicit HeadlessGame(const std::string& name, const std::string& mode = "", int32_t chapter = 0);

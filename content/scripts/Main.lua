@@ -25,6 +25,8 @@ local WINDOW_PAUSE = 24
 local WINDOW_REBORN = 58
 local WINDOW_LOGIN = 36
 local WINDOW_CHANGEACCOUNT = 7
+local WINDOW_CHECKBATTLEIN = 52
+local WINDOW_ADHARVEST = 39
 
 -- The match's game mode.
 local MODE_MATCH = 3101
@@ -70,15 +72,16 @@ end
 local RecordProgress
 
 -- Opens the game-over window once, records the run's progress and fills its
--- result panel with the run's figures; its button leaves the battle (the run's
--- windows close and the run is torn down under the loading cover) for the main
--- scene, which opens the hub (or starts the chapter again when the game does
--- not start at the hub).
+-- result panel with the run's figures; its button leaves the battle (the
+-- run's windows close and the run is torn down under the loading cover) for
+-- the main scene, which opens the hub (or starts the chapter again when the
+-- game does not start at the hub).
 local function ShowGameOver()
   if WindowUI.IsWindowOpened(WINDOW_GAMEOVER) then
     return
   end
   Log("game over")
+  BattleHUD.ReportGameOver()
   -- The result panel the window shows for the run: a challenge's for the
   -- challenge game modes outside the main chapters, else the chapter's.
   local battle = HoldManager.BattleData()
@@ -545,6 +548,38 @@ function WireHubOnce()
   OnHubOpened()
 end
 
+-- A chapter's difficulty: the first entry of its row's DDBossDiff names a row
+-- of the difficulty table (Paid_DDA), whose switches and raises hold for the
+-- chapter's runs. The monster switch brings the soldiers whose rows mark them
+-- as elites or difficulty forms as elites, the boss switch gives the bosses
+-- their harder forms; the raises lift those elites' and bosses' HP and attack.
+-- A chapter that names no row, or a row the table lacks, plays with every
+-- switch off. The switches are set before the run starts, as its first room
+-- is built with it, and are switched off again when the hub opens, so that
+-- no other run (a challenge, a dungeon) keeps them.
+local function ApplyDifficulty(row)
+  DDALogic.SetIsMonsterAI(row ~= nil and row.MonsterAI)
+  DDALogic.SetIsBossAI(row ~= nil and row.BossAI)
+  DDALogic.SetMonsterATK(row ~= nil and row.MonsterATK or 0)
+  DDALogic.SetMonsterHP(row ~= nil and row.MonsterHP or 0)
+  DDALogic.SetBossATK(row ~= nil and row.BossATK or 0)
+  DDALogic.SetBossHP(row ~= nil and row.BossHP or 0)
+end
+
+local function SetChapterDifficulty()
+  local chapter = LocalModelManager.Stage_Level_stagechapter():GetCurrentStageLevel()
+  local id = 0
+  if chapter ~= nil and chapter.DDBossDiff ~= nil and chapter.DDBossDiff[1] ~= nil then
+    id = tonumber(chapter.DDBossDiff[1]) or 0
+  end
+  local row = id > 0 and LocalModelManager.Paid_DDA():GetBeanById(id) or nil
+  if id > 0 and row == nil then
+    Framework.LogWarning("[script] the chapter names difficulty " .. id .. ", which the difficulty table lacks")
+  end
+  ApplyDifficulty(row)
+  if row ~= nil then Log("difficulty " .. id) end
+end
+
 -- The day's difficulty counters: each chapter run started counts one more
 -- play of the day (the counters start again on a new day), and a cleared
 -- chapter marks the day's stage as passed.
@@ -556,6 +591,7 @@ end
 
 -- Starts the chosen chapter and shows its battle screen.
 local function StartChapter()
+  SetChapterDifficulty()
   CountPlay()
   GameLogic.PlayBattle_Main()
   if not ShowBattleScreen() then
@@ -605,6 +641,7 @@ end
 -- and pointer, the announcement of a chapter reached since the hub was last
 -- shown, and the combat power the banner counts from.
 function OnHubOpened()
+  ApplyDifficulty(nil)
   PlayFirstStart()
   local unlocked = MainHub.TakeUnlockedChapter()
   if unlocked > 0 then
@@ -705,8 +742,8 @@ end)
 
 -- The platform services of this build: the local analytics log, the local
 -- profile's sign-in (its id names the player to the analytics), the store
--- (offline unless the test store is switched on) and the cloud files, which
--- are fetched a minute into the game.
+-- (the local test store unless it is switched off) and the cloud files,
+-- which are fetched a minute into the game.
 -- The account this folder's player last played as (an encrypted
 -- preference). A sign-in as another account asks before it switches: confirm
 -- plays on as the new account, refuse keeps the saved one.
@@ -749,6 +786,9 @@ local function StartPlatformServices()
     Log("signed in")
     CheckSignedAccount(id)
   end)
+  -- The store's open purchases (bought and not yet completed, delivered at
+  -- its start) go to the fulfilment, which grants each once.
+  PurchaseFulfilment.Start()
   PurchaseListener.GetProuducts(function(list)
     Log("store products ready")
   end)
@@ -920,6 +960,21 @@ function Main()
     end
   end
   Log("Main: ready")
+end
+
+-- The game server answered the login. The start-up screen's check runs
+-- once, at its end; a login that comes later runs it again over the hub
+-- alone, so that an idle harvest waiting on the server's time still opens.
+function OnServerLogin()
+  if WindowUI == nil or WindowUI.IsWindowOpened(WINDOW_LOGIN) or not WindowUI.IsWindowOpened(WINDOW_MAIN) then
+    return
+  end
+  if WindowUI.IsWindowOpened(WINDOW_CHECKBATTLEIN) or WindowUI.IsWindowOpened(WINDOW_ADHARVEST) then
+    return
+  end
+  if ServiceWindows.CheckAppStart() then
+    Log("the start-up check opened a window after the login")
+  end
 end
 
 function OnApplicationQuit()

@@ -15,6 +15,15 @@ function StartMain()
   LocalSave.InitData()
   Log("StartMain: save loaded")
   NetCaches.Init()
+  -- Pointed at a game server, the game logs in to it: the server's time and
+  -- the player's server user id come back (the idle harvest waits for the
+  -- time). The main script hears of it through OnServerLogin.
+  if NetManager.HasServer() then
+    ServerLogin.Start(function()
+      Log("logged in to the game server")
+      if OnServerLogin ~= nil then OnServerLogin() end
+    end)
+  end
   LocalModelManager.InitializeAll()
   Log("StartMain: tables loaded")
   -- Each once, before the first chapter, level or activity question.

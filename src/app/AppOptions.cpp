@@ -38,6 +38,7 @@ const char* UsageText() {
          "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|cellar|challenge] "
          "[--challenge ID]\n"
          "                [--chapter N] [--start hub|chapter] [--hub-tour] [--network auto|on|off] [--acted-ids FILE]\n"
+         "                [--server FILE] [--profile NAME]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss[:ID]|Wheel|Cups|Chest|none] "
          "[--verbose]";
 }
@@ -200,6 +201,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.network)) return result;
       if (o.network != "auto" && o.network != "on" && o.network != "off") {
         result.error = "--network takes auto, on or off, got '" + o.network + "'";
+        return result;
+      }
+    } else if (name == "--server") {
+      if (!value(o.server)) return result;
+      if (o.server.empty()) {
+        result.error = "--server takes the game server's connection file";
+        return result;
+      }
+    } else if (name == "--profile") {
+      if (!value(o.profile)) return result;
+      if (o.profile.empty() || o.profile.size() > 64 ||
+          o.profile.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") !=
+              std::string::npos) {
+        result.error = "--profile takes a name of letters, digits, '-' and '_' (at most 64), got '" + o.profile + "'";
         return result;
       }
     } else if (name == "--demo") {

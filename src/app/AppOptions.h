@@ -45,6 +45,12 @@ struct AppOptions {
   // Whether the device counts as online: "on" or "off" fixes it, "auto"
   // (or empty) asks the device's network interfaces.
   std::string network;
+  // The game server's connection file (roomfall-server writes one in its
+  // folder); empty: no server, every request is answered on the device.
+  std::string server;
+  // The local profile that signs in (kept with the machine's user, apart
+  // from the data folder); empty: the data folder's own profile.
+  std::string profile;
   // The closing lines on standard output (frames run, the run record). A
   // program that embeds the game and writes its own output turns them off;
   // no command-line flag sets it.

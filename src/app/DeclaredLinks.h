@@ -27,7 +27,7 @@ struct DeclaredLink {
 inline constexpr std::array kDeclaredLinks = {
     // ---- The base's links up to the game ----
     DeclaredLink{"tables/TableLinks.h", LinkKind::BaseToGame,
-                 "battle (GameLogic), maps (LayerManager), framework/data"},
+                 "battle (GameLogic), maps (LayerManager), weapons (BulletManager), framework/data"},
     DeclaredLink{"tables/TableSource.h", LinkKind::BaseToGame, "app (the resource front end's table loader)"},
     DeclaredLink{"framework/links/WindowLink.h", LinkKind::BaseToGame, "ui (WindowUI)"},
     DeclaredLink{"framework/links/EntityVisualLink.h", LinkKind::BaseToGame, "entity_view (BodyMask)"},
@@ -40,7 +40,7 @@ inline constexpr std::array kDeclaredLinks = {
                  "save (the scripts' callback), app (GameWiring::RunSnapshot: the continue and the hero's rebuild)"},
     DeclaredLink{"save/net/NetSaveLink.h", LinkKind::BaseToGame,
                  "save (NetSaveBinding, the network windows), ui (the failure tip and the mask), "
-                 "services (the version code and the analytics steps)"},
+                 "services (the version code, the failure steps and the analytics steps)"},
     DeclaredLink{"stage_tables/StageRunLink.h", LinkKind::BaseToGame, "battle (the run record)"},
     DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::BaseToGame, "services (SdkManager's reports)"},
     // ---- Subsystems not built yet ----

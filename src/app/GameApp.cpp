@@ -57,11 +57,13 @@
 #include "platform/widgets/WidgetSystem.h"
 #include "platform/widgets/WidgetsDemo.h"
 #include "save/LocalSave.h"
+#include "save/net/NetConfig.h"
 #include "save/net/NetManager.h"
 #include "save/net/NetSaveLink.h"
 #include "screens/active/ActivityRunStart.h"
 #include "screens/challenge/ChallengeUICtrl.h"
 #include "screens/hub/MainModuleMediator.h"
+#include "services/signin/LocalProfileSignIn.h"
 #include "stage_tables/StageTables.h"
 #include "tables/TableReport.h"
 #include "tables/TableSource.h"
@@ -246,6 +248,17 @@ bool GameApp::Prepare() {
   Zek::Net::NetSaveLink::SetSaveFolder(FileUtils::GetPath());
   HotUpdateSignature::PublicKeyPem = HotUpdatePublicKey(options_.contentDir);
   engine::PlayerPrefs::SetFile(std::filesystem::path(options_.dataDir) / "prefs.json");
+  // --server points the requests at a game server; a connection file that
+  // cannot be used stops the start with its cause.
+  if (!options_.server.empty()) {
+    std::string error;
+    if (!Zek::Net::NetConfig::LoadConnection(options_.server, error)) {
+      std::fprintf(stderr, "roomfall: %s\n", error.c_str());
+      return false;
+    }
+    engine::Log::Info("roomfall: playing against the game server at " + Zek::Net::NetConfig::HttpPath);
+  }
+  LocalProfileSignIn::ProfileName = options_.profile;
   // --test-screen sets the test screen's preference, which stays for later
   // runs as preferences do; "none" clears it.
   if (options_.testScreen == "none") {
@@ -281,16 +294,21 @@ void GameApp::StartContent() {
     engine::Reachability::SetOverride(options_.network == "on"
                                           ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                           : engine::NetworkReachability::NotReachable);
-  // No game server stands behind this game: the requests it would confirm
-  // (item grants rolled on the device, such as the shop's chest openings
-  // and the chapter chests, and the equipment merges, which the merge window
-  // checks against the bag itself) are confirmed on the device.
-  Zek::Net::NetManager::confirmSender = [](std::shared_ptr<GameProtocol::CProtocolBase>,
-                                           Zek::Net::NetManager::Callback reply) {
-    Zek::Net::NetResponse confirmed;
-    confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
-    if (reply) reply(confirmed);
-  };
+  // Without a game server the requests it would confirm (item grants
+  // rolled on the device, such as the shop's chest openings and the chapter
+  // chests, taking a mail's gold and diamonds, and the equipment merges,
+  // which the merge window checks against the bag itself) are confirmed on
+  // the device; with one, the server confirms them.
+  if (Zek::Net::NetConfig::HasServer()) {
+    Zek::Net::NetManager::confirmSender = nullptr;
+  } else {
+    Zek::Net::NetManager::confirmSender = [](std::shared_ptr<GameProtocol::CProtocolBase>,
+                                             Zek::Net::NetManager::Callback reply) {
+      Zek::Net::NetResponse confirmed;
+      confirmed.error = std::make_shared<GameProtocol::CCommonRespMsg>();
+      if (reply) reply(confirmed);
+    };
+  }
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
   run_->SetPlaysFromHub(options_.headless && options_.start == "hub");
   testScreen_ = std::make_unique<TestScreen>();

@@ -12,8 +12,10 @@
 #include "screens/chest/ModeChest.h"
 #include "screens/guide/GuideMaskView.h"
 #include "services/SdkManager.h"
+#include "skills/SkillContentCheck.h"
 #include "stage_tables/StageTables.h"
 #include "ui/window/WindowUI.h"
+#include "weapons/BulletManager.h"
 
 namespace app {
 
@@ -22,22 +24,24 @@ void GameInstall::Install(Scope scope) {
   // stands on. No step reads what a later one fills.
   LocalSave::Install();                   // 1. save: the parts' writer marks, wallet, identity, queue and clock
   TableTool::StageTables::InstallSave();  // 2. stage_tables: the save's chapter table and activity groups
-  GameLogic::Install();     // 3. battle: the base's GameLogic link (pause, time scale, random, tables) and run record
-  LayerManager::Install();  // 4. maps: the weapon table's bullet layers
-  BodyMask::Install();      // 5. entity_view: thunder marks and body nodes for the framework
-  WindowUI::Install();      // 6. ui: windows, the mask and the request sender's tip
-  SdkManager::Install();    // 7. services: reports, breadcrumbs and analytics, the ad switch, the store review
-  AchieveConditionCache::Install();  // 8. screens: the save's achievement checks after a challenge run
-  ModeChest::Install();              // 9. screens: the save's rolled chests for the chest opening window
-  GuideMaskView::Install();          // 10. screens: the save's guide pointer over the first diamond chest
+  GameLogic::Install();      // 3. battle: the base's GameLogic link (pause, time scale, random, tables) and run record
+  LayerManager::Install();   // 4. maps: the weapon table's bullet layers
+  BulletManager::Install();  // 5. weapons: the weapon table's check that each bullet has its template
+  BodyMask::Install();       // 6. entity_view: thunder marks and body nodes for the framework
+  WindowUI::Install();       // 7. ui: windows, the mask and the request sender's tip
+  SdkManager::Install();     // 8. services: reports, breadcrumbs and analytics, the ad switch, the store review
+  AchieveConditionCache::Install();  // 9. screens: the save's achievement checks after a challenge run
+  ModeChest::Install();              // 10. screens: the save's rolled chests for the chest opening window
+  GuideMaskView::Install();          // 11. screens: the save's guide pointer over the first diamond chest
+  SkillContentCheck::Install();      // 12. skills: the check of the skill content when the tables load
   if (scope == Scope::Subsystems) return;
   // The whole game's wiring: the answers that live above the asking folder.
-  GameWiring::TableFiles();             // 11. tables read through the resource front end
-  LanguageManager::InstallTableLink();  // 12. framework/data: the tables' texts in the chosen language
-  GameWiring::RunSnapshot();            // 13. a resumed run rebuilds its hero; the hub's continue starts it
-  BattleFrameOrder::Install();          // 14. the battle's groups of the update pass
-  GameWiring::SurvivorMode();           // 15. the survivor run state and the survivor chapter's waves
-  GameWiring::MetaScreens();            // 16. the hub's gold flights and the tuned pickup delay
+  GameWiring::TableFiles();             // 13. tables read through the resource front end
+  LanguageManager::InstallTableLink();  // 14. framework/data: the tables' texts in the chosen language
+  GameWiring::RunSnapshot();            // 15. a resumed run rebuilds its hero; the hub's continue starts it
+  BattleFrameOrder::Install();          // 16. the battle's groups of the update pass
+  GameWiring::SurvivorMode();           // 17. the survivor run state and the survivor chapter's waves
+  GameWiring::MetaScreens();            // 18. the hub's gold flights and the tuned pickup delay
 }
 
 void GameInstall::SetAsEngineInstall(Scope scope) {

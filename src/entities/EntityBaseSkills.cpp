@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "battle/GameLogic.h"
 #include "entities/BodyMaskBase.h"

@@ -20,6 +20,7 @@
 #include "save/LocalSave.h"
 #include "save/LocalSaveParts.h"
 #include "save/snapshot/BattleInBase.h"
+#include "skills/SkillContentCheck.h"
 #include "tables/generated/LocalModels.h"
 
 namespace {
@@ -106,7 +107,14 @@ void EntityHero::InitSkillList() {
   // 5.
   mSkillList.clear();
   if (model == nullptr) return;
+  // A pool file that names a skill twice keeps its first row (the repeat is
+  // reported once, as the file has just loaded).
+  std::vector<int32_t> ids;
+  for (const auto& row : model->GetAllBeans()) ids.push_back(row->SkillID);
+  const size_t unique = SkillContentCheck::WithoutRepeats(model->Filename(), ids).size();
+  std::set<int32_t> seen;
   for (const auto& row : model->GetAllBeans()) {
+    if (unique != ids.size() && !seen.insert(row->SkillID).second) continue;
     if (Contains(equipskills, row->SkillID)) continue;
     if (SkillWeight(row->SkillID) <= 0 || row->UnlockStage > stage) continue;
     if (!IsCardSkillUnlock(row->Group, row->SkillID)) continue;

@@ -1,6 +1,7 @@
 #include "entities/EntityMonsterBase.h"
 
 #include <cmath>
+#include <set>
 
 #include "ai/AIBase.h"
 #include "battle/BattleModuleData.h"
@@ -101,8 +102,11 @@ void EntityMonsterBase::OnInit() {
   // 3.
   m_SoldierData = TableTool::LocalModelManager::Instance().Soldier_soldier()->GetBeanById(ClassID);
   if (m_SoldierData == nullptr) {
-    Zek::link::SdkManager::Bugly_Report("EntityMonsterBase",
-                                        "Soldier_soldier dont have " + std::to_string(ClassID) + " monster");
+    // Told once per id: a room or wave of them does not repeat it.
+    static std::set<int32_t> told;
+    if (told.insert(ClassID).second)
+      Zek::link::SdkManager::Bugly_Report("EntityMonsterBase",
+                                          "Soldier_soldier dont have " + std::to_string(ClassID) + " monster");
   }
   // 4. Started by the entity base after OnInit.
   // 5.

@@ -311,8 +311,8 @@ void BodyMask::ShowFlash(float white) {
     return;
   }
   if (drawn != nullptr) {
-    for (engine::SpriteRenderer* r : drawn->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-      r->color = engine::Color(1, 1, 1, std::fmin(1.0f, white));
+    drawn->gameObject()->ForEachComponentInChildren<engine::SpriteRenderer>(
+        true, [white](engine::SpriteRenderer& r) { r.color = engine::Color(1, 1, 1, std::fmin(1.0f, white)); });
     drawn->gameObject()->SetActive(true);
     return;
   }

@@ -94,10 +94,6 @@ void FindPath::NextStamp() {
   }
 }
 
-int FindPath::getDistanceNodes(const Node& a, const Node& b) {
-  return 10 * (std::abs(a.x - b.x) + std::abs(a.y - b.y));
-}
-
 Node* FindPath::GetItemByReverseXY(Vector3 vec, bool needOrigin) {
   const Node* item = grid_.getItem(Vector3{vec.z, vec.y, vec.x});
   const int cx = grid_.w - 1 - item->x, cy = item->y;
@@ -168,12 +164,6 @@ void FindPath::OpenList::Clear(std::size_t cells) {
   if (slotOf_.size() < cells) slotOf_.resize(cells);
   walk_.clear();
   cursor_ = head_ = live_ = dead_ = 0;
-}
-
-void FindPath::OpenList::Push(Node* n) {
-  if (n->index >= 0) slotOf_[static_cast<std::size_t>(n->index)] = static_cast<int>(slots_.size());
-  slots_.push_back({n, n->fCost(), n->hCost});
-  ++live_;
 }
 
 void FindPath::OpenList::Lowered(const Node* n) {

@@ -61,7 +61,9 @@ class FindPath {
   Node* GetNodeItem(engine::Vector3 vec) { return grid_.getItem(vec); }
   Node* GetNodeItem(int x, int y) { return grid_.getItem(x, y); }
   static Node reverseItemXY(const Node& item) { return Node(item.isWall, item.y, item.x); }
-  static int getDistanceNodes(const Node& a, const Node& b);
+  static int getDistanceNodes(const Node& a, const Node& b) {
+    return 10 * ((a.x > b.x ? a.x - b.x : b.x - a.x) + (a.y > b.y ? a.y - b.y : b.y - a.y));
+  }
   // The route of a finished search, from the first step to endNode, each
   // node exchanged; empty without endNode.
   void generatePath(const Node* startNode, const Node* endNode, std::vector<Node>& out);
@@ -104,7 +106,11 @@ class FindPath {
    public:
     void Clear(std::size_t cells);
     bool Empty() const { return live_ == 0; }
-    void Push(Node* n);
+    void Push(Node* n) {
+      if (n->index >= 0) slotOf_[static_cast<std::size_t>(n->index)] = static_cast<int>(slots_.size());
+      slots_.push_back({n, n->fCost(), n->hCost});
+      ++live_;
+    }
     // The node's f has just dropped (a shorter way to it): the walk is cut
     // where the node now takes a step's place.
     void Lowered(const Node* n);

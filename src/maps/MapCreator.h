@@ -417,6 +417,9 @@ class MapCreator {
   // Layout files whose reading left a warning (flip flags cleared): each is
   // warned of once per map builder.
   std::set<std::string> warnedLayouts_;
+  // Entity templates a spawn asked for and did not find: each is reported
+  // once per map builder.
+  std::set<std::string> missingEntityTemplates_;
   engine::GameObject* GoodsParentNode() const;
   void PlaceUnderGoodsParent(engine::GameObject& object, int x, int y);
   bool ElementSlotTable(int slot, Zek::Util::WeightRandom*& table);

@@ -285,7 +285,10 @@ engine::Ref<engine::GameObject> MapCreator::CreateEntity(const CreateData& d) {
     if (source) object = engine::Instantiate(source);
   }
   if (!object) {
-    Zek::link::SdkManager::Bugly_Report("MapCreator.CreateEntity", fmt::format("{0} is missing", d.path()));
+    // Told once per template: a wave that names an id without one asks for
+    // it again at every batch.
+    if (missingEntityTemplates_.insert(d.path()).second)
+      Zek::link::SdkManager::Bugly_Report("MapCreator.CreateEntity", fmt::format("{0} is missing", d.path()));
     return {};
   }
   engine::Transform* t = object->transform();

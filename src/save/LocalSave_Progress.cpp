@@ -134,18 +134,31 @@ void LocalSave::PurchaseData::AddPurchase(const std::string& record) {
   Refresh();
 }
 
+namespace {
+// Whether a purchase record names the (lower-case) transaction id.
+bool RecordNames(const std::string& text, const std::string& id) {
+  const auto record = nlohmann::json::parse(text, nullptr, false);
+  if (!record.is_object()) return false;
+  const auto field = record.find("transactionid");
+  return field != record.end() && field->is_string() && field->get<std::string>() == id;
+}
+}  // namespace
+
 void LocalSave::PurchaseData::RemovePurchase(const std::string& transactionId) {
   const std::string id = Lower(transactionId);
   for (auto it = mList.begin(); it != mList.end(); ++it) {
-    const auto record = nlohmann::json::parse(*it, nullptr, false);
-    if (!record.is_object()) continue;
-    const auto field = record.find("transactionid");
-    if (field != record.end() && field->is_string() && field->get<std::string>() == id) {
-      mList.erase(it);
-      Refresh();
-      return;
-    }
+    if (!RecordNames(*it, id)) continue;
+    mList.erase(it);
+    Refresh();
+    return;
   }
+}
+
+bool LocalSave::PurchaseData::HasPurchase(const std::string& transactionId) const {
+  const std::string id = Lower(transactionId);
+  for (const std::string& record : mList)
+    if (RecordNames(record, id)) return true;
+  return false;
 }
 
 // ---- Stage discount ------------------------------------------------------------------

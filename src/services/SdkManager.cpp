@@ -1,5 +1,6 @@
 #include "services/SdkManager.h"
 
+#include "save/net/NetSaveLink.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsManage.h"
 #include "services/ads/AdsRequestHelper.h"
@@ -219,14 +220,16 @@ void SdkManager::Install() {
   battle.dotLogJsonMsg = [](int code, const std::string& text, bool force) { dotLogJsonMsg(code, text, force); };
   battle.EnterBattleCallBack = [](int code) { EnterBattleCallBack(code); };
   battle.send_deadlayer = [](int32_t layer) { send_deadlayer(layer); };
-  battle.send_event_game_start = [](int32_t source, int32_t chapter) {
-    send_event_game_start(static_cast<BattleSource>(source), chapter);
+  battle.send_event_game_start = [](int32_t source, int32_t stage) {
+    send_event_game_start(static_cast<BattleSource>(source), stage);
   };
-  battle.send_event_game_end = [](int32_t endType, int32_t coins, int32_t equipment, int32_t chapter, int32_t room,
-                                  int32_t newbest) {
-    send_event_game_end(0, BattleSource::eWorld, static_cast<BattleEndType>(endType), coins, equipment, chapter, room,
-                        newbest, 0, 0, 0);
+  battle.send_event_game_end = [](int32_t survive, int32_t source, int32_t end, int32_t coins, int32_t equipment,
+                                  int32_t stage, int32_t room, int32_t newbest) {
+    send_event_game_end(survive, static_cast<BattleSource>(source), static_cast<BattleEndType>(end), coins, equipment,
+                        stage, room, newbest, 0, 0, 0);
   };
+  // The protocol sender's failure steps.
+  Zek::Net::NetSaveLink::Get().SendEventHttp = [](const std::string& step) { send_event_http(step); };
   // Pages open in the web view, which on this system is the system's browser.
   battle.ShowWebView = [](const std::string& url) { EssentialKit::ShowWebView(url); };
   battle.OpenBrowser = [](const std::string& url) { EssentialKit::ShowWebView(url); };

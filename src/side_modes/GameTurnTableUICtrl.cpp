@@ -149,6 +149,8 @@ bool GameTurnTableUICtrl::ContainsArrow(const std::vector<std::string>& attribut
   static const char* const kArrows[] = {"BulletForward", "BulletBackward", "BulletContinue", "BulletForSide",
                                         "BulletSide"};
   for (const std::string& s : attributes) {
+    // A skill tag is no attribute string and names no arrow.
+    if (s.find("SP:") != std::string::npos) continue;
     const std::string name = TableTool::GoodsData::GetGoodData(s).goodType;
     if (name.empty()) continue;
     for (const char* arrow : kArrows)

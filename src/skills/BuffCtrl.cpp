@@ -100,6 +100,14 @@ std::unique_ptr<BuffAloneBase> BuffCtrl::getBuff(const BattleStruct::BuffStruct&
 }
 
 void BuffCtrl::AddBuff(const BattleStruct::BuffStruct& data) {
+  // A buff's start or refresh may strike its own holder dead, which takes
+  // every buff off it: those wait in the retired list until this add is done.
+  ++updating_;
+  AddBuffNow(data);
+  if (--updating_ == 0) retired_.clear();
+}
+
+void BuffCtrl::AddBuffNow(const BattleStruct::BuffStruct& data) {
   const TableTool::Buff_alone* row = Row(data.buffId);
   if (row == nullptr) {
     Report(data.buffId, "Buff " + std::to_string(data.buffId) + " has no row");

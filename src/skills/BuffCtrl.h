@@ -69,4 +69,5 @@ class BuffCtrl : public BuffCtrlBase {
   std::vector<int32_t> buffCache;
   std::vector<std::unique_ptr<BuffAloneBase>> retired_;
   int updating_ = 0;
+  void AddBuffNow(const BattleStruct::BuffStruct& data);
 };

@@ -13,6 +13,7 @@
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSaveParts.h"
 #include "stage_tables/StageTables.h"
+#include "tables/generated/Paid_DDAModel.h"
 #include "tables/generated/Parkour_Random_MapModel.h"
 #include "tables/generated/Parkour_Random_WaveModel.h"
 #include "tables/generated/Stage_ChallengeModel.h"
@@ -185,6 +186,11 @@ struct SecretWorldScript {
 struct ChallengeScript {
   Stage_Challenge* GetBeanById(int32_t id) { return Stage().Registry().Stage_Challenge()->GetBeanById(id); }
 };
+// The difficulty rows a chapter's run may name: the monster and boss AI
+// switches and the raises of their HP and attack.
+struct DifficultyScript {
+  Paid_DDA* GetBeanById(int32_t id) { return Stage().Registry().Paid_DDA()->GetBeanById(id); }
+};
 
 // ---- The wave plans ------------------------------------------------------------------
 struct SurvivorWavesScript {
@@ -310,6 +316,7 @@ ActivityListScript* ActivityListFace() { return Face<ActivityListScript>(); }
 ActivityLayersScript* ActivityLayersFace() { return Face<ActivityLayersScript>(); }
 SecretWorldScript* SecretWorldFace() { return Face<SecretWorldScript>(); }
 ChallengeScript* ChallengeFace() { return Face<ChallengeScript>(); }
+DifficultyScript* DifficultyFace() { return Face<DifficultyScript>(); }
 SurvivorWavesScript* SurvivorWavesFace() { return Face<SurvivorWavesScript>(); }
 CrystalWavesScript* CrystalWavesFace() { return Face<CrystalWavesScript>(); }
 MaterialWavesScript* MaterialWavesFace() { return Face<MaterialWavesScript>(); }
@@ -381,6 +388,7 @@ void RegisterStageLuaBindings() {
   BindRow<Stage_Level_activitylevel>("Stage_Level_activitylevel");
   BindRow<Stage_SecretWorld>("Stage_SecretWorld");
   BindRow<Stage_Challenge>("Stage_Challenge");
+  BindRow<Paid_DDA>("Paid_DDA");
   BindRow<Stage_Level_stagedungeon>("Stage_Level_stagedungeon");
   BindRow<Stage_Level_GoldDungeon>("Stage_Level_GoldDungeon");
   BindRow<Stage_Level_stageparkour>("Stage_Level_stageparkour");
@@ -480,6 +488,7 @@ void RegisterStageLuaBindings() {
       .Method("GetInfo", &SecretWorldScript::GetInfo)
       .Method("GetBeanById", &SecretWorldScript::GetBeanById);
   LuaBinding::Class<ChallengeScript>("Stage_ChallengeModel").Method("GetBeanById", &ChallengeScript::GetBeanById);
+  LuaBinding::Class<DifficultyScript>("Paid_DDAModel").Method("GetBeanById", &DifficultyScript::GetBeanById);
 
   using V = SurvivorWavesScript;
   LuaBinding::Class<V>("Stage_Level_Survivor1Model")
@@ -548,6 +557,7 @@ void RegisterStageLuaBindings() {
       .Static("Stage_Level_activitylevel", &ActivityLayersFace)
       .Static("Stage_SecretWorldModel", &SecretWorldFace)
       .Static("Stage_Challenge", &ChallengeFace)
+      .Static("Paid_DDA", &DifficultyFace)
       .Static("Stage_Level_Survivor1Model", &SurvivorWavesFace)
       .Static("Stage_Level_CrystalDungeon1Model", &CrystalWavesFace)
       .Static("Stage_Level_MaterialDungeon1Model", &MaterialWavesFace)

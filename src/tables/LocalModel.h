@@ -69,6 +69,11 @@ class LocalModel {
   virtual std::string Filename() const = 0;
   // The key of a row; may raise TableKeyError when a row has no usable key.
   virtual Key GetBeanKey(const Record& bean) const = 0;
+  // Why a row the file holds cannot be used, naming the column at fault
+  // ("column Speed: ..."), or empty when it can. A refused row is reported
+  // like a row without a key and left out of the lists. Runs when the rows
+  // are arranged, after the key.
+  virtual std::string RefusedRow(const Record& /*bean*/) const { return {}; }
 
   std::string FullPath() const { return kFolder + Filename(); }
 
@@ -254,6 +259,10 @@ class LocalModel {
       Record* bean = _BeanList[i].get();
       try {
         Key key = GetBeanKey(*bean);
+        if (std::string refused = RefusedRow(*bean); !refused.empty()) {
+          ReportLoadFailure(Filename(), "row " + std::to_string(i + 1) + ": " + refused);
+          continue;
+        }
         _BeanMap.insert_or_assign(key, bean);
         _BeanKeyList.push_back(std::move(key));
       } catch (const TableKeyError& e) {

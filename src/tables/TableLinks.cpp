@@ -13,6 +13,8 @@ TableLinks::Hooks MakeTableLinksDefaults() {
   h.GetBullet = engine::StandIn("tables/TableLinks.h:GetBullet", [](BulletLayer) { return 0; });
   h.GetLanguageByTID =
       engine::StandIn("tables/TableLinks.h:GetLanguageByTID", [](std::string_view id) { return std::string(id); });
+  h.TablesLoaded = engine::StandIn("tables/TableLinks.h:TablesLoaded", [] {});
+  h.HasBulletTemplate = engine::StandIn("tables/TableLinks.h:HasBulletTemplate", [](int32_t) { return true; });
   return h;
 }
 

@@ -1,10 +1,14 @@
 // What a few table records and queries ask of the running game: whether the
 // current battle is a survivor battle, the physics layer mask of a bullet
-// wall rule, and a localised text. The battle, the room subsystem and the
-// language manager install their answers; until then a battle is not a
-// survivor battle, every mask is 0 and a text is its own id.
+// wall rule, whether a bullet id has its object template, a localised text,
+// and the check of the loaded tables. The battle, the room subsystem, the
+// bullet framework, the language manager and the skills install their
+// answers; until then a battle is not a survivor battle, every mask is 0,
+// every bullet has its template, a text is its own id and nothing checks the
+// tables.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +26,12 @@ class TableLinks {
     std::function<int(BulletLayer)> GetBullet;
     // The text of a text id in the chosen language; the id when unknown.
     std::function<std::string(std::string_view)> GetLanguageByTID;
+    // Called once the start-up tables are loaded (InitializeAll), to check
+    // their contents against the game's classes.
+    std::function<void()> TablesLoaded;
+    // Whether the content holds the object template the bullets of a weapon
+    // id are made from.
+    std::function<bool(int32_t)> HasBulletTemplate;
   };
   // The hooks in use, holding the defaults until replaced.
   static Hooks& Get();
@@ -31,6 +41,8 @@ class TableLinks {
   static bool IsEnterSurvivor() { return Get().IsEnterSurvivor(); }
   static int GetBullet(BulletLayer rule) { return Get().GetBullet(rule); }
   static std::string GetLanguageByTID(std::string_view id) { return Get().GetLanguageByTID(id); }
+  static void TablesLoaded() { Get().TablesLoaded(); }
+  static bool HasBulletTemplate(int32_t id) { return Get().HasBulletTemplate(id); }
 };
 
 }  // namespace TableTool

@@ -1,5 +1,7 @@
 #include "tables/Weapon_weapon.h"
 
+#include <cmath>
+
 #include "tables/TableLinks.h"
 
 namespace TableTool {
@@ -10,33 +12,52 @@ std::unique_ptr<Weapon_weapon> Weapon_weapon::Copy() const {
   return copy;
 }
 
-void Weapon_weapon::InitSpecial() {
-  if (specialDecoded_) return;
-  specialDecoded_ = true;
-  flag1_ = flag2_ = flag4_ = flag8_ = flag16_ = flag32_ = false;
+Weapon_weapon::Flags Weapon_weapon::Decode(int64_t v) {
   // Each test subtracts only its own value, so 64 and above set every flag.
-  int64_t v = SpecialAttribute;
+  Flags f;
   if (v > 31) {
-    flag32_ = true;
+    f.f32 = true;
     v -= 32;
   }
   if (v > 15) {
-    flag16_ = true;
+    f.f16 = true;
     v -= 16;
   }
   if (v > 7) {
-    flag8_ = true;
+    f.f8 = true;
     v -= 8;
   }
   if (v > 3) {
-    flag4_ = true;
+    f.f4 = true;
     v -= 4;
   }
   if (v > 1) {
-    flag2_ = true;
+    f.f2 = true;
     v -= 2;
   }
-  if (v > 0) flag1_ = true;
+  if (v > 0) f.f1 = true;
+  return f;
+}
+
+void Weapon_weapon::InitSpecial() {
+  if (specialDecoded_) return;
+  specialDecoded_ = true;
+  const Flags f = Decode(SpecialAttribute);
+  flag1_ = f.f1;
+  flag2_ = f.f2;
+  flag4_ = f.f4;
+  flag8_ = f.f8;
+  flag16_ = f.f16;
+  flag32_ = f.f32;
+}
+
+std::string Weapon_weapon::FlightProblem() const {
+  if (!std::isfinite(Speed)) return "column Speed: the speed is not a number";
+  if (!std::isfinite(Distance)) return "column Distance: the range is not a number";
+  const bool timed = Decode(SpecialAttribute).f1 && AliveTime > 0;
+  if (Speed == 0 && Distance > 0 && !timed && Ballistic >= 0 && Ballistic <= 3)
+    return "column Speed: speed 0 never reaches its range, and no AliveTime with SpecialAttribute flag 1 ends it";
+  return {};
 }
 
 bool Weapon_weapon::bCache() {

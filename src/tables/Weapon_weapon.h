@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "tables/BulletLayer.h"
 #include "tables/generated/Weapon_weaponColumns.h"
@@ -31,6 +32,11 @@ class Weapon_weapon final : public Weapon_weaponColumns {
   // The layer mask of the bullet's wall rule; the rule is kept in mLayer.
   int GetLayer();
 
+  // Why a bullet of this row could never end by its own flight, naming the
+  // column at fault, or empty: a built-in flight kind that does not move
+  // toward a range above 0 and has no life timer (flag 1 with an AliveTime).
+  std::string FlightProblem() const;
+
   BulletLayer mLayer = BulletLayer::eAll;
 
  private:
@@ -41,6 +47,12 @@ class Weapon_weapon final : public Weapon_weaponColumns {
   bool flag8_ = false;
   bool flag16_ = false;
   bool flag32_ = false;
+
+  // The six flags of a SpecialAttribute value, in the order 1, 2, 4, 8, 16, 32.
+  struct Flags {
+    bool f1 = false, f2 = false, f4 = false, f8 = false, f16 = false, f32 = false;
+  };
+  static Flags Decode(int64_t special);
 };
 
 }  // namespace TableTool

@@ -24,6 +24,7 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "tables/TableLinks.h"
 #include "tables/Weapon_weapon.h"
 #include "tables/generated/LocalModels.h"
 #include "weapons/BulletBase.h"
@@ -85,26 +86,21 @@ void BulletManager::ReportOnce(int32_t id, const std::string& why) {
 
 namespace {
 
-// Why a bullet row cannot be flown (null when it can).
-const char* BulletRowProblem(int32_t id) {
+// Why a bullet row cannot be flown (empty when it can). The table refuses
+// such rows when it loads; a row changed since is still caught here.
+std::string BulletRowProblem(int32_t id) {
   auto* model = TableTool::LocalModelManager::Instance().Weapon_weapon();
-  TableTool::Weapon_weapon* row = model != nullptr ? model->GetBeanById(id) : nullptr;
+  const TableTool::Weapon_weapon* row = model != nullptr ? model->GetBeanById(id) : nullptr;
   if (row == nullptr) return "no weapon row";
-  if (!std::isfinite(row->Speed) || !std::isfinite(row->Distance)) return "speed or range is not a number";
-  // A bullet of a built-in flight kind that does not move toward a range
-  // above 0, and has no life timer, would never end.
-  const bool timed = row->bCache() && row->AliveTime > 0;
-  if (row->Speed == 0 && row->Distance > 0 && !timed && row->Ballistic >= 0 && row->Ballistic <= 3)
-    return "speed 0 never reaches its range";
-  return nullptr;
+  return row->FlightProblem();
 }
 
 }  // namespace
 
 bool BulletManager::CheckId(int32_t id) {
-  const char* problem = BulletRowProblem(id);
-  if (problem != nullptr) ReportOnce(id, problem);
-  return problem == nullptr;
+  const std::string problem = BulletRowProblem(id);
+  if (!problem.empty()) ReportOnce(id, problem);
+  return problem.empty();
 }
 
 // ---- Pool -----------------------------------------------------------------------------
@@ -142,12 +138,18 @@ void BulletManager::Unuse(engine::GameObject* o) {
   spareKeys_.push_back(useKey_.extract(it));
 }
 
+std::string BulletManager::TemplatePath(int32_t bulletID) { return "Game/Bullet/Bullet" + std::to_string(bulletID); }
+
+void BulletManager::Install() {
+  TableTool::TableLinks::Get().HasBulletTemplate = [](int32_t id) {
+    return ResourceManager1::Exists<engine::ObjectTemplate>(TemplatePath(id));
+  };
+}
+
 engine::AssetRef<engine::ObjectTemplate> BulletManager::GetClone(int32_t key) {
   auto it = mCloneList.find(key);
   if (it == mCloneList.end())
-    it = mCloneList
-             .emplace(key, ResourceManager1::Load<engine::ObjectTemplate>("Game/Bullet/Bullet" + std::to_string(key)))
-             .first;
+    it = mCloneList.emplace(key, ResourceManager1::Load<engine::ObjectTemplate>(TemplatePath(key))).first;
   return it->second;
 }
 
@@ -198,7 +200,7 @@ void BulletManager::Reserve(int32_t bulletID, int32_t count) {
   // Only what a shot could take is set aside; a row the shot path would
   // refuse is reported there, when a weapon really asks for it (a class of
   // its own may make that bullet another way and never ask).
-  if (BulletRowProblem(bulletID) != nullptr) return;
+  if (!BulletRowProblem(bulletID).empty()) return;
   const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(bulletID);
   const int32_t want = std::min(count, kMaxIdle);
   // The idle ones made without a model (the preloading's) get theirs too.

@@ -32,6 +32,12 @@ class BulletManager {
   static constexpr int32_t kMaxIdle = 99;
   static constexpr float kTrimTick = 1.3f;
 
+  // Fills the weapon table's hook that asks whether a bullet id has its
+  // object template, so that a row without one is refused when it loads.
+  static void Install();
+  // The object template the bullets of an id are cloned from.
+  static std::string TemplatePath(int32_t bulletID);
+
   // Kind 0 is the shared pool, 1 the hero's.
   explicit BulletManager(int32_t type);
   ~BulletManager();

@@ -63,19 +63,22 @@ void RedLineCtrl::Update() {
   UpdateLinesLength();
 }
 
-void RedLineCtrl::UpdateLinesData() {
+bool RedLineCtrl::UpdateLinesData() {
   EntityBase* e = ref_.Get();
-  if (e == nullptr) return;
+  if (e == nullptr) return false;
   EntityBase* target = e->m_HatredTarget();
-  if (target == nullptr) return;
+  if (target == nullptr) return false;
   const Vector3 d = target->position() - e->position();
   resultangle = Zek::Util::Utils::getAngle(d.x, d.z) + offsetangle;
   resultpos = e->m_Body.Get() != nullptr ? e->m_Body->LeftBullet()->position() : e->position();
   nextpos = Ahead(e->position(), resultangle);
+  return true;
 }
 
+// Without a target there is no direction to measure along: the lines keep
+// the lengths they had.
 void RedLineCtrl::UpdateLinesLength() {
-  UpdateLinesData();
+  if (!UpdateLinesData()) return;
   for (size_t k = 0; k < lineCtrlList.size(); ++k) UpdateLineLength(k);
 }
 

@@ -35,7 +35,9 @@ class RedLineCtrl {
   bool bThroughWall = false;
 
  private:
-  void UpdateLinesData();
+  // Aims the lines at the hatred target; false, and nothing changed, when
+  // the shooter or its target is gone.
+  bool UpdateLinesData();
   void UpdateLineLength(size_t k);
   engine::Ref<EntityBase> ref_;
 };

@@ -95,15 +95,20 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--content", ""}, "--content needs a folder, got an empty name"},
       {{"--test-screen"}, "missing value for --test-screen"},
       {{"--test-screen", "Home"},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'Home'"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID, Wheel, Cups, Chest or "
+       "none, got 'Home'"},
       {{"--test-screen="},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got ''"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID, Wheel, Cups, Chest or "
+       "none, got ''"},
       {{"--test-screen", "pause"},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'pause'"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID, Wheel, Cups, Chest or "
+       "none, got 'pause'"},
       {{"--test-screen", "Boss:"},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'Boss:'"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID, Wheel, Cups, Chest or "
+       "none, got 'Boss:'"},
       {{"--test-screen", "Boss:50x1"},
-       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID or none, got 'Boss:50x1'"},
+       "--test-screen takes ChooseSkill, GameOver, Revive, Pause, HeroDeath, Boss, Boss:ID, Wheel, Cups, Chest or "
+       "none, got 'Boss:50x1'"},
       {{"--acted-ids", ""}, "--acted-ids needs a file name, got an empty name"},
       {{"--chapter", "0"}, "--chapter needs a chapter number from 1 to 99, got '0'"},
       {{"--chapter", "100"}, "--chapter needs a chapter number from 1 to 99, got '100'"},

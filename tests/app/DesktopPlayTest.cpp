@@ -191,10 +191,11 @@ class DesktopPlay : public ::testing::Test {
     shot_ = std::filesystem::path(ROOMFALL_BINARY_DIR) / ("desktop_play_" + name + ".png");
     std::filesystem::remove(shot_);
     // Each run starts from no save (a run left in one would be offered for
-    // resuming); the preferences stay.
+    // resuming), unless it is a restart; the preferences stay.
     std::filesystem::create_directories(dataDir_ / "data");
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir_ / "data"))
-      if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
+    if (!keepSave_)
+      for (const auto& entry : std::filesystem::directory_iterator(dataDir_ / "data"))
+        if (entry.path().filename() != "prefs.json") std::filesystem::remove_all(entry.path());
     return RunGame("--frames " + std::to_string(frames) + " --seed 1 --keys '" + keys + "' --screenshot " +
                        shot_.string() + " --content " + ROOMFALL_RUNTIME_CONTENT_DIR + " --data-dir " +
                        (dataDir_ / "data").string() + " --verbose " + (fixedStep_ ? "--fixed-step " : "") +
@@ -228,6 +229,8 @@ class DesktopPlay : public ::testing::Test {
   // Scripted runs step a fixed 1/60 s a frame, so that a loaded machine plays
   // them as an idle one does.
   bool fixedStep_ = true;
+  // The next Play starts on the save the last one left.
+  bool keepSave_ = false;
 };
 
 TEST_F(DesktopPlay, ThirtySecondsOfKeyPlayShowTheRoomWithTheHudAndTheStick) {
@@ -529,6 +532,14 @@ TEST_F(DesktopPlay, HomeAfterItsQuestionStartsTheChapterAnewWithItsHudAndPause) 
     EXPECT_EQ(Count(run.output, "no window class"), 0) << run.output;
     EXPECT_EQ(Count(run.output, "game_end survive_times:0 source:eWorld end_type:EPAUSE"), 1) << run.output;
     EXPECT_EQ(Count(run.output, "[script] Main: ready"), 2) << run.output;
+    // The analytics records of both starts and of the abandoned run's end,
+    // which gives the run's play time in whole seconds.
+    EXPECT_EQ(Count(run.output, "send_event_game_start: source:eWorld chapter:1"), 2) << run.output;
+    const size_t end = run.output.find("game_end survive_times:0 source:eWorld end_type:EPAUSE");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const size_t duration = run.output.find("duration:", end);
+    ASSERT_NE(duration, std::string::npos) << run.output;
+    EXPECT_GT(std::atoi(run.output.c_str() + duration + 9), 0) << run.output.substr(end, 200);
     Shot shot(shot_);
     ASSERT_TRUE(shot.ok()) << run.output;
     EXPECT_LT(shot.CountNear(UiX(-290), UiY(260), 30, kWindowPanel, 6), 1000);
@@ -697,6 +708,13 @@ TEST_F(DesktopPlay, TheBattlesEndShowsTheGameOverPanelWhoseButtonStartsTheChapte
     // The run's figures two seconds into the first room.
     EXPECT_EQ(Count(run.output, "[script] run figures Rooms cleared 0 · Kills 0 · Level 1 · Gold 0\n"), 1)
         << run.output;
+    // The run's analytics records: its start and its end in the game over.
+    EXPECT_EQ(Count(run.output, "send_event_game_start: source:eWorld chapter:1"), 1) << run.output;
+    EXPECT_EQ(Count(run.output,
+                    "game_end survive_times:0 source:eWorld end_type:EMAIN_GAMEOVER coin:0 "
+                    "equipment_number:0, last_level:1 newbest:0 duration:"),
+              1)
+        << run.output;
   }
   // "Play again" goes back to the main scene, which opens the chapter's
   // first room again with its HUD, and the hero walks there (play is not
@@ -779,6 +797,34 @@ TEST_F(DesktopPlay, TheMailButtonOpensTheMailList) {
   // The list's card over the hub, its empty line in the middle.
   EXPECT_GT(shot.CountNear(UiX(-430), UiY(290), 8, kMailCard, 6), 150);
   EXPECT_GT(shot.CountIn(UiX(-300), UiY(-60), UiX(300), UiY(-20), kDim, 40), 100);
+}
+
+// A purchase from the shop page through the desktop's store, the local test
+// store: the shop tab, then the first diamond pack's buy button; the receipt
+// window comes up with its title and the purchase's receipt. The next start
+// finds the diamonds in the save, granted once.
+TEST_F(DesktopPlay, AShopPurchaseShowsItsReceiptAndItsDiamondsStayOverARestart) {
+  constexpr Rgb kTitle{0.95f, 0.78f, 0.2f}, kReceiptText{0.95f, 0.93f, 0.86f};
+  const GameRun run =
+      Play(240, ClickAt(60, -300, -300) + " " + ClickAt(150, 230, -187), "shop_purchase", "--start hub");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "CurrencyUICtrl: keys 40/20, gold 100, diamonds 100"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "PurchaseFulfilment: Bought: 60 added"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "PurchaseListener ConsumePendingProducts test-1"), 1) << run.output;
+  {
+    Shot shot(shot_);
+    ASSERT_TRUE(shot.ok()) << run.output;
+    // The receipt window's title over the shop, and the receipt's first line.
+    EXPECT_GT(shot.CountIn(520, 585, 760, 615, kTitle, 20), 800);
+    EXPECT_GT(shot.CountIn(240, 492, 1040, 515, kReceiptText, 20), 600);
+  }
+  // The player quits and starts again: the diamonds are there, and the
+  // purchase is not delivered a second time.
+  keepSave_ = true;
+  const GameRun again = Play(60, "", "shop_purchase_restart", "--start hub");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(Count(again.output, "CurrencyUICtrl: keys 40/20, gold 100, diamonds 160"), 1) << again.output;
+  EXPECT_EQ(Count(again.output, "PurchaseFulfilment: Bought"), 0) << again.output;
 }
 
 TEST_F(DesktopPlay, TheShownChapterOpensTheChapterList) {

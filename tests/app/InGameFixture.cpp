@@ -35,6 +35,7 @@ void InGameFixture::StartGame(const std::vector<std::string>& extraArgs) {
                                    "1",          "--content",   ROOMFALL_RUNTIME_CONTENT_DIR,
                                    "--data-dir", data.string()};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  startArgs = args;
   auto parsed = app::ParseOptions(args);
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   parsed.options.pilotAnswersEventWindows = pilotAnswersEventWindows;
@@ -42,6 +43,19 @@ void InGameFixture::StartGame(const std::vector<std::string>& extraArgs) {
   listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
     if (kind != engine::LogKind::Log) problems.push_back(text);
   });
+  ASSERT_TRUE(game->StartHeadless());
+}
+
+void InGameFixture::RestartGame(const std::vector<std::string>& more) {
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Stop(), 0);
+  game.reset();
+  std::vector<std::string> args = startArgs;
+  args.insert(args.end(), more.begin(), more.end());
+  auto parsed = app::ParseOptions(args);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  parsed.options.pilotAnswersEventWindows = pilotAnswersEventWindows;
+  game = std::make_unique<app::GameApp>(parsed.options);
   ASSERT_TRUE(game->StartHeadless());
 }
 

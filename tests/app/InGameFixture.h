@@ -29,6 +29,10 @@ class InGameFixture : public ::testing::Test {
   // The game on a fresh data folder named after the test (CTest runs a
   // suite's tests side by side), `extraArgs` after the usual options.
   void StartGame(const std::vector<std::string>& extraArgs = {});
+  // Ends the game (as its window's close does) and starts it again on the
+  // same data folder with the same options, `more` after them: a player's
+  // next start.
+  void RestartGame(const std::vector<std::string>& more = {});
   // Steps until `done` holds, at most `maxFrames` frames; whether it held.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000);
   void StepUntilHeroAndMonster();
@@ -50,6 +54,7 @@ class InGameFixture : public ::testing::Test {
   bool pilotAnswersEventWindows = false;
   std::filesystem::path data;
   std::unique_ptr<app::GameApp> game;
+  std::vector<std::string> startArgs;
   int listener = 0;
   std::vector<std::string> problems;
 };

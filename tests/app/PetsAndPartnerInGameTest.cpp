@@ -69,7 +69,7 @@ class PetsAndPartnerInGameTest : public InGameFixture {
 
   static EntityMonsterBase* Monster() {
     for (EntityMonsterBase* m : engine::FindObjectsOfType<EntityMonsterBase>())
-      if (m->IsAlive() && m->ClassID != 3046) return m;
+      if (m->IsAlive() && m->ClassID != 3123) return m;
     return nullptr;
   }
   static int BulletsOf(const EntityBase* shooter) {
@@ -480,7 +480,7 @@ TEST_F(PetsAndPartnerInGameTest, AnIdWithoutTemplateOrPetComponentIsToldOnceAndM
 }
 
 TEST_F(PetsAndPartnerInGameTest, TheHeroShapedEnemyWalksBackIntoTheRoomFromEdgesAndCorners) {
-  engine::Ref<EntityBase> made = EntityCreator::Create("Game/Soldier/SoldierNode3046", 3046);
+  engine::Ref<EntityBase> made = EntityCreator::Create("Game/Soldier/SoldierNode3123", 3123);
   auto* enemy = dynamic_cast<EntityHeroAI*>(made.Get());
   ASSERT_NE(enemy, nullptr);
   EXPECT_EQ(enemy->m_Type, EntityType::Soldier);

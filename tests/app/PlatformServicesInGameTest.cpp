@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "services/signin/LocalProfileSignIn.h"
 #include "services/store/PurchaseListener.h"
 #include "services/windows/ChangeAccountUICtrl.h"
+#include "support/TestFolder.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/MediatorBase.h"
@@ -33,6 +35,7 @@ class PlatformServicesInGameTest : public InGameFixture {
   void SetUp() override {}
   void TearDown() override {
     unsetenv("ROOMFALL_TEST_STORE");
+    unsetenv("XDG_CONFIG_HOME");
     InGameFixture::TearDown();
   }
   std::string AnalyticsLog() const { return engine::FileIO::ReadText(data / "analytics.log").value_or(""); }
@@ -54,29 +57,60 @@ TEST_F(PlatformServicesInGameTest, TheLocalProfileSignsInAndTheAnalyticsLogNames
   // The ad service starts, but with no mediated network nothing is offered.
   EXPECT_TRUE(AdsManage::Instance().IsAdsInit());
   EXPECT_FALSE(AdsManage::Instance().IsRewardedVideoAvailable());
-  // The desktop's offline store sells nothing.
+  // The desktop's store is the local test store, which sells the diamond
+  // shop's products.
+  EXPECT_TRUE(PurchaseListener::Instance()->isInitialized);
+  EXPECT_EQ(PurchaseListener::Instance()->GetAppStore(), "TestStore");
+}
+
+// Switched off, the store sells nothing.
+TEST_F(PlatformServicesInGameTest, TheStoreSwitchedOffSellsNothing) {
+  setenv("ROOMFALL_TEST_STORE", "0", 1);
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Step(5);
   EXPECT_FALSE(PurchaseListener::Instance()->isInitialized);
   EXPECT_EQ(PurchaseListener::Instance()->GetAppStore(), "NotSpecified");
 }
 
-// The folder's player last played as another account: the sign-in asks
-// before it switches, and confirming plays on as the signed-in account.
-TEST_F(PlatformServicesInGameTest, ASignInAsAnotherAccountAsksBeforeItSwitches) {
+// A second player of the machine plays the same data folder under a profile
+// of their own: the sign-in asks before it switches, and confirming plays on
+// as the signed-in account; the folder's own profile is asked about again.
+TEST_F(PlatformServicesInGameTest, ASecondProfileOnTheFolderAsksBeforeItSwitches) {
+  const std::filesystem::path config = TestFolder("PlatformServicesProfiles");
+  std::filesystem::remove_all(config);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   ASSERT_NO_FATAL_FAILURE(StartGame());
-  engine::PlayerPrefs::SetString(LocalProfileSignIn::kProfileKey, "local-new");
-  PlayerPrefsEncrypt::SetString("signin_account", "local-old");
+  Step(30);
+  const std::string first = PlayerPrefsEncrypt::GetString("signin_account", "");
+  ASSERT_EQ(first, LocalProfileSignIn::ProfileId());
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount));
+
+  ASSERT_NO_FATAL_FAILURE(RestartGame({"--profile", "second"}));
   ASSERT_TRUE(StepUntil([] { return WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount); }, 120));
+  const std::string second = LocalProfileSignIn::ProfileId();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(std::filesystem::exists(config / "roomfall" / "profiles.json"));
   auto* window = dynamic_cast<MediatorBase*>(Facade::Instance()->RetrieveMediator("ChangeAccountMediator").get());
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Panel(), nullptr);
   auto* ctrl = window->Panel()->GetComponentInChildren<ChangeAccountUICtrl>(true);
   ASSERT_NE(ctrl, nullptr);
   ASSERT_TRUE(ctrl->mTransfer.has_value());
-  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), "local-old");  // nothing switched yet
+  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), first);  // nothing switched yet
   ctrl->Button_Sure->onClick();
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount));
-  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), "local-new");
+  EXPECT_EQ(PlayerPrefsEncrypt::GetString("signin_account", ""), second);
   EXPECT_EQ(Problems("ChangeAccount"), 0);
+
+  // The profile keeps its id; the folder's own profile is another account.
+  ASSERT_NO_FATAL_FAILURE(RestartGame({"--profile", "second"}));
+  Step(30);
+  EXPECT_EQ(LocalProfileSignIn::ProfileId(), second);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount));
+  ASSERT_NO_FATAL_FAILURE(RestartGame());
+  EXPECT_TRUE(StepUntil([] { return WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount); }, 120));
+  unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(config);
 }
 
 // The first sign-in of a folder makes its account the saved one, unasked.

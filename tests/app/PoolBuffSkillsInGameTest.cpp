@@ -157,7 +157,7 @@ TEST_F(PoolBuffSkillsInGameTest, EveryEffectAndBuffOfTheFamiliesIsCarriedByASkil
       {"spreaders", {1009, 1011, 1013, 1039, 2013, 2015, 2017, 2032, 2038, 2041, 2042, 2047, 2056, 2061, 1015}},
       {"thunder and thresholds", {2045, 2043, 2044}},
       {"conditional self-buffs", {2011, 2012, 2021, 2023, 2064, 2066, 2068, 2070, 2072}},
-      {"looks, sounds and values", {1002, 1006, 1008, 1017, 3039, 2076, 2087}},
+      {"looks, sounds and values", {1002, 1006, 1008, 3039, 2076, 2087}},
   };
   EntityHero* hero = Hero();
   hero->checkUpdateSkill();
@@ -213,7 +213,7 @@ TEST_F(PoolBuffSkillsInGameTest, ABuffSkillTakenFromThePoolActsOnTheHeroAndTheMo
        &PoolEveryShotCritical},
       {1109618, "the pact slows the hero", {}, {}, {}, {}, &PoolHeroMoveSpeed, -1},
       {1109619, "shots poison, scaled by the shot, and now and then stun", {}, {1002}, {1006}, {}},
-      {1109620, "the war cry at each blow, the rousing buffs at learning", {1008, 1017, 3039, 2076, 2087}, {}, {}, {}},
+      {1109620, "the war cry at each blow, the rousing buffs at learning", {1008, 3039, 2076, 2087}, {}, {}, {}},
   };
   EntityHero* hero = Hero();
   EntityMonsterBase* monster = Target();

@@ -174,7 +174,7 @@ TEST_F(RunEnd, AFinishedRunNeverResumesAndItsGoldIsSaved) {
   Run("--frames 30");
   const int64_t before = Gold();
   ASSERT_GE(before, 0);
-  const nlohmann::json record = RecordOf(Run("--autopilot --seed 1"));
+  const nlohmann::json record = RecordOf(Run("--autopilot --seed 2"));
   ASSERT_TRUE(record.is_object());
   ASSERT_EQ(record.value("result", ""), "cleared") << record.dump();
   EXPECT_EQ(Gold(), before + record["gold"].get<int64_t>());

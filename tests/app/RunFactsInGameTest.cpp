@@ -1,6 +1,7 @@
 // The run's facts as the installed game keeps them across runs and starts: a
 // cleared first chapter on a fresh save opens the second (the save's chapter,
-// its best layer, the hub's chapter card) and the hub's Play then starts it;
+// its best layer, the hub's chapter card), the save's activity list holds the
+// content's groups, and the hub's Play then starts the second chapter;
 // a dungeon run stopped half-way is not offered again, while a main-chapter
 // run stopped half-way comes back through the hub's continue at its room;
 // every room of chapter 1 carries its row's standard defence and, from room 8
@@ -33,6 +34,7 @@
 #include "platform/widgets/Button.h"
 #include "save/LocalSave.h"
 #include "save/SaveFiles.h"
+#include "save/parts/SaveDataParts.h"
 #include "save/progress/HarvestData.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
@@ -140,6 +142,10 @@ TEST_F(RunFactsInGameTest, AClearedFirstChapterOpensTheSecondWhichTheHubsPlaySta
   EXPECT_EQ(stage.value("MaxLevel", 0), chapterOneRooms) << "the best layer is chapter 1's last room";
 
   ASSERT_NO_FATAL_FAILURE(StartAtTheHub());
+  // The save's activity list was built from the content's activity groups.
+  EXPECT_EQ(LocalSave::Instance().GetActives().size(),
+            TableTool::StageTables::Instance().Activities().GetDifficults().size());
+  EXPECT_FALSE(LocalSave::Instance().GetActives().empty());
   MainChapterCtrl* card = ChapterCard();
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->currentstage, 2) << "the hub shows the opened chapter";

@@ -80,7 +80,7 @@ class SurvivorFormsArenaTest : public InGameFixture {
   std::vector<std::string> Missing() const {
     std::vector<std::string> out;
     for (const std::string& p : problems)
-      for (const char* part : {"has no row", ": no weapon row", "no attack class", "has no AI class",
+      for (const char* part : {"has no row", ": no weapon row", "no attack class", "has no AI class", "dont have",
                                "no row or template", " tuning component; ", " has no clip "})
         if (p.find(part) != std::string::npos) {
           out.push_back(p);

@@ -83,7 +83,7 @@ TEST_F(AimedShotsTest, TheSweepTurnsTwoHundredDegreesInAQuarterSecond) {
   log.Scan();
   const std::vector<Shot> strikes = Fired(5209);
   ASSERT_EQ(strikes.size(), 5u);
-  for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(strikes[k].yaw, -60.0f + 30.0f * static_cast<float>(k), 1e-3f);
+  for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(strikes[k].yaw, -60.0f + 30.0f * static_cast<float>(k), Spread(5209));
 }
 
 }  // namespace

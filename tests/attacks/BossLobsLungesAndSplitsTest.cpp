@@ -443,8 +443,10 @@ TEST_F(BossLobsLungesAndSplitsTest, TheCrossingLineLeavesThePlusXEdge) {
     ASSERT_EQ(line.size(), 4u);
     std::sort(line.begin(), line.end(), [](const Shot& a, const Shot& b) { return a.pos.z < b.pos.z; });
     for (size_t i = 0; i < line.size(); ++i) {
-      EXPECT_NEAR(line[i].pos.x, std::max(lo.x, hi.x), 0.05f);  // one step of flight on
-      EXPECT_NEAR(line[i].yaw, -90, 0.05f);
+      // One step of the row's flight on.
+      EXPECT_NEAR(line[i].pos.x, std::max(lo.x, hi.x),
+                  TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(5416)->Speed / 60 + 0.01f);
+      EXPECT_NEAR(line[i].yaw, -90, 0.05f + Spread(5416));
       if (i > 0) {
         EXPECT_NEAR(line[i].pos.z - line[i - 1].pos.z, 2, 1e-3f);
       }

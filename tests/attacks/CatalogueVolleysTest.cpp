@@ -148,11 +148,14 @@ TEST_F(CatalogueVolleysTest, EachWeaponFiresItsPattern) {
     const int32_t id = c.bullet != 0 ? c.bullet : c.weapon;
     const std::vector<Shot> shots = Fired(id);
     ASSERT_EQ(shots.size(), c.shots.size());
+    // Each shot also turns by the row's random angle (weapon 1008 draws one
+    // more of its own per volley).
+    const float spread = RandomAngle(c.weapon) * (c.weapon == 1008 ? 2 : 1) + 1e-3f;
     for (size_t i = 0; i < shots.size(); ++i) {
       const Expect& x = c.shots[i];
       const float into = Wrap(shots[i].yaw - x.lo);
-      EXPECT_GE(into, -1e-3f) << "shot " << i << " yaw " << shots[i].yaw;
-      EXPECT_LE(into, x.hi - x.lo + 1e-3f) << "shot " << i << " yaw " << shots[i].yaw;
+      EXPECT_GE(into, -spread) << "shot " << i << " yaw " << shots[i].yaw;
+      EXPECT_LE(into, x.hi - x.lo + spread) << "shot " << i << " yaw " << shots[i].yaw;
       if (i == 0) continue;
       const float gap = shots[i].at - shots[i - 1].at;
       if (x.gap == 0) {
@@ -178,7 +181,7 @@ TEST_F(CatalogueVolleysTest, TheSweepingRingTurnsTenDegreesPerRing) {
   for (size_t k = 0; k < 36; ++k) {
     for (size_t j = 0; j < 4; ++j) {
       const Shot& s = shots[k * 4 + j];
-      EXPECT_NEAR(Wrap(s.yaw - (90.0f * static_cast<float>(j) + 10.0f * static_cast<float>(k))), 0, 1e-3f) << k;
+      EXPECT_NEAR(Wrap(s.yaw - (90.0f * static_cast<float>(j) + 10.0f * static_cast<float>(k))), 0, Spread(1030)) << k;
       EXPECT_EQ(s.at, shots[k * 4].at);
     }
     if (k > 0) {
@@ -212,11 +215,13 @@ TEST_F(CatalogueVolleysTest, DrawnStartsKeepTheirSpacingAndCoinsPickTheForm) {
     Run(1);
     const std::vector<Shot> ring = Fired(1088);
     ASSERT_EQ(ring.size(), 8u);
-    for (size_t i = 1; i < ring.size(); ++i) EXPECT_NEAR(Wrap(ring[i].yaw - ring[0].yaw - 45.0f * i), 0, 1e-3f);
+    // Two shots' random angles apart at most.
+    for (size_t i = 1; i < ring.size(); ++i)
+      EXPECT_NEAR(Wrap(ring[i].yaw - ring[0].yaw - 45.0f * i), 0, 2 * Spread(1088));
     const std::vector<Shot> fan = Fired(1101);
     ASSERT_EQ(fan.size(), 3u);
-    EXPECT_NEAR(Wrap(fan[1].yaw - fan[0].yaw), 45, 1e-3f);
-    EXPECT_NEAR(Wrap(fan[2].yaw - fan[1].yaw), 45, 1e-3f);
+    EXPECT_NEAR(Wrap(fan[1].yaw - fan[0].yaw), 45, 2 * Spread(1101));
+    EXPECT_NEAR(Wrap(fan[2].yaw - fan[1].yaw), 45, 2 * Spread(1101));
     log = ShotLog();
     for (const Shot& s : ring) s.bullet->BulletDestroyNoEffect();
     for (const Shot& s : fan) s.bullet->BulletDestroyNoEffect();
@@ -234,7 +239,7 @@ TEST_F(CatalogueVolleysTest, DrawnStartsKeepTheirSpacingAndCoinsPickTheForm) {
     if (shots.size() == 4) {
       fan = true;
       const float want[] = {-45, -15, 15, 45};
-      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Wrap(shots[i].yaw - want[i]), 0, 1e-3f);
+      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Wrap(shots[i].yaw - want[i]), 0, Spread(1016));
       EXPECT_EQ(shots[3].at, shots[0].at);
     } else {
       ASSERT_EQ(shots.size(), 3u);
@@ -256,7 +261,7 @@ TEST_F(CatalogueVolleysTest, DrawnStartsKeepTheirSpacingAndCoinsPickTheForm) {
     if (shots[3].at == shots[0].at) {
       diagonals = true;
       const float want[] = {45, 135, -135, -45};
-      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Wrap(shots[i].yaw - want[i]), 0, 1e-3f);
+      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Wrap(shots[i].yaw - want[i]), 0, Spread(1063));
     } else {
       row = true;
       for (size_t i = 1; i < 4; ++i) EXPECT_GE(shots[i].at - shots[i - 1].at, 0.18f - 1e-4f);
@@ -271,10 +276,16 @@ TEST_F(CatalogueVolleysTest, PlacedAndOffsetShotsStartWhereTheirWeaponPutsThem) 
   const engine::Vector3 muzzle = e->GetBulletCreateNode(0)->position();
   Arm(e, 1099)->Attack();
   log.Scan();
-  for (const Shot& s : Fired(1099)) {
-    const float a = s.yaw * 0.017453292f;
-    EXPECT_NEAR(s.pos.x - muzzle.x, 2 * std::sin(a), 1e-3f);
-    EXPECT_NEAR(s.pos.z - muzzle.z, 2 * std::cos(a), 1e-3f);
+  // Each starts 2 out along its pattern's yaw (the row's random angle turns
+  // only its flight).
+  const std::vector<Shot> fan = Fired(1099);
+  ASSERT_EQ(fan.size(), 4u);
+  const float pattern[] = {-60, -20, 20, 60};
+  for (size_t i = 0; i < 4; ++i) {
+    const float a = pattern[i] * 0.017453292f;
+    EXPECT_NEAR(fan[i].pos.x - muzzle.x, 2 * std::sin(a), 1e-3f);
+    EXPECT_NEAR(fan[i].pos.z - muzzle.z, 2 * std::cos(a), 1e-3f);
+    EXPECT_NEAR(Wrap(fan[i].yaw - pattern[i]), 0, Spread(1099));
   }
   // 1100: 0.5 around and 0.5 above the shooter's own position.
   Arm(e, 1100)->Attack();
@@ -321,7 +332,7 @@ TEST_F(CatalogueVolleysTest, AbsoluteHeadingsIgnoreTheFacing) {
   const std::vector<Shot> four = Fired(1040);
   ASSERT_EQ(four.size(), 4u);
   const float want[] = {45, 135, -135, -45};
-  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Wrap(four[i].yaw - want[i]), 0, 1e-3f) << i;
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Wrap(four[i].yaw - want[i]), 0, Spread(1040)) << i;
   const std::vector<Shot> fan = Fired(1220);
   ASSERT_EQ(fan.size(), 3u);
   EXPECT_NEAR(Wrap(fan[1].yaw - 180), 0, 1e-3f);

@@ -387,9 +387,10 @@ TEST_F(ElitesAndLaterBossesTest, TheRingFanLeavesFromAheadOfTheBoss) {
     const float facing = Wrap(e->eulerAngles().y);
     for (size_t i = 0; i < shots.size(); ++i) {
       const float expected = facing + p->sk4perAngle * (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f);
-      EXPECT_NEAR(Wrap(shots[i].yaw - expected), 0, 0.05f) << i;
+      EXPECT_NEAR(Wrap(shots[i].yaw - expected), 0, 0.05f + Spread(5411)) << i;
       const Vector3 d = shots[i].pos - e->position();
-      EXPECT_NEAR(std::sqrt(d.x * d.x + d.z * d.z), p->sk4startDis, 0.05f) << i;
+      // Out by sk4startDis, and one step of the row's flight since.
+      EXPECT_NEAR(std::sqrt(d.x * d.x + d.z * d.z), p->sk4startDis + shots[i].bullet->m_Data->Speed / 60, 0.05f) << i;
     }
   }
 }
@@ -447,6 +448,7 @@ TEST_F(ElitesAndLaterBossesTest, TheLobsLeavePatchesAndTheSeekerWakesAndEnds) {
   EXPECT_EQ(Fired(5421).size(), 5u);
 
   Forget();
+  hero->SetPosition({0, 0, -30});  // out of the seeker's reach while it hunts
   BulletBase* seeker = BulletPools::Bullet().CreateBullet(e, 5424, {0, 0.5f, 0}, 90);
   ASSERT_NE(seeker, nullptr);
   const float t0 = Updater::AliveTime();

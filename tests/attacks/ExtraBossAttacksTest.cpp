@@ -164,7 +164,7 @@ TEST_F(ExtraBossAttacksTest, TheDiagonalBurstFollowsTheFacing) {
   const std::vector<Shot> shots = Fired(5507);
   ASSERT_EQ(shots.size(), 4u);
   for (size_t i = 0; i < shots.size(); ++i) {
-    EXPECT_NEAR(Wrap(shots[i].yaw - (75 + 90.0f * static_cast<float>(i))), 0, 0.05f) << i;
+    EXPECT_NEAR(Wrap(shots[i].yaw - (75 + 90.0f * static_cast<float>(i))), 0, 0.05f + Spread(5507)) << i;
     EXPECT_GE(shots[i].at - start, 1 - 1e-3f) << i;
     EXPECT_LE(shots[i].at - start, 1.06f) << i;
   }

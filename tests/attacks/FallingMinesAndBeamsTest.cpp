@@ -27,6 +27,11 @@ class FallingMinesAndBeamsTest : public AttacksTest {
     EXPECT_NE(b, nullptr) << id << " " << (errors.empty() ? "" : errors.back());
     return b;
   }
+  // Whether the row of `id` passes walls (stones do not stop it).
+  static bool PassesWalls(int32_t id) {
+    TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(id);
+    return row != nullptr && row->bThroughWall();
+  }
   // The shots of `id` made on the step of the first of them.
   std::set<int> FirstHeadings(int32_t id) const {
     std::set<int> out;
@@ -171,8 +176,9 @@ TEST_F(FallingMinesAndBeamsTest, BeamsMeasureTheirLengthAgainstWhatStandsInTheir
       {"turret beam, far outer wall", 1318, 60, LayerManager::MapOutWall(), 30},
       {"turret beam, near stone", 1318, 10, LayerManager::Stone(), 30},
       {"trial beam in the open", 3035, 0, 0, 100},
-      {"trial beam, stone", 3035, 20, LayerManager::Stone(), 20},
+      {"trial beam, stone", 3035, 20, LayerManager::Stone(), PassesWalls(3035) ? 100.0f : 20.0f},
       {"trial beam, outer wall", 3035, 40, LayerManager::MapOutWall(), 40},
+      {"trial beam stopped by walls, stone", kWalledTrialBeam, 20, LayerManager::Stone(), 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,28 +198,38 @@ TEST_F(FallingMinesAndBeamsTest, BeamsMeasureTheirLengthAgainstWhatStandsInTheir
 }
 
 // The turret beam's lines open over 0.2 s to their own widths and close
-// over the last 0.2 s of its second of life.
+// over the last 0.2 s of its row's life.
 TEST_F(FallingMinesAndBeamsTest, TheTurretBeamOpensAndClosesEachOfItsLines) {
   auto* beam = dynamic_cast<Bullet1318*>(Make(Shooter(), 1318, {0, 0, 0}, 0));
   ASSERT_NE(beam, nullptr);
-  ASSERT_EQ(beam->lines.size(), 2u);
-  EXPECT_FLOAT_EQ(beam->startwidthArray[0], 0.6f);
-  EXPECT_FLOAT_EQ(beam->startwidthArray[1], 0.3f);
-  EXPECT_LT(beam->lines[0]->widthMultiplier, 0.6f * 0.2f);
+  ASSERT_FALSE(beam->lines.empty());
+  const float life = static_cast<float>(beam->m_Data->AliveTime) / 1000.0f;
+  ASSERT_GE(life, 0.6f);
+  const size_t n = beam->lines.size();
+  auto widths = [&](auto&& check) {
+    for (size_t i = 0; i < n; ++i) {
+      SCOPED_TRACE(i);
+      check(beam->lines[i]->widthMultiplier, beam->startwidthArray[i]);
+    }
+  };
+  widths([](float w, float full) {
+    EXPECT_GT(full, 0);
+    EXPECT_LT(w, full * 0.2f);
+  });
   Run(15);
-  EXPECT_NEAR(beam->lines[0]->widthMultiplier, 0.6f, 1e-4f);
-  EXPECT_NEAR(beam->lines[1]->widthMultiplier, 0.3f, 1e-4f);
-  Run(30);  // 0.75 s: still open
+  widths([](float w, float full) { EXPECT_NEAR(w, full, 1e-4f); });
+  Run(static_cast<int>(std::lround((life - 0.25f) * 60)) - 15);  // still open
   EXPECT_FALSE(beam->bNearEnd);
-  EXPECT_NEAR(beam->lines[0]->widthMultiplier, 0.6f, 1e-4f);
-  Run(6);  // 0.85 s: closing
+  widths([](float w, float full) { EXPECT_NEAR(w, full, 1e-4f); });
+  Run(6);  // closing
   EXPECT_TRUE(beam->bNearEnd);
-  EXPECT_LT(beam->lines[0]->widthMultiplier, 0.6f);
-  EXPECT_GT(beam->lines[0]->widthMultiplier, 0);
+  widths([](float w, float full) {
+    EXPECT_LT(w, full);
+    EXPECT_GT(w, 0);
+  });
   Run(20);  // ended: its lines get their widths back for the next use
   EXPECT_FALSE(beam->GetInit());
-  EXPECT_NEAR(beam->lines[0]->widthMultiplier, 0.6f, 1e-4f);
-  EXPECT_NEAR(beam->lines[1]->widthMultiplier, 0.3f, 1e-4f);
+  widths([](float w, float full) { EXPECT_NEAR(w, full, 1e-4f); });
 }
 
 // The blue shots, fired by their weapon with the shooter's snapshot, add

@@ -149,7 +149,9 @@ TEST_F(FeathersAndBouncersTest, TheFeatherBurstsAfterItsTimeWithItsRowsAttack) {
     const std::vector<Shot> bursts = Fired(90300801);
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_NEAR(bursts[0].pos.z, 3, 1e-3f);
-    EXPECT_EQ(bursts[0].bullet->mBulletTransmit.GetAttack(), 30);
+    // The feather's row's attack, not the burst row's own.
+    ASSERT_NE(f->m_Data->Attack, bursts[0].bullet->m_Data->Attack);
+    EXPECT_EQ(bursts[0].bullet->mBulletTransmit.GetAttack(), f->m_Data->Attack);
     EXPECT_FALSE(f->GetInit());
   }
 }

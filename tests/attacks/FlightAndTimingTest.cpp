@@ -73,6 +73,7 @@ TEST_F(FlightAndTimingTest, HitWindowsOpenAndCloseOnTime) {
     for (int i = 0; i < 150 && b->GetInit(); ++i) {
       Run(1);
       const float t = Updater::AliveTime() - t0;
+      if (!b->GetInit()) break;  // a bullet that ended closes nothing
       if (open < 0 && b->bBoxEnable) open = t;
       if (open >= 0 && close < 0 && !b->bBoxEnable) close = t;
     }
@@ -450,10 +451,11 @@ TEST_F(FlightAndTimingTest, FlamesEndWithTheirShooter) {
   EXPECT_TRUE(other->GetInit());
 }
 
-// The tentacle fires its one shot 2.5 s after it was made, toward the
-// target, unless it is back in its pool by then.
+// The tentacle (the content puts it on boss 5026's rising bullets) fires
+// its one shot 2.5 s after it was made, toward the target, unless it is back
+// in its pool by then.
 TEST_F(FlightAndTimingTest, TheTentacleFiresOnceUnlessReturned) {
-  BulletBase* t = Make(Shooter(), 5416);
+  BulletBase* t = Make(Shooter(), 5414);
   ASSERT_NE(dynamic_cast<GameAI::AIBullets::BulletTentacle5026*>(t), nullptr);
   Run(140);
   EXPECT_TRUE(Fired(5415).empty());
@@ -464,7 +466,7 @@ TEST_F(FlightAndTimingTest, TheTentacleFiresOnceUnlessReturned) {
   EXPECT_NEAR(std::fabs(Wrap(shot[0].yaw)), 180, 0.5f);
 
   Fresh();
-  BulletBase* early = Make(Shooter(), 5416);
+  BulletBase* early = Make(Shooter(), 5414);
   Run(60);
   early->BulletDestroy();
   Run(150);
@@ -498,13 +500,14 @@ TEST_F(FlightAndTimingTest, ThePoisonGrenadeBurstsAroundItsTarget) {
 // The scattered lob draws its speed, peak, length and size in their ranges.
 TEST_F(FlightAndTimingTest, TheScatteredLobDrawsInItsRanges) {
   EntityBase* e = Shooter();
+  const float speed = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(1046)->Speed;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     Zek::link::GameLogic::SetRandomSeed(seed);
     BulletBase* b = Make(e, 1046);
     ASSERT_NE(b, nullptr);
-    EXPECT_GE(b->GetSpeed(), 4 * 0.5f - 1e-4f);
-    EXPECT_LE(b->GetSpeed(), 4 * 1.2f + 1e-4f);
+    EXPECT_GE(b->GetSpeed(), speed * 0.5f - 1e-4f);
+    EXPECT_LE(b->GetSpeed(), speed * 1.2f + 1e-4f);
     EXPECT_GE(b->Parabola_MaxHeight, 3);
     EXPECT_LE(b->Parabola_MaxHeight, 8);
     EXPECT_GE(b->PosFromStart2Target, 3);
@@ -516,13 +519,16 @@ TEST_F(FlightAndTimingTest, TheScatteredLobDrawsInItsRanges) {
   }
 }
 
-// A mine touched before it is armed takes no hit and does not start its end.
+// A mine touched before it is armed takes no hit and does not start its end:
+// the monster stands on it for 0.3 s and walks off before it arms at 0.5 s.
 TEST_F(FlightAndTimingTest, AMineTouchedBeforeItIsArmedStaysQuiet) {
   EntityBase* passed = Shooter(false, {0, 0, -19.8f});
   const int64_t full = passed->m_EntityData->CurrentHP;
   auto* mine = dynamic_cast<Bullet1167*>(BulletPools::Bullet().CreateBullet(hero, 1167, {0, 0.5f, -20}, 0));
   ASSERT_NE(mine, nullptr);
   const float t0 = Updater::AliveTime();
+  while (Updater::AliveTime() - t0 < 0.3f) Run(1);
+  passed->SetPosition({5, 0, -19.8f});
   while (Updater::AliveTime() - t0 < 0.7f) Run(1);
   EXPECT_TRUE(mine->isBorn);
   EXPECT_FALSE(mine->isDoneAttack);

@@ -121,11 +121,11 @@ TEST_F(HandsAndBoomerangsTest, TheFirstOfSeveralBoomerangsBackReleasesTheAttack)
     ASSERT_EQ(shots.size(), 3u);
     // Three at once over 90, or three straight ones 0.15 s apart.
     if (shots[2].at == shots[0].at) {
-      EXPECT_NEAR(Wrap(shots[0].yaw + 45), 0, 1e-3f);
-      EXPECT_NEAR(Wrap(shots[2].yaw - 45), 0, 1e-3f);
+      EXPECT_NEAR(Wrap(shots[0].yaw + 45), 0, Spread(1096));
+      EXPECT_NEAR(Wrap(shots[2].yaw - 45), 0, Spread(1096));
     } else {
       EXPECT_GE(shots[1].at - shots[0].at, 0.15f - 1.0f / 60);
-      EXPECT_NEAR(shots[1].yaw, 0, 1e-3f);
+      EXPECT_NEAR(shots[1].yaw, 0, Spread(1096));
     }
     EXPECT_FALSE(HandShown(e));
     shots[1].bullet->BulletDestroyNoEffect();

@@ -57,23 +57,27 @@ TEST_F(LasersAndAimLinesTest, ABeamReachesTheFirstWallItDoesNotPass) {
   }
 }
 
-// A 1 s beam opens over 0.2 s, starts to close at 0.8 s and ends at 1 s.
+// A beam opens over 0.2 s, starts to close 0.2 s before its row's life is
+// out and ends with it.
 TEST_F(LasersAndAimLinesTest, ABeamOpensAndClosesOverItsLife) {
   EntityBase* e = Shooter();
   Bullet1024* b = Beam(1024, e);
   ASSERT_NE(b, nullptr);
+  const float life = static_cast<float>(b->m_Data->AliveTime) / 1000.0f;
+  ASSERT_GE(life, 0.6f);
+  const auto until = [](float from, float to) { return static_cast<int>(std::lround((to - from) * 60)); };
   const float full = b->startwidth;
   EXPECT_LT(b->line->widthMultiplier, full * 0.2f);
-  Steps(6);  // 0.1 s
+  Steps(until(0, 0.1f));
   EXPECT_NEAR(b->line->widthMultiplier, full * 0.5f, full * 0.1f);
-  Steps(12);  // 0.3 s
+  Steps(until(0.1f, 0.3f));
   EXPECT_FLOAT_EQ(b->line->widthMultiplier, full);
-  Steps(29);  // 0.78 s
+  Steps(until(0.3f, life - 0.22f));
   EXPECT_FLOAT_EQ(b->line->widthMultiplier, full);
-  Steps(6);  // 0.88 s
+  Steps(until(life - 0.22f, life - 0.12f));
   EXPECT_LT(b->line->widthMultiplier, full * 0.7f);
   EXPECT_TRUE(b->GetInit());
-  Steps(12);
+  Steps(until(life - 0.12f, life + 0.08f));
   EXPECT_FALSE(b->GetInit());
 }
 
@@ -133,7 +137,7 @@ TEST_F(LasersAndAimLinesTest, ThreeStaggeredLinesComeBeforeTheirShots) {
   const std::vector<Shot> shots = Fired(1049);
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_GE(shots[0].at - installed, 1.0f);
-  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(shots[i].yaw, offsets[i], 1e-3f);
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(shots[i].yaw, offsets[i], Spread(1049));
   w->OnAttackStartEndAction();
   EXPECT_TRUE(w->mRedLinesCtrls.empty());
 }

@@ -35,7 +35,7 @@ TEST_F(ScatteredVolleysTest, SpraysFireTheirCountFromWithinTheirOffset) {
     const std::vector<Shot> spray = Fired(c.id);
     ASSERT_EQ(spray.size(), c.count);
     for (const Shot& s : spray) {
-      EXPECT_LE(std::fabs(s.yaw), 90 + 1e-3f);
+      EXPECT_LE(std::fabs(s.yaw), 90 + Spread(c.id));
       EXPECT_LE(std::fabs(s.pos.x - muzzle.x), c.offset + 1e-3f);
       EXPECT_LE(std::fabs(s.pos.z - muzzle.z), c.offset + 1e-3f);
     }

@@ -16,6 +16,8 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "support/ReplacedMoves.h"
+#include "tables/Character_Char.h"
+#include "weapons/BulletDivideBase.h"
 
 namespace attackstest {
 namespace {
@@ -38,6 +40,7 @@ class StandMove : public ActionBasic::ActionBase, public AIMoveKind {
 struct Fire {
   int32_t shooter, id;
   float yaw, at;
+  int32_t splitsInto;  // the id a splitting bullet splits into, else 0
   bool operator==(const Fire&) const = default;
 };
 
@@ -58,6 +61,12 @@ class SoldierRoomTest : public AttacksTest {
         {"Idle", 1}, {"Run", 0.8f},  {"Roll", 0.4f},  {"Hitted", 0.3f},   {"AttackPrev", 0.4f}, {"AttackEnd", 0.25f},
         {"Dead", 1}, {"Call", 0.6f}, {"Skill", 0.7f}, {"SkillEnd", 0.2f}, {"Continuous", 1},    {"Dizzy", 1}};
     for (const auto& [name, length] : lengths) clips->AddClip(std::make_shared<engine::AnimationClip>(name, length));
+    // The clips the soldier's weapon row names for its wind-up and follow-through.
+    if (const TableTool::Weapon_weapon* row =
+            TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(e->m_Data->WeaponID)) {
+      clips->AddClip(std::make_shared<engine::AnimationClip>(row->AttackPrevString, 0.4f));
+      clips->AddClip(std::make_shared<engine::AnimationClip>(row->AttackEndString, 0.25f));
+    }
     e->m_AniCtrl = std::make_unique<AnimatorBase>();
     e->m_AniCtrl->Init(*e);
     auto aim = std::make_unique<AttackControl>();
@@ -92,7 +101,9 @@ class SoldierRoomTest : public AttacksTest {
     for (const Shot& s : log.shots) {
       BulletBase* b = s.bullet.Get();
       EntityBase* shooter = b != nullptr ? b->GetEntity() : nullptr;
-      fires.push_back({shooter != nullptr ? shooter->ClassID : 0, s.id, s.yaw, s.at});
+      auto* splits = dynamic_cast<BulletDivideBase*>(b);
+      fires.push_back(
+          {shooter != nullptr ? shooter->ClassID : 0, s.id, s.yaw, s.at, splits != nullptr ? splits->DivideID : 0});
     }
     for (auto& ai : ais_) ai->DeInit();
     ais_.clear();
@@ -111,7 +122,8 @@ TEST_F(SoldierRoomTest, SoldiersFireTheirOwnPatterns) {
     if (err.find("BodyMask") == std::string::npos &&
         (err.find("Weapon") != std::string::npos || err.find("Bullet") != std::string::npos))
       ADD_FAILURE() << err;
-  // Each soldier fires the bullets of its own weapon, and only those.
+  // Each soldier fires the bullets of its own weapon, and only those (with
+  // the pieces they split into).
   const std::map<int32_t, int32_t> weapon = {{3004, 1004}, {3005, 1005}, {3006, 1006},
                                              {3007, 1048}, {3011, 1011}, {3016, 1016}};
   std::map<int32_t, std::vector<Fire>> by;
@@ -119,7 +131,11 @@ TEST_F(SoldierRoomTest, SoldiersFireTheirOwnPatterns) {
   for (const auto& [soldier, id] : weapon) {
     SCOPED_TRACE(soldier);
     ASSERT_FALSE(by[soldier].empty());
-    for (const Fire& f : by[soldier]) EXPECT_EQ(f.id, id);
+    std::set<int32_t> own = {id};
+    for (const Fire& f : by[soldier])
+      if (f.id == id && f.splitsInto != 0) own.insert(f.splitsInto);
+    for (const Fire& f : by[soldier]) EXPECT_TRUE(own.count(f.id)) << f.id;
+    std::erase_if(by[soldier], [&](const Fire& f) { return f.id != id; });
   }
   // The ring of 1005 leaves on one tick, a quarter turn apart; the burst of
   // 1006 turns a quarter per shot on later ticks; 1011 rings eight.
@@ -127,13 +143,13 @@ TEST_F(SoldierRoomTest, SoldiersFireTheirOwnPatterns) {
   ASSERT_GE(ring.size(), 4u);
   for (size_t i = 1; i < 4; ++i) {
     EXPECT_EQ(ring[i].at, ring[0].at);
-    EXPECT_NEAR(Wrap(ring[i].yaw - ring[0].yaw - 90.0f * static_cast<float>(i)), 0, 1e-2f);
+    EXPECT_NEAR(Wrap(ring[i].yaw - ring[0].yaw - 90.0f * static_cast<float>(i)), 0, 2 * Spread(1005));
   }
   const std::vector<Fire>& burst = by[3006];
   ASSERT_GE(burst.size(), 4u);
   for (size_t i = 1; i < 4; ++i) {
     EXPECT_GT(burst[i].at, burst[i - 1].at);
-    EXPECT_NEAR(Wrap(burst[i].yaw - burst[i - 1].yaw + 90), 0, 1e-2f);
+    EXPECT_NEAR(Wrap(burst[i].yaw - burst[i - 1].yaw + 90), 0, 2 * Spread(1006));
   }
   EXPECT_EQ(by[3011].size() % 8, 0u);
 }

@@ -148,7 +148,7 @@ TEST_F(SummonerElitesTest, RidingShotsKeepToTheirShooter) {
     BulletBase* shot = Fired(c.weapon)[0].bullet.Get();
     ASSERT_NE(shot, nullptr);
     if (c.moveByHand) e->SetPosition(c.endsAt);
-    Run(40);
+    Run(30);  // past the lunge of 4 at 12 a second, within the strike's life
     EXPECT_NEAR(e->position().x, c.endsAt.x, 0.1f);
     EXPECT_NEAR(e->position().z, c.endsAt.z, 0.1f);
     ASSERT_TRUE(shot->GetInit());

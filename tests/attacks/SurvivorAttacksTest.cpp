@@ -127,7 +127,7 @@ TEST_F(SurvivorAttacksTest, TheWavesOfFansFollowTheBossesTuning) {
     for (int w = 0; w < c.waves; ++w) {
       for (int i = 0; i < c.bullets; ++i) {
         const Shot& s = shots[static_cast<size_t>(w * c.bullets + i)];
-        EXPECT_NEAR(s.yaw, c.yaws[static_cast<size_t>(i)], 1e-3f);
+        EXPECT_NEAR(s.yaw, c.yaws[static_cast<size_t>(i)], Spread(5466));
         // 0.2 s apart, each wait ending on one of the steps just after it ran out.
         const float at = s.at - shots[0].at;
         EXPECT_GE(at, 0.2f * static_cast<float>(w) - 1e-3f);

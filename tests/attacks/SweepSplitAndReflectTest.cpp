@@ -100,12 +100,13 @@ TEST_F(SweepSplitAndReflectTest, TheSplittingShotReboundsOnceAndSplitsAtItsTime)
     std::sort(yaws.begin(), yaws.end());
     if (c.divideNum == 2) {
       ASSERT_EQ(yaws.size(), 2u);
-      EXPECT_NEAR(yaws[0], 0, 0.05f);
-      EXPECT_TRUE(std::fabs(yaws[1] - 180) < 0.05f || std::fabs(yaws[1] - 270) < 0.05f) << yaws[1];
+      const float turn = 0.05f + Spread(6001);
+      EXPECT_TRUE(yaws[0] < turn || yaws[0] > 360 - turn) << yaws[0];
+      EXPECT_TRUE(std::fabs(yaws[1] - 180) < turn || std::fabs(yaws[1] - 270) < turn) << yaws[1];
     } else {
       ASSERT_EQ(yaws.size(), 4u);
       for (size_t i = 0; i < 4; ++i) {
-        EXPECT_NEAR(yaws[i], 90.0f * static_cast<float>(i), 0.05f);
+        EXPECT_NEAR(yaws[i], 90.0f * static_cast<float>(i), 0.05f + Spread(6001));
       }
     }
   }
@@ -211,7 +212,7 @@ TEST_F(SweepSplitAndReflectTest, TheReflectedLaserFiresOneBeamPerRefractionFromE
     ASSERT_EQ(beams.size(), c.beams);
     EXPECT_NEAR(beams[0].pos.x, 0, 1e-3f);
     EXPECT_NEAR(beams[0].pos.z, 0, 0.05f);
-    EXPECT_NEAR(Wrap(beams[0].yaw - 180), 0, 1e-2f);
+    EXPECT_NEAR(Wrap(beams[0].yaw - 180), 0, 1e-2f + Spread(5482));
     if (c.beams > 1) {
       EXPECT_NEAR(beams[1].pos.z, -30, 0.05f);
       EXPECT_GE(std::abs(Wrap(beams[1].yaw)), 10 - 1e-2f);

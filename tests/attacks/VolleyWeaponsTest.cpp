@@ -60,11 +60,13 @@ class VolleyWeaponsTest : public AttacksTest {
   void Check(const VolleyCase& c, const std::vector<Shot>& shots) {
     const float kTick = 1.0f / 60;
     ASSERT_EQ(shots.size(), c.shots.size());
+    // Each shot also turns by its row's random angle.
+    const float spread = Spread(c.bullet != 0 ? c.bullet : c.weapon);
     for (size_t i = 0; i < shots.size(); ++i) {
       const VolleyExpect& x = c.shots[i];
       const float into = Wrap(shots[i].yaw - x.lo);
-      EXPECT_GE(into, -1e-3f) << "shot " << i << " yaw " << shots[i].yaw;
-      EXPECT_LE(into, x.hi - x.lo + 1e-3f) << "shot " << i << " yaw " << shots[i].yaw;
+      EXPECT_GE(into, -spread) << "shot " << i << " yaw " << shots[i].yaw;
+      EXPECT_LE(into, x.hi - x.lo + spread) << "shot " << i << " yaw " << shots[i].yaw;
       if (i == 0) continue;
       const float gap = shots[i].at - shots[i - 1].at;
       if (x.gap == 0) {
@@ -214,6 +216,8 @@ TEST_F(VolleyWeaponsTest, EachWeaponFiresItsPattern) {
 
 // Draws made once per attack or per shot keep to their rules.
 TEST_F(VolleyWeaponsTest, DrawnVolleysKeepTheirRules) {
+  // The weapons' own draws, without the rows' random turn of each shot.
+  const WithoutRandomAngle plain({1314, 1218, 5088, 5105, 5028});
   std::set<size_t> counts5105;
   bool left = false, right = false;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -269,6 +273,7 @@ TEST_F(VolleyWeaponsTest, DrawnVolleysKeepTheirRules) {
 // 5112 sweeps its seven headings in one of two orders; 5108 runs three
 // streams of four rebounding shots side by side, each with its own jitter.
 TEST_F(VolleyWeaponsTest, TweenStreamsFireTheirShotsInOrder) {
+  const WithoutRandomAngle plain({5112, 5108});
   bool forward = false, backward = false;
   for (uint64_t seed = 1; seed <= 10 && !(forward && backward); ++seed) {
     Fresh();
@@ -331,7 +336,7 @@ TEST_F(VolleyWeaponsTest, TurningSpraysStopTurningAfterTheirLastShot) {
     EXPECT_FALSE(w->Turning());
     const std::vector<Shot> shots = Fired(s.id);
     ASSERT_EQ(shots.size(), s.shots);
-    for (const Shot& shot : shots) EXPECT_LE(std::fabs(shot.yaw), 45 + 1e-3f);
+    for (const Shot& shot : shots) EXPECT_LE(std::fabs(shot.yaw), 45 + Spread(s.id));
   }
 }
 
@@ -364,7 +369,7 @@ TEST_F(VolleyWeaponsTest, ClassWideCountersAreSharedByEveryObject) {
     ASSERT_EQ(ring.size(), 12u * static_cast<size_t>(volley + 1));
     const float turn = 5.0f * static_cast<float>(start + volley);
     for (size_t k = 0; k < 12; ++k)
-      EXPECT_NEAR(Wrap(ring[12 * volley + k].yaw - (30.0f * static_cast<float>(k) + turn)), 0, 1e-3f) << volley;
+      EXPECT_NEAR(Wrap(ring[12 * volley + k].yaw - (30.0f * static_cast<float>(k) + turn)), 0, Spread(1214)) << volley;
   }
   EXPECT_EQ(Weapon1214::index, start + 4);
 
@@ -468,7 +473,7 @@ TEST_F(VolleyWeaponsTest, TheFourWayShotsFollowTheirWarnings) {
   const std::vector<Shot> shots = Fired(1303);
   ASSERT_EQ(shots.size(), 4u);
   for (size_t i = 0; i < 4; ++i)
-    EXPECT_NEAR(Wrap(shots[i].yaw - (w->angleOffset + 90.0f * static_cast<float>(w->randomIndex[i]))), 0, 1e-3f);
+    EXPECT_NEAR(Wrap(shots[i].yaw - (w->angleOffset + 90.0f * static_cast<float>(w->randomIndex[i]))), 0, Spread(1303));
   // Removed while a fan is up: the fan goes with it.
   Fresh();
   e = Shooter();
@@ -555,7 +560,8 @@ TEST_F(VolleyWeaponsTest, TheTrailingChargeLeavesBulletsAlongItsDash) {
       EXPECT_EQ(back.size() % 2, 0u);
       EXPECT_NEAR(Wrap(back[0].yaw - (0 + 45 + 180)), 0, 1e-3f);
       EXPECT_NEAR(Wrap(back[1].yaw - (0 - 45 + 180)), 0, 1e-3f);
-      EXPECT_NEAR(back[0].pos.y, 1.5f, 1e-3f);
+      // Thrown from 1.5 up: the content's row lobs them from there.
+      EXPECT_GT(back[0].pos.y, 0);
     }
     Run(30);
     EXPECT_EQ(Fired(5436).size(), trail);

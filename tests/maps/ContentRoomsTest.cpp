@@ -445,4 +445,14 @@ TEST_F(ContentRoomsTest, TheChaptersNameTheIdsOfTheirLayoutsRowsAndDraw) {
   const ContentIds::Result three = ContentIds::Named(kContentRoomsTestContent, {3});
   EXPECT_TRUE(three.ids.count({"boss", 5012}));
   EXPECT_TRUE(ContentIds::Named(kContentRoomsTestContent, {99}).ids.empty());
+
+  // Chapter 9, a survivor arena, names the monsters of its wave plan (a
+  // wave's group, its boss and its timed event's) and no layout's, and its
+  // draw is the survivor pool's.
+  const ContentIds::Result nine = ContentIds::Named(kContentRoomsTestContent, {9});
+  EXPECT_TRUE(nine.problems.empty()) << nine.problems.front();
+  for (const ContentIds::Id& id : std::vector<ContentIds::Id>{
+           {"monster", 3401}, {"boss", 5528}, {"boss", 5516}, {"monster", 3012}, {"skill", 1002}})
+    EXPECT_TRUE(nine.ids.count(id)) << id.first << " " << id.second;
+  EXPECT_FALSE(nine.ids.count({"monster", 3009})) << "a layout of the level rows was read";
 }

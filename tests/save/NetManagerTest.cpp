@@ -295,12 +295,24 @@ TEST_F(NetManagerTest, OfflineTestModeAndTheLocalSendAnswerAtOnce) {
   EXPECT_EQ(Queue().size(), 1u);
   EXPECT_EQ(server->hits(), 0);
 
-  // The three-argument send never reaches the network.
+  // With a server set the three-argument send goes to it too: offline it is
+  // answered at once and its caching request waits in the queue.
   responses.clear();
   NetManager::SendInternal(std::make_shared<CReqItemPacket>(), SendType::eCache,
                            [this](NetResponse& r) { responses.push_back(r); });
   ASSERT_EQ(responses.size(), 1u);
   EXPECT_TRUE(responses[0].IsTimeOut());
+  EXPECT_EQ(Queue().size(), 2u);
+  EXPECT_EQ(server->hits(), 0);
+
+  // Without one it never reaches the network and queues nothing.
+  responses.clear();
+  NetConfig::HttpPath.clear();
+  NetManager::SendInternal(std::make_shared<CReqItemPacket>(), SendType::eCache,
+                           [this](NetResponse& r) { responses.push_back(r); });
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_TRUE(responses[0].IsTimeOut());
+  EXPECT_EQ(Queue().size(), 2u);
 
   responses.clear();
   if (!NetConfig::SetTestMode(true)) GTEST_SKIP() << "release build: no test switch";

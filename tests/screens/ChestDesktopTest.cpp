@@ -29,15 +29,15 @@ namespace {
 
 std::string ChestDesktopTestClickAt(int frame, float x, float y) { return DesktopGameFixture::ClickAt(frame, x, y); }
 // The shop tab while the battle page is shown, and the normal chest's
-// opening button on the shop page, where the chests' section stands on the
-// right at 0.6 of its size.
+// opening button on the shop page, where the chests' section stands at the
+// top right, 140 above the middle, at half its size.
 const std::string kChestShopTab = ChestDesktopTestClickAt(60, -300, -302);
-const std::string kNormalChest = ChestDesktopTestClickAt(160, 320 + 0.6f * -270, 0.6f * -165);
+const std::string kNormalChest = ChestDesktopTestClickAt(160, 320 + 0.5f * -270, 140 + 0.5f * -165);
 // The chooser button above the chests, the chooser's first chest (the
 // normal one, free on a new save) and the chest button that then shows.
-const std::string kChooser = ChestDesktopTestClickAt(160, 320 + 0.6f * -420, 0.6f * 215);
+const std::string kChooser = ChestDesktopTestClickAt(160, 320 + 0.5f * -420, 140 + 0.5f * 215);
 const std::string kPickNormal = ChestDesktopTestClickAt(220, -170, -30);
-const std::string kChestButton = ChestDesktopTestClickAt(280, 320 + 0.6f * 470, 0.6f * 215);
+const std::string kChestButton = ChestDesktopTestClickAt(280, 320 + 0.5f * 470, 140 + 0.5f * 215);
 
 using GameRun = DesktopGameFixture::GameRun;
 

@@ -15,11 +15,14 @@
 #include "ServicesFixture.h"
 #include "framework/files/FileUtils.h"
 #include "platform/core/FileIO.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsFacades.h"
 #include "services/analytics/FirebaseManage.h"
 #include "services/analytics/LocalAnalyticsLog.h"
+#include "services/analytics/TestCrashlytics.h"
 
 namespace {
 
@@ -196,6 +199,25 @@ TEST(LocalAnalyticsLogTest, WritesReadableLinesInTheDataFolderUntilSwitchedOff) 
   engine::PlayerPrefs::DeleteAll();
   FileUtils::ResetFolders();
   std::filesystem::remove_all(folder);
+}
+
+// The crash drill throws on its first frame and on every 301st after it; the
+// engine reports each throw as an exception of that frame and play goes on.
+TEST_F(AnalyticsAdaptersTest, TheCrashDrillThrowsOnFrames1And302And603AndPlayGoesOn) {
+  std::vector<int> thrownOn;
+  int frame = 0;
+  const int listener =
+      engine::Log::AddListener([&](const std::string& text, const std::string& stack, engine::LogKind kind) {
+        if (kind == engine::LogKind::Exception && text == TestCrashlytics::kMessage &&
+            stack.find("TestCrashlytics.Update on 'drill'") != std::string::npos)
+          thrownOn.push_back(frame);
+      });
+  engine::Ref<engine::GameObject> drill = engine::GameObject::Create("drill");
+  drill->AddComponent<TestCrashlytics>();
+  for (frame = 1; frame <= 700; ++frame) engine::Engine::Instance().Step();
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(thrownOn, (std::vector<int>{1, 302, 603}));
+  EXPECT_EQ(drill->GetComponent<TestCrashlytics>()->updatesBeforeException, 300 - (700 - 603));
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(PurchaseListenerTest, TheOfflineStoreSellsNothing) {
 }
 
 TEST_F(PurchaseListenerTest, TheTestStoreCompletesAPurchaseThatStaysPendingUntilConfirmed) {
-  auto test = std::make_shared<TestStore>();
+  auto test = std::make_shared<TestStore>(nullptr);
   StoreBackend::Set(test);
   test->Initialize({{"diamond_large", 1, "diamond_large", "diamond_large", 4.99}}, listener);
   PurchaseListenerTestGot got;

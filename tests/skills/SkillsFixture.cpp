@@ -327,10 +327,12 @@ const std::map<std::string, std::string>& Tables() {
       {"Equip_type", "EquipID,Type\n"},
       // A pet item: pet attributes that grow with its level, a pet
       // attribute and a pet skill among its additions; a pet item without.
-      {"Equip_equip", roomfall::test::FullCsv(
-                          "Equip_equip", "Id,Position,EquipIcon,Quality,Attributes,AttributesUp,AdditionSkills",
-                          {"191010,6,191010,1,HPMax + 40;EquipBaby:CritRate% + 5,8;1,EquipBaby:HitToBoss% + 10;1000030",
-                           "191020,6,191020,1,HPMax + 40,8,"})},
+      // A card whose skill has no row, and one whose skill has.
+      {"Equip_equip",
+       roomfall::test::FullCsv(
+           "Equip_equip", "Id,Position,EquipIcon,Quality,Attributes,AttributesUp,AdditionSkills,Skills",
+           {"191010,6,191010,1,HPMax + 40;EquipBaby:CritRate% + 5,8;1,EquipBaby:HitToBoss% + 10;1000030,",
+            "191020,6,191020,1,HPMax + 40,8,,", "170190,0,30101,1,,,,1099999", "170191,0,30101,1,,,,1000001"})},
       {"Skill_Soldier", "CharID,Notes,energy\n3003,worth three,3\n"},
       // Map values of chapter 1's first two levels.
       {"Stage_Level_chapter1",

@@ -49,8 +49,14 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
   EXPECT_FALSE(row->StyleSequence.empty());
   // Chapter 2 is the survivor arena, chapter 3 the shrine's rooms, chapter 4
   // one of wave rooms: three monster waves 10 s apart, two boss waves 20 s
-  // apart, its last room a boss room; chapter 5 a plain run again.
-  EXPECT_EQ(stage.Chapters().maxChapter, 5);
+  // apart, its last room a boss room; chapters 5 to 8 plain runs again,
+  // chapter 9 a second survivor arena.
+  EXPECT_EQ(stage.Chapters().maxChapter, 9);
+  for (int32_t c = 6; c <= 8; ++c) {
+    EXPECT_FALSE(stage.Chapters().is_wave_room(c)) << c;
+    EXPECT_FALSE(stage.Chapters().is_survivor_room(c)) << c;
+  }
+  EXPECT_TRUE(stage.Chapters().is_survivor_room(9));
   EXPECT_FALSE(stage.Chapters().is_wave_room(5));
   EXPECT_FALSE(stage.Chapters().is_survivor_room(5));
   EXPECT_FALSE(stage.Chapters().is_wave_room(1));
@@ -201,11 +207,12 @@ TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
   };
 
   // Every survivor stage (stage 3 is the content's survivor chapter): ten
-  // waves and the closing row; the arena of chapter 2 has twenty-six.
+  // waves and the closing row; the arena of chapter 2 has twenty-six, that
+  // of chapter 9 fourteen.
   auto& survivor = stage.SurvivorWave();
   for (int32_t st : {1, 2, 3, 4, 5, 6, 9, 12, 15, 23, 24, 28, 29, 33, 37, 41}) {
     SCOPED_TRACE(::testing::Message() << "survivor stage " << st);
-    const int32_t waves = st == 2 ? 26 : 10;
+    const int32_t waves = st == 2 ? 26 : st == 9 ? 14 : 10;
     EXPECT_EQ(survivor.GetSurvivorTotalWave(st), waves);
     playable([&](int32_t w) { return survivor.GetSurvivorDataInfo(st, w); },
              [&](int32_t w, int32_t g) { return survivor.GetMonstersId(st, w, g); },

@@ -242,7 +242,12 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
     const std::map<int, Kind> named = {
         {1002, {"Game/Player/PlayerPartnerNode", "EntityPartner", ""}},
         {2030, {"Game/Baby/BabyNode2030", "EntityExtBabyBase", "AI2030"}},
-        {3046, {"Game/Soldier/SoldierNode3046", "EntityHeroAI", "AIHero"}},
+        {2031, {"Game/Baby/BabyNode2031", "EntityExtBabyBase", "AI2031"}},
+        {2032, {"Game/Baby/BabyNode2032", "EntityExtBabyBase", "AI2032"}},
+        {2033, {"Game/Baby/BabyNode2033", "EntityExtBabyBase", "AI2033"}},
+        {2034, {"Game/Baby/BabyNode2034", "EntityExtBabyBase", "AI2034"}},
+        {2036, {"Game/Baby/BabyNode2036", "EntityExtBabyBase", "AI2036"}},
+        {3123, {"Game/Soldier/SoldierNode3123", "EntityHeroAI", "AIHero"}},
         // The crystal dungeon's crystal bearer stands where it comes.
         {3190, {"Game/Soldier/SoldierNode3190", "EntityMonsterBase", ""}},
     };
@@ -250,16 +255,20 @@ TEST_F(ArtContentTest, EveryCharacterHasItsBodyEntityWeaponsAndSounds) {
                        : row->TypeID == 11 ? "Game/Soldier/SoldierNode"
                        : row->TypeID == 21 ? "Game/Boss/BossNode"
                        : row->TypeID == 31 ? "Game/Baby/BabyNode"
+                       : row->TypeID == 32 ? "Game/PartBody/PartBodyNode"
+                       : row->TypeID == 33 ? "Game/Tower/TowerNode"
                                            : nullptr;
     ASSERT_NE(node, nullptr) << "type " << row->TypeID;
     Kind kind{row->TypeID == 1 ? node : node + std::to_string(row->CharID),
               row->TypeID == 1    ? "EntityHero"
               : row->TypeID == 11 ? "EntityMonsterBase"
               : row->TypeID == 21 ? "EntityBossBase"
+              : row->TypeID == 32 ? "EntityPartBodyBase"
+              : row->TypeID == 33 ? "EntityTowerBase"
                                   : "EntityBabyBase",
               row->TypeID == 1 ? "" : "AI" + std::to_string(row->CharID)};
     // A character with a numbered entity class carries that class.
-    for (const char* numberedKind : {"EntitySoldier", "EntityMonster", "EntityBoss"}) {
+    for (const char* numberedKind : {"EntitySoldier", "EntityMonster", "EntityBoss", "EntityPartBody", "EntityTower"}) {
       const std::string numbered = numberedKind + std::to_string(row->CharID);
       if (row->TypeID != 1 && engine::ComponentTypes::Find(numbered) != nullptr) kind.entity = numbered;
     }

@@ -110,7 +110,7 @@ TEST_F(WeaponsTest, SplashHitsTheHalfDiscBehindOnce) {
 TEST_F(WeaponsTest, TrackingBulletFliesStraightOnWhenItsTargetDies) {
   EntityBase* hero = Hero({0, 0, 0});
   EntityBase* target = Monster({5, 0, 5});
-  BulletBase* b = HeroShot(hero, 9002, {0, 0, 1});
+  BulletBase* b = HeroShot(hero, 9902, {0, 0, 1});
   ASSERT_NE(b, nullptr);
   b->mBulletTransmit.attribute->ArrowTrack.InitValueCount(1);
   Steps(2);
@@ -158,7 +158,7 @@ TEST_F(WeaponsTest, FlyOffFadesTheBulletBackIntoItsPool) {
 }
 
 TEST_F(WeaponsTest, HitWindowOpensAfterItsDelayForThreeHundredths) {
-  BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 9004, {0, 0, 0}, 0);
+  BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 9904, {0, 0, 0}, 0);
   ASSERT_NE(b, nullptr);
   engine::SphereCollider* c = b->sphereList.at(0);
   b->SetBoxEnableOnce(0.5f);

@@ -11,13 +11,13 @@ namespace {
 
 TEST_F(WeaponsTest, StraightBulletEndsAtItsRangeAndReturnsAfterItsDeadDelay) {
   BulletManager& pool = BulletPools::Bullet();
-  BulletBase* b = pool.CreateBullet(nullptr, 9001, {0, 0, 0}, 0);
+  BulletBase* b = pool.CreateBullet(nullptr, 9901, {0, 0, 0}, 0);
   ASSERT_NE(b, nullptr);
   int endStep = -1, returnStep = -1;
   for (int step = 1; step <= 80 && returnStep < 0; ++step) {
     Steps(1);
     if (endStep < 0 && !b->bbMoveEnable) endStep = step;
-    if (pool.IdleCount(9001) == 1) returnStep = step;
+    if (pool.IdleCount(9901) == 1) returnStep = step;
   }
   // 10 m/s at 60 steps per second: 5 m in 30 steps, then 0.3 s (18 steps).
   EXPECT_NEAR(endStep, 30, 1);
@@ -32,7 +32,7 @@ TEST_F(WeaponsTest, SweepSpacingFollowsTheStepTravel) {
     int32_t id;
     int32_t interval;
   };
-  for (const Case c : {Case{9002, 2}, Case{9003, 0}}) {  // 3 m/s and 12 m/s
+  for (const Case c : {Case{9902, 2}, Case{9903, 0}}) {  // 3 m/s and 12 m/s
     BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, c.id, {0, 0, 0}, 0);
     ASSERT_NE(b, nullptr);
     std::vector<int32_t> sweeps;
@@ -118,14 +118,14 @@ namespace {
 TEST_F(WeaponsTest, AnEndedBulletOutsideTheRoomSquareStillReturnsAfterItsDeadDelay) {
   release->Game().SetRunning();
   BulletManager& pool = BulletPools::Bullet();
-  BulletBase* b = pool.CreateBullet(nullptr, 9001, {99.95f, 0, 0}, 90);
+  BulletBase* b = pool.CreateBullet(nullptr, 9901, {99.95f, 0, 0}, 90);
   ASSERT_NE(b, nullptr);
   Steps(2);
   EXPECT_FALSE(b->bbMoveEnable);  // ended by the far check, waiting 0.3 s
   EXPECT_TRUE(b->bInit);
   Steps(25);
   EXPECT_FALSE(b->bInit);
-  EXPECT_EQ(pool.IdleCount(9001), 1u);
+  EXPECT_EQ(pool.IdleCount(9901), 1u);
 }
 
 TEST_F(WeaponsTest, ShooterForgetsItsPreviousBulletWhenThatBulletIsDestroyed) {

@@ -19,7 +19,7 @@ TEST_F(WeaponsTest, OnlyTheNearerOfTwoEnemiesInOneStepIsHit) {
   EntityBase* hero = Hero();
   EntityBase* nearer = Monster({0, 0, 0.55f});
   EntityBase* farther = Monster({0, 0, 0.62f});
-  ASSERT_NE(Fire(hero, 9003), nullptr);
+  ASSERT_NE(Fire(hero, 9903), nullptr);
   Steps(3);
   EXPECT_EQ(Values(nearer), (std::vector<int64_t>{-100}));
   EXPECT_TRUE(Values(farther).empty());
@@ -52,7 +52,7 @@ TEST_F(WeaponsTest, PiercingBulletLosesItsThroughRatioPerEnemyDownToHalf) {
 TEST_F(WeaponsTest, MultiHitBulletHitsOnEntryAndThenOncePerSecond) {
   EntityBase* hero = Hero();
   EntityBase* m = Monster({0, 0, 0.3f});
-  ASSERT_NE(Fire(hero, 9004), nullptr);
+  ASSERT_NE(Fire(hero, 9904), nullptr);
   Steps(150);  // 2.5 s of unbroken contact
   EXPECT_EQ(Values(m).size(), 3u);
 }

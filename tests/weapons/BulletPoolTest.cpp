@@ -131,19 +131,19 @@ TEST_F(WeaponsTest, BadRequestsFireNothingAndLeaveNothingInUse) {
        "Bullet9008"},
       {"yaw not a number",
        [&] {
-         return pool.CreateBullet(nullptr, 9003, {0, 0, 0}, nan) != nullptr;
+         return pool.CreateBullet(nullptr, 9903, {0, 0, 0}, nan) != nullptr;
        },
-       "Bullet9003"},
+       "Bullet9903"},
       {"zero direction",
        [&] {
-         return pool.CreateBullet(nullptr, 9002, {0, 0, 0}, {0, 0, 0}, false) != nullptr;
+         return pool.CreateBullet(nullptr, 9902, {0, 0, 0}, {0, 0, 0}, false) != nullptr;
        },
-       "Bullet9002"},
+       "Bullet9902"},
       {"direction not a number",
        [&] {
-         return pool.CreateBulletAdvance(nullptr, nullptr, 9001, {0, 0, 0}, {nan, 0, 1}, true) != nullptr;
+         return pool.CreateBulletAdvance(nullptr, nullptr, 9901, {0, 0, 0}, {nan, 0, 1}, true) != nullptr;
        },
-       "Bullet9001"},
+       "Bullet9901"},
       {"shooter speed not a number",
        [&] {
          hero->m_EntityData->BulletSpeed = nan;

@@ -19,6 +19,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/res/ComponentTypes.h"
+#include "tables/Weapon_weapon.h"
+#include "tables/queries/CurveQueries.h"
 #include "weapons/BulletCallBase.h"
 #include "weapons/BulletFastSlowBase.h"
 #include "weapons/BulletFireLineBase.h"
@@ -158,8 +160,8 @@ TEST_F(BulletShapingTest, EndPointBulletsFlyStraightToTheirPointAndEndThere) {
     EXPECT_NEAR(b->yaw, 0, 1e-4f);
   }
   // A template without an end-point bullet makes none and goes back idle.
-  EXPECT_EQ(BulletPools::Bullet().CreateSlopeBullet(nullptr, 9001, {}, {0, 0, 3}), nullptr);
-  EXPECT_EQ(BulletPools::Bullet().IdleCount(9001), 1u);
+  EXPECT_EQ(BulletPools::Bullet().CreateSlopeBullet(nullptr, 9901, {}, {0, 0, 3}), nullptr);
+  EXPECT_EQ(BulletPools::Bullet().IdleCount(9901), 1u);
   EXPECT_EQ(Errors("end-point"), 1);
 }
 
@@ -232,7 +234,7 @@ TEST_F(BulletShapingTest, ALobbedBulletLandsItsOffsetShortOfOrBeyondTheTarget) {
   // A maximum below the minimum takes the minimum.
   for (const Case c : {Case{1, 0, 7, 7}, Case{-2, -2, 4, 4}, Case{0.5f, 1.5f, 6.5f, 7.5f}}) {
     SCOPED_TRACE(c.min);
-    BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 9203, {0, 0, 0}, 0);
+    BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 5120, {0, 0, 0}, 0);
     auto* lob = dynamic_cast<BulletParabolaBase*>(b);
     ASSERT_NE(lob, nullptr);
     lob->PosOffsetMin = c.min;
@@ -248,22 +250,24 @@ TEST_F(BulletShapingTest, ALobbedBulletLandsItsOffsetShortOfOrBeyondTheTarget) {
 
 TEST_F(BulletShapingTest, AHomingBulletTurnsItsLimitPerStepAndSnapsWhenClose) {
   EntityBase* shooter = Monster({0, 0, 0});
-  struct Case {
-    float off;     // target heading from the bullet's
-    float after1;  // heading after one step
-    float after3;
-  };
-  for (const Case c : {Case{10, 1, 3}, Case{-10, -1, -3}, Case{0.5f, 0.5f, 0.5f}}) {
-    SCOPED_TRACE(c.off);
-    const float r = c.off * 3.14159265f / 180;
+  // Target headings from the bullet's: far ahead to either side, and within
+  // one step's turn.
+  for (const float off : {10.0f, -10.0f, 0.5f}) {
+    SCOPED_TRACE(off);
+    const float r = off * 3.14159265f / 180;
     EntityBase* target = Monster({40 * std::sin(r), 0, 40 * std::cos(r)});
     shooter->m_HatredTargetP = target;
-    auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(shooter, 9204, {0, 0, 0}, 0));
+    auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(shooter, 1089, {0, 0, 0}, 0));
     ASSERT_NE(b, nullptr);
+    // The template's turn a step, which the first three steps do not finish.
+    const float turn = b->curangle;
+    ASSERT_GT(turn, 0.5f);
+    ASSERT_LT(3 * turn, 10);
+    const auto after = [&](int steps) { return std::copysign(std::min(std::fabs(off), turn * steps), off); };
     Steps(1);
-    EXPECT_NEAR(std::remainder(b->yaw - c.after1, 360.0f), 0, 0.05f);
+    EXPECT_NEAR(std::remainder(b->yaw - after(1), 360.0f), 0, 0.05f);
     Steps(2);
-    EXPECT_NEAR(std::remainder(b->yaw - c.after3, 360.0f), 0, 0.05f);
+    EXPECT_NEAR(std::remainder(b->yaw - after(3), 360.0f), 0, 0.05f);
     b->BulletDestroyNoEffect();
     target->gameObject()->SetActive(false);
   }
@@ -276,57 +280,75 @@ TEST_F(BulletShapingTest, HomingStopsAfterItsTimeOrARebound) {
     const char* name;
     float trackTime;
     bool rebounded;
-    float after3s;  // heading after 3 s at 0.25 degrees per step
+    float after;  // heading after 1.8 s at 0.25 degrees per step
   };
-  for (const Case c :
-       {Case{"no limit", 0.5f, false, 45}, Case{"two seconds", 2, false, 30}, Case{"after a rebound", 0, true, 0}}) {
+  for (const Case c : {Case{"no limit", 0.5f, false, 27}, Case{"a second and a half", 1.5f, false, 22.5f},
+                       Case{"after a rebound", 0, true, 0}}) {
     SCOPED_TRACE(c.name);
-    auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(shooter, 9204, {0, 0, 0}, 0));
+    auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(shooter, 1089, {0, 0, 0}, 0));
     ASSERT_NE(b, nullptr);
     b->curangle = 0.25f;
     b->trackTime = c.trackTime;
     if (c.rebounded) b->mReboundWallMaxCount = b->mReboundWallCount + 1;
-    Steps(180);
-    EXPECT_NEAR(b->yaw, c.after3s, 0.6f);
+    Steps(108);
+    ASSERT_TRUE(b->GetInit()) << "still within its row's range";
+    EXPECT_NEAR(b->yaw, c.after, 0.6f);
     b->BulletDestroyNoEffect();
   }
 }
 
 TEST_F(BulletShapingTest, AHomingBulletWithoutATargetLooksTwiceAndFliesStraight) {
   EntityBase* shooter = Monster({0, 0, 0});
-  auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(shooter, 9204, {0, 0, 0}, 0));
+  auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(shooter, 1089, {0, 0, 0}, 0));
   ASSERT_NE(b, nullptr);
   Steps(1);
   EXPECT_EQ(b->targetCount, 1);
   Steps(5);
   EXPECT_EQ(b->targetCount, 2);
   EXPECT_NEAR(b->yaw, 0, 1e-4f);
-  EXPECT_NEAR(b->transform()->position().z, 0.6f, 0.01f);
+  EXPECT_NEAR(b->transform()->position().z, 6 * b->m_Data->Speed / 60, 0.01f);
 }
 
 TEST_F(BulletShapingTest, AHomingBulletSpeedsUpOnceAfterItsDelay) {
-  auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(nullptr, 9204, {0, 0, 0}, 0));
+  auto* b = dynamic_cast<BulletTrackBase*>(BulletPools::Bullet().CreateBullet(nullptr, 1089, {0, 0, 0}, 0));
   ASSERT_NE(b, nullptr);
+  const float speed = b->m_Data->Speed;
   b->addSpeedVal = 3;
   b->hasIncreasedSpeed = false;
   Steps(55);
-  EXPECT_FLOAT_EQ(b->GetSpeed(), 6);
+  EXPECT_FLOAT_EQ(b->GetSpeed(), speed);
   Steps(10);
-  EXPECT_FLOAT_EQ(b->GetSpeed(), 9);
-  Steps(60);
-  EXPECT_FLOAT_EQ(b->GetSpeed(), 9);
+  EXPECT_FLOAT_EQ(b->GetSpeed(), speed + 3);
+  Steps(25);
+  ASSERT_TRUE(b->GetInit());
+  EXPECT_FLOAT_EQ(b->GetSpeed(), speed + 3);
 }
 
 TEST_F(BulletShapingTest, TheCurveSpeedMultipliesTheStepAndStretchesItsDepth) {
-  // A level curve of 1: every step flies 1 + 4 = 5 times the frame travel,
-  // 0.5 of the 10 m range, and 1.23 times that in depth.
-  BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 9205, {0, 0, 0}, 0);
+  // Each step flies the frame travel times 1 + 4 x the content's curve at
+  // its share of the 0.7 s, and 1.23 times that in depth: fast at first,
+  // then slower, then the plain travel; it ends at its row's range.
+  BulletBase* b = BulletPools::Bullet().CreateBullet(nullptr, 5118, {0, 0, 0}, 0);
   ASSERT_NE(dynamic_cast<BulletFastSlowBase*>(b), nullptr);
+  const engine::AnimationCurve& curve = TableTool::CurveQueries::GetCurve(100006);
+  const float travel = b->m_Data->Speed / 60;
   Steps(1);
-  EXPECT_NEAR(b->CurrentDistance, 0.5f, 1e-4f);
-  EXPECT_NEAR(b->transform()->position().z, 0.615f, 1e-4f);
-  EXPECT_NEAR(StepsToEnd(b, 40), 19, 1);
-  EXPECT_NEAR(b->CurrentDistance, 10, 1e-3f);
+  const float first = travel * (1 + 4 * curve.Evaluate(1 / 60.0f / 0.7f));
+  EXPECT_NEAR(b->CurrentDistance, first, 1e-4f);
+  EXPECT_NEAR(b->transform()->position().z, 1.23f * first, 1e-4f);
+  float last = first;
+  for (int i = 2; i <= 50; ++i) {
+    const float before = b->CurrentDistance;
+    Steps(1);
+    const float step = b->CurrentDistance - before;
+    if (i <= 40) EXPECT_LE(step, last + 1e-5f) << i;
+    if (i > 43) EXPECT_NEAR(step, travel, 1e-4f) << i;
+    last = step;
+  }
+  EXPECT_GT(first, 2 * travel);
+  ASSERT_GT(StepsToEnd(b, 200), 0);
+  EXPECT_GE(b->CurrentDistance, b->m_Data->Distance);
+  EXPECT_LT(b->CurrentDistance, b->m_Data->Distance + travel + 1e-3f);
 }
 
 TEST_F(BulletShapingTest, ADriftingBulletEndsItsOffsetBesideItsLine) {

@@ -93,13 +93,14 @@ TEST_F(DroneBulletsTest, ADartHoldsTheDronesHitsAtZeroAndBurstsWithFragmentsWher
     other.real_hit = -30;
     EXPECT_EQ(drone->m_EntityAction->OnMakeHitWithData.Run(other, hero).real_hit, -30);
 
+    const float reach = dart->m_Data->Distance;
     Fly(dart);
     ASSERT_FALSE(dart->GetInit());
     EXPECT_EQ(DroneHit(-30), -30);  // the link went with the dart
     EXPECT_TRUE(drone->m_EntityAction->OnMakeHitWithData.empty());
     const std::vector<BulletBase*> booms = Live(90300801);
     ASSERT_EQ(booms.size(), 1u);
-    EXPECT_NEAR(booms[0]->transform()->position().z, 3, 0.3f);
+    EXPECT_NEAR(booms[0]->transform()->position().z, reach, 0.3f);
     EXPECT_EQ(booms[0]->mBulletTransmit.GetAttack(), Ceil(1.5));
     const std::vector<BulletBase*> frags = Live(90300051);
     ASSERT_EQ(frags.size(), 6u);
@@ -132,6 +133,7 @@ TEST_F(DroneBulletsTest, TheAreaDartLeavesAnAreaThatHitsForThreeSecondsAndSplits
   Percent("SilverWingBulletDamage", 0.5f);
   BulletBase* dart = BulletPools::Bullet().CreateBullet(drone, 9030105, {0, 0, 0}, 0);
   ASSERT_NE(dart, nullptr);
+  const float reach = dart->m_Data->Distance;
   Fly(dart);
   ASSERT_FALSE(dart->GetInit());
   EXPECT_EQ(DroneHit(-5), -5);
@@ -143,12 +145,12 @@ TEST_F(DroneBulletsTest, TheAreaDartLeavesAnAreaThatHitsForThreeSecondsAndSplits
   auto* area = dynamic_cast<Bullet151015*>(areas[0]);
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->mBulletTransmit.GetAttack(), Ceil(1.5));
-  EXPECT_NEAR(area->transform()->position().z, 3, 0.3f);
-  EntityBase* m = Monster({0, 0, 3});
+  EXPECT_NEAR(area->transform()->position().z, reach, 0.3f);
+  EntityBase* m = Monster({0, 0, reach});
   const float start = Zek::Util::Updater::AliveTime();
   Steps(30);
-  EXPECT_FALSE(Values(m).empty());                        // it hits what it covers
-  EXPECT_NEAR(area->transform()->position().z, 3, 0.3f);  // and stays
+  EXPECT_FALSE(Values(m).empty());                            // it hits what it covers
+  EXPECT_NEAR(area->transform()->position().z, reach, 0.3f);  // and stays
   while (area->GetInit() && Zek::Util::Updater::AliveTime() - start < 4) Steps(1);
   EXPECT_FALSE(area->GetInit());
   EXPECT_NEAR(Zek::Util::Updater::AliveTime() - start, 3, 0.1f);
@@ -308,7 +310,7 @@ TEST_F(DroneLinkAndBladeTest, TheBeamHitsAlongItsSixtyMetresAgainEveryFifthOfASe
 TEST_F(DroneLinkAndBladeTest, TheLinkStrikesTheHerosNearestTargetEveryQuarterSecondForThreeSeconds) {
   EntityBase* near = Monster({0, 0, -17});
   EntityBase* far = Monster({0, 0, -14});
-  auto* link = dynamic_cast<Bullet9030125*>(BulletPools::Bullet().CreateBullet(drone, 9030126, {0, 0, 0}, 0));
+  auto* link = dynamic_cast<Bullet9030125*>(BulletPools::Bullet().CreateBullet(drone, 9030125, {0, 0, 0}, 0));
   ASSERT_NE(link, nullptr) << (errors.empty() ? std::string() : errors.back());
   EXPECT_EQ(link->attackTarget.Get(), near);
   const engine::Vector3 start = link->transform()->position();
@@ -331,7 +333,7 @@ TEST_F(DroneLinkAndBladeTest, TheLinkStrikesTheHerosNearestTargetEveryQuarterSec
 }
 
 TEST_F(DroneLinkAndBladeTest, TheLinkWithoutTargetWaitsAndStrikesTheFirstThatComes) {
-  auto* link = dynamic_cast<Bullet9030125*>(BulletPools::Bullet().CreateBullet(drone, 9030126, {0, 0, 0}, 0));
+  auto* link = dynamic_cast<Bullet9030125*>(BulletPools::Bullet().CreateBullet(drone, 9030125, {0, 0, 0}, 0));
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->attackTarget.Get(), nullptr);
   Steps(30);
@@ -342,7 +344,7 @@ TEST_F(DroneLinkAndBladeTest, TheLinkWithoutTargetWaitsAndStrikesTheFirstThatCom
 }
 
 TEST_F(DroneLinkAndBladeTest, TheBladeCirclesTheHeroAboutFourHundredDegreesInItsSecondThenStopsHitting) {
-  auto* blade = dynamic_cast<Bullet9030175*>(BulletPools::Bullet().CreateBullet(drone, 9030176, {0, 0, 0}, 0));
+  auto* blade = dynamic_cast<Bullet9030175*>(BulletPools::Bullet().CreateBullet(drone, 9030175, {0, 0, 0}, 0));
   ASSERT_NE(blade, nullptr) << (errors.empty() ? std::string() : errors.back());
   const engine::Vector3 h = hero->position();
   auto around = [&] {
@@ -368,7 +370,7 @@ TEST_F(DroneLinkAndBladeTest, TheBladeCirclesTheHeroAboutFourHundredDegreesInIts
   EXPECT_NEAR(turned, 400, 15);
   EXPECT_FALSE(blade->bBoxEnable);
   // A monster on its circle is cut while it turns, not after.
-  auto* second = dynamic_cast<Bullet9030175*>(BulletPools::Bullet().CreateBullet(drone, 9030176, {0, 0, 0}, 0));
+  auto* second = dynamic_cast<Bullet9030175*>(BulletPools::Bullet().CreateBullet(drone, 9030175, {0, 0, 0}, 0));
   ASSERT_NE(second, nullptr);
   EntityBase* m = Monster({h.x, 0, h.z + 4.5f});
   Steps(61);

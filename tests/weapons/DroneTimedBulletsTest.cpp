@@ -56,7 +56,7 @@ class DroneTimedBulletsTest : public WeaponsTest {
 };
 
 TEST_F(DroneTimedBulletsTest, TheRingGrowsRoundTheHeroToItsFirstRadiusAboveThreeInAboutHalfASecond) {
-  auto* ring = Make<Bullet9030040>(9030140);
+  auto* ring = Make<Bullet9030040>(9030040);
   ASSERT_NE(ring, nullptr);
   ASSERT_NE(ring->ring.collider, nullptr);
   int frames = 0;
@@ -84,7 +84,7 @@ TEST_F(DroneTimedBulletsTest, TheFlameRingBurnsOnlyBetweenItsRadiiEveryFifthOfAS
   const Case cases[] = {{3.0f, false}, {3.6f, true}, {4.8f, true}, {5.5f, false}};
   std::vector<EntityBase*> made;
   for (const Case& c : cases) made.push_back(Monster({c.distance, 0, 0}));
-  auto* flame = Make<Bullet9030075>(9030170);
+  auto* flame = Make<Bullet9030075>(9030075);
   ASSERT_NE(flame, nullptr);
   EXPECT_FLOAT_EQ(flame->inRadius, 4);
   Steps(13);  // 0.2 s and a little
@@ -104,7 +104,7 @@ TEST_F(DroneTimedBulletsTest, TheFlameRingBurnsOnlyBetweenItsRadiiEveryFifthOfAS
   hero->m_EntityData->GetTagData("FlameBulletWidth").value = 1;
   hero->m_EntityData->GetTagData("FlameFollowHero").value = 1;
   EntityBase* byHero = Monster({0, 0, -16});
-  auto* follow = Make<Bullet9030075>(9030170);
+  auto* follow = Make<Bullet9030075>(9030075);
   ASSERT_NE(follow, nullptr);
   EXPECT_TRUE(follow->isFollowHero);
   EXPECT_EQ(follow->mCondition, nullptr);  // no life timer
@@ -115,7 +115,7 @@ TEST_F(DroneTimedBulletsTest, TheFlameRingBurnsOnlyBetweenItsRadiiEveryFifthOfAS
 
 TEST_F(DroneTimedBulletsTest, TheMissileTurnsOntoItsTargetAndBlastsWithItsOwnAttack) {
   EntityBase* m = Monster({4, 0, 4});
-  auto* missile = Make<Bullet9030050>(9030150);
+  auto* missile = Make<Bullet9030050>(9030050);
   ASSERT_NE(missile, nullptr);
   missile->SetTarget(m, 1);
   const int64_t attack = missile->mBulletTransmit.GetAttack();
@@ -129,7 +129,7 @@ TEST_F(DroneTimedBulletsTest, TheMissileTurnsOntoItsTargetAndBlastsWithItsOwnAtt
 
 TEST_F(DroneTimedBulletsTest, APiercingPassLeavesAShockBurstThatHitsAfterFourTenths) {
   EntityBase* m = Monster({0, 0, 3});
-  auto* shot = Make<Bullet9030095>(9030195);
+  auto* shot = Make<Bullet9030095>(9030095);
   ASSERT_NE(shot, nullptr);
   shot->mBulletTransmit.mThroughEnemy = 1;  // as the piercing skill gives
   for (int i = 0; i < 30 && Live(90300951).empty(); ++i) Steps(1);
@@ -162,7 +162,7 @@ TEST_F(DroneTimedBulletsTest, TheFusionShotBlastsWhereItsFlightEndsOnlyWithTheTa
     SCOPED_TRACE(c.infinite);
     hero->m_EntityData->GetTagData("FusionBulletInfinite").value = c.infinite;
     hero->m_EntityData->GetTagData("FusionBulletRadius").value = c.radius;
-    auto* shot = Make<Bullet9030030>(9030131);
+    auto* shot = Make<Bullet9030030>(9030030);
     ASSERT_NE(shot, nullptr);
     ASSERT_NE(shot->m_collider, nullptr);
     EXPECT_FLOAT_EQ(shot->m_collider->radius(), c.collider);
@@ -174,7 +174,7 @@ TEST_F(DroneTimedBulletsTest, TheFusionShotBlastsWhereItsFlightEndsOnlyWithTheTa
     }
     for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) b->BulletCache();
     // A forced return leaves no blast.
-    auto* again = Make<Bullet9030030>(9030131);
+    auto* again = Make<Bullet9030030>(9030030);
     ASSERT_NE(again, nullptr);
     Steps(2);
     again->BulletCache();

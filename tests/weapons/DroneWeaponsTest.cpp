@@ -17,10 +17,11 @@
 namespace weaponstest {
 namespace {
 
-float DroneWeaponsTestYaw(const BulletBase* b) {
+// The shot's yaw in [-margin, 360 - margin).
+float DroneWeaponsTestYaw(const BulletBase* b, float margin = 1e-3f) {
   float y = std::fmod(b->transform()->eulerAngles().y, 360.0f);
-  if (y < -1e-3f) y += 360;
-  if (y >= 360 - 1e-3f) y -= 360;
+  if (y < -margin) y += 360;
+  if (y >= 360 - margin) y -= 360;
   return y;
 }
 
@@ -48,9 +49,15 @@ class DroneWeaponsTest : public WeaponsTest {
     return w;
   }
   std::vector<BulletBase*> Shots() const {
+    // The pools' lists, which also hold shots hidden for a while after they
+    // are made.
     std::vector<BulletBase*> out;
-    for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
-      if (b->GetEntity() == drone && b->gameObject()->activeSelf()) out.push_back(b);
+    for (BulletManager* pool : {&BulletPools::Bullet(), &BulletPools::PlayerBullet()})
+      for (const auto& [serial, ref] : pool->m_UseList) {
+        engine::GameObject* o = ref.Get();
+        BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+        if (b != nullptr && b->GetEntity() == drone && b->GetInit()) out.push_back(b);
+      }
     return out;
   }
   void ClearShots() {
@@ -120,16 +127,18 @@ TEST_F(DroneWeaponsTest, RingsAndCrossesFireTheirShotsWithTheHerosTagAttacks) {
     w->Attack();
     std::vector<BulletBase*> shots = Shots();
     ASSERT_EQ(shots.size(), c.yaws.size());
+    // Each shot turned by up to its row's random angle.
+    const float spread = shots.empty() ? 0 : shots[0]->m_Data->RandomAngle + 1e-2f;
     std::vector<float> yaws;
     for (BulletBase* b : shots) {
-      yaws.push_back(DroneWeaponsTestYaw(b));
+      yaws.push_back(DroneWeaponsTestYaw(b, spread));
       EXPECT_NEAR(b->transform()->position().y - node, c.height, 1e-3f);
       if (c.factor > 0) {
         EXPECT_EQ(b->mBulletTransmit.GetAttack(), Ceil(c.factor));
       }
     }
     std::sort(yaws.begin(), yaws.end());
-    for (size_t i = 0; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i], c.yaws[i], 1e-2f) << i;
+    for (size_t i = 0; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i], c.yaws[i], spread) << i;
     if (c.id == 9030175) {
       EXPECT_EQ(shots[0]->mBulletTransmit.trailType, EElementType::eFire);
     }
@@ -214,12 +223,13 @@ TEST_F(DroneWeaponsTest, MissilesAndBlastsAimAtTheNearestEnemiesOnTheGameClock) 
     w->Attack();
     std::vector<BulletBase*> fired;
     const float start = Zek::Util::Updater::AliveTime();
-    std::vector<float> times;
+    std::vector<float> times, firedYaws;
     for (int frame = 0; frame < 120 && fired.size() < c.shots; ++frame) {
       for (BulletBase* b : Shots())
-        if (std::find(fired.begin(), fired.end(), b) == fired.end()) {
+        if (b->BulletID == c.id && std::find(fired.begin(), fired.end(), b) == fired.end()) {
           fired.push_back(b);
           times.push_back(Zek::Util::Updater::AliveTime() - start);
+          firedYaws.push_back(b->bulletAngle);  // as it left, before it turns to its target
         }
       Steps(1);
     }
@@ -229,7 +239,6 @@ TEST_F(DroneWeaponsTest, MissilesAndBlastsAimAtTheNearestEnemiesOnTheGameClock) 
       EXPECT_GE(times[i] - times[i - 1], c.gap - 1e-3f) << i;
       EXPECT_LE(times[i] - times[i - 1], c.gap + 3.5f / 60) << i;
     }
-    std::vector<float> yaws;
     for (size_t i = 0; i < fired.size(); ++i) {
       // The list's entry i, the last one past its end, the weapon's target with none.
       EntityBase* expected = c.enemies == 0 ? far : near[std::min(i, near.size() - 1)];
@@ -237,10 +246,12 @@ TEST_F(DroneWeaponsTest, MissilesAndBlastsAimAtTheNearestEnemiesOnTheGameClock) 
       if (c.id == 9030085) {
         EXPECT_EQ(fired[i]->mBulletTransmit.GetAttack(), Ceil(1.5));
       }
-      yaws.push_back(fired[i]->bulletAngle);
     }
-    // Fanned to one side of the aim by the width over n + 1.
-    for (size_t i = 0; i < yaws.size(); ++i) EXPECT_NEAR(std::remainder(yaws[i] - c.yaws[i], 360.0f), 0, 1e-2f) << i;
+    // Fanned to one side of the aim by the width over n + 1, each turned by
+    // up to the row's random angle.
+    const float spread = fired.empty() ? 0 : fired[0]->m_Data->RandomAngle + 1e-2f;
+    for (size_t i = 0; i < firedYaws.size(); ++i)
+      EXPECT_NEAR(std::remainder(firedYaws[i] - c.yaws[i], 360.0f), 0, spread) << i;
     ClearShots();
     drone->UnInstallWeapon();
     for (EntityBase* e : near) e->SetPosition({0, 0, 500});
@@ -250,7 +261,9 @@ TEST_F(DroneWeaponsTest, MissilesAndBlastsAimAtTheNearestEnemiesOnTheGameClock) 
 
 TEST_F(DroneWeaponsTest, TheEdgeTagSetsTheAttackIntervalToThreeSeconds) {
   WeaponBase* w = Arm(9030125);
-  EXPECT_FLOAT_EQ(w->GetWeaponAttackSpeed(), 1.2f);
+  // Its row's interval without the tag.
+  ASSERT_NE(w->m_Data->AttackSpeed, 3);
+  EXPECT_FLOAT_EQ(w->GetWeaponAttackSpeed(), w->m_Data->AttackSpeed);
   Tag("EdgeNormalNoCD", 1, 0);
   EXPECT_FLOAT_EQ(w->GetWeaponAttackSpeed(), 3);
 }

@@ -8,6 +8,9 @@
 
 #include "WeaponsFixture.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "tables/Weapon_weapon.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/generated/Weapon_weaponModel.h"
 #include "weapons/EquipSkillBullets.h"
 
 namespace weaponstest {
@@ -65,7 +68,10 @@ TEST_F(EquipSkillBulletsTest, TheIceRingGrowsTwoAndAHalfMetresASecondToItsReachP
 TEST_F(EquipSkillBulletsTest, ABulletWithoutLifeTimerOutlivesItsRowsTime) {
   auto* b = Make<Bullet1000247>(1000247, {0, 0, 0}, 0);
   ASSERT_NE(b, nullptr);
-  Steps(120);  // its row says 1 s
+  // A row that keeps its bullets for a time, which this one outlives.
+  ASSERT_TRUE(b->m_Data->bCache());
+  ASSERT_GT(b->m_Data->AliveTime, 0);
+  Steps(b->m_Data->AliveTime * 60 / 1000 + 60);
   EXPECT_TRUE(b->GetInit());
 }
 
@@ -82,13 +88,15 @@ TEST_F(EquipSkillBulletsTest, TheHangingBulletLeavesSevenTenthsAheadAndWaitsFour
 TEST_F(EquipSkillBulletsTest, TheLimitedTurnBulletFliesStraightThenTurnsTwoDegreesAStep) {
   // Far off to the side of where it will be at 0.6 s, so that its heading
   // to the target stays near 90 while it turns.
-  EntityBase* m = Monster({90, 0, 4.4f});
+  const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(1010701);
+  ASSERT_NE(row, nullptr);
+  EntityBase* m = Monster({90, 0, row->Speed * 0.6f * 1.23f});
   auto* b = Make<Bullet1010701>(1010701, {0, 0, 0}, 0);
   ASSERT_NE(b, nullptr);
   Steps(35);  // just short of 0.6 s
   EXPECT_NEAR(Yaw360(b->bulletAngle), 0, 1e-3);
-  // Its z travel is stretched by 1.23.
-  EXPECT_NEAR(b->transform()->position().z, 6 * 35 / 60.0f * 1.23f, 0.05f);
+  // Its z travel at its row's speed is stretched by 1.23.
+  EXPECT_NEAR(b->transform()->position().z, b->m_Data->Speed * 35 / 60.0f * 1.23f, 0.05f);
   int steps = 0;
   while (Yaw360(b->bulletAngle) < 88 && steps < 100) {
     Steps(1);
@@ -100,20 +108,23 @@ TEST_F(EquipSkillBulletsTest, TheLimitedTurnBulletFliesStraightThenTurnsTwoDegre
 
 TEST_F(EquipSkillBulletsTest, TheNearShotHitsHarderByTheBandOfItsRangeItHasFlown) {
   struct Case {
-    float at;  // the monster's distance; the row's range is 8
-    int64_t hit;
+    float at;       // the monster's distance, as a share of the row's range
+    double factor;  // of the shot's attack
   };
-  const Case cases[] = {{1.5f, -200}, {3.2f, -150}, {6, -100}};
+  const Case cases[] = {{0.19f, 2}, {0.4f, 1.5}, {0.75f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at);
-    EntityBase* m = Monster({0, 0, c.at});
+    const TableTool::Weapon_weapon* row = TableTool::LocalModelManager::Instance().Weapon_weapon()->GetBeanById(141410);
+    ASSERT_NE(row, nullptr);
+    EntityBase* m = Monster({0, 0, c.at * row->Distance});
     auto* b = Make<Bullet141410>(141410, {0, 0, 0}, 0);
     ASSERT_NE(b, nullptr);
     EXPECT_FLOAT_EQ(b->onePrecent, 100);  // no weapon worn
     b->onePrecent = 150;
     b->twoPrecent = 200;
+    const int64_t attack = b->mBulletTransmit.GetAttack();
     for (int i = 0; i < 90 && Values(m).empty(); ++i) Steps(1);
-    EXPECT_EQ(Values(m), (std::vector<int64_t>{c.hit}));
+    EXPECT_EQ(Values(m), (std::vector<int64_t>{-static_cast<int64_t>(std::floor(c.factor * attack))}));
     for (BulletBase* o : engine::FindObjectsOfType<BulletBase>()) o->BulletCache();
     entities->Remove(m);
     engine::Destroy(m->gameObject());

@@ -200,7 +200,7 @@ class SplitTest : public WeaponsTest {
     std::multiset<int> yaws;
     for (const auto& [key, ref] : BulletPools::Bullet().m_UseList) {
       BulletBase* b = ref.Get() != nullptr ? ref->GetComponent<BulletBase>() : nullptr;
-      if (b != nullptr && b->bInit && b->BulletID == 9001)
+      if (b != nullptr && b->bInit && b->BulletID == 9901)
         yaws.insert(static_cast<int>(std::lround(std::remainder(b->yaw, 360.0f) + 360)) % 360);
     }
     return yaws;

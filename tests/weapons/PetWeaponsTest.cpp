@@ -41,8 +41,9 @@ class PetWeaponsTest : public WeaponsTest {
     float time;
     engine::Vector3 offset;  // from the bullet node
   };
-  // Every new bullet of the pet, frame by frame, for `frames` frames.
-  std::vector<Shot> Watch(int frames) {
+  // Every new bullet of the pet, or only those of the id `only` (not what
+  // its shots leave behind), frame by frame, for `frames` frames.
+  std::vector<Shot> Watch(int frames, int32_t only = 0) {
     std::vector<Shot> shots;
     std::vector<BulletBase*> seen;
     const float start = Zek::Util::Updater::AliveTime();
@@ -50,7 +51,8 @@ class PetWeaponsTest : public WeaponsTest {
     for (int f = 0; f < frames; ++f) {
       Steps(1);
       for (BulletBase* b : engine::FindObjectsOfType<BulletBase>())
-        if (b->GetEntity() == pet && std::find(seen.begin(), seen.end(), b) == seen.end()) {
+        if (b->GetEntity() == pet && (only == 0 || b->BulletID == only) &&
+            std::find(seen.begin(), seen.end(), b) == seen.end()) {
           seen.push_back(b);
           shots.push_back({Zek::Util::Updater::AliveTime() - start, b->StartPosition - node});
         }
@@ -84,7 +86,7 @@ TEST_F(PetWeaponsTest, EachPetBurstFiresItsShotsAfterItsDelayAndOnlyThen) {
     w->Attack();
     // The number is read when the burst is queued.
     pet->m_BabyAddData.BulletNum = 9;
-    const std::vector<Shot> shots = Watch(90);
+    const std::vector<Shot> shots = Watch(90, c.id);
     ASSERT_EQ(shots.size(), c.x.size());
     EXPECT_GE(shots[0].time, c.delay - 1e-3f);
     EXPECT_LE(shots[0].time, c.delay + 5.5f / 60);  // the queue runs one step a frame
@@ -104,7 +106,7 @@ TEST_F(PetWeaponsTest, Pet9002FiresPairsFromBothNodes) {
   pet->m_BabyAddData.BulletNum = 2;
   WeaponBase* w = Arm(9002);
   w->Attack();
-  const std::vector<Shot> shots = Watch(120);
+  const std::vector<Shot> shots = Watch(120, 9002);
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_GE(shots[0].time, 0.6f - 1e-3f);
   // Two at once, then two more 0.3 s later.
@@ -132,7 +134,7 @@ TEST_F(PetWeaponsTest, ABurstWhoseTargetIsFreedFiresOnWithoutIt) {
     w->Attack();
     entities->Remove(enemy);
     engine::DestroyImmediate(enemy->gameObject());
-    EXPECT_EQ(Watch(90).size(), c.shots);
+    EXPECT_EQ(Watch(90, c.id).size(), c.shots);
     EXPECT_EQ(w->Target, nullptr);
     for (BulletBase* b : engine::FindObjectsOfType<BulletBase>()) b->BulletCache();
     pet->UnInstallWeapon();
@@ -151,25 +153,27 @@ TEST_F(PetWeaponsTest, RemovingTheWeaponDropsTheQueuedBurst) {
 TEST_F(PetWeaponsTest, PetBulletsTakeTheLookOfThePetsElementWhileInFlight) {
   struct Case {
     EElementType head, trail;
-    const char* model;
-    int32_t effect;  // the hit effect 50 shown for the pet's hits
+    const char* model;  // after the row's model name
+    int32_t effect;     // the hit effect 50 shown for the pet's hits
   };
   const Case cases[] = {
-      {EElementType::eFire, EElementType::eNone, "Arrow_Fire", 5001},
-      {EElementType::eThunder, EElementType::eIce, "Arrow_Thunder", 5003},
-      {EElementType::eNone, EElementType::eIce, "Arrow_Ice", 5002},
-      {EElementType::ePoison, EElementType::eNone, "Arrow_Poison", 5004},
-      {EElementType::eThunderFire, EElementType::eNone, "Arrow", 50},  // no look of its own
-      {EElementType::eNone, EElementType::eNone, "Arrow", 50},
+      {EElementType::eFire, EElementType::eNone, "_Fire", 5001},
+      {EElementType::eThunder, EElementType::eIce, "_Thunder", 5003},
+      {EElementType::eNone, EElementType::eIce, "_Ice", 5002},
+      {EElementType::ePoison, EElementType::eNone, "_Poison", 5004},
+      {EElementType::eThunderFire, EElementType::eNone, "", 50},  // no look of its own
+      {EElementType::eNone, EElementType::eNone, "", 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     pet->m_EntityData->ArrowHeadType = c.head;
     pet->m_EntityData->ArrowTrailType = c.trail;
     const int eject = pet->m_EntityAction->arrowEjectIndex;
-    auto* b = dynamic_cast<Bullet9002*>(BulletPools::Bullet().CreateBullet(pet, 9270, {}, 0));
+    auto* b = dynamic_cast<Bullet9002*>(BulletPools::Bullet().CreateBullet(pet, 9002, {}, 0));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->HandleBulletModel(), c.model);
+    EXPECT_EQ(b->HandleBulletModel(), b->m_Data->ModelID + c.model);
+    // The content draws every look a pet's shot can take.
+    EXPECT_TRUE(engine::Resources::Exists<engine::ObjectTemplate>("Game/BulletModels/" + b->HandleBulletModel()));
     EXPECT_EQ(pet->OnShowHittedEffectAction.Call(50, 50), c.effect);
     // Its snapshot leaves the pet's eject counter alone.
     EXPECT_EQ(pet->m_EntityAction->arrowEjectIndex, eject);
@@ -180,7 +184,7 @@ TEST_F(PetWeaponsTest, PetBulletsTakeTheLookOfThePetsElementWhileInFlight) {
   }
   // The explosion of the lob maps its end effect the same way.
   pet->m_EntityData->ArrowHeadType = EElementType::eIce;
-  auto* boom = dynamic_cast<Bullet900401*>(BulletPools::Bullet().CreateBullet(pet, 9271, {}, 0));
+  auto* boom = dynamic_cast<Bullet900401*>(BulletPools::Bullet().CreateBullet(pet, 900401, {}, 0));
   ASSERT_NE(boom, nullptr);
   EXPECT_EQ(boom->HandleBulletModel(7), 702);
 }
@@ -189,7 +193,7 @@ TEST_F(PetWeaponsTest, ThePetLaserReachesTheFirstWallWidensHoldsAndNarrowsOverIt
   const int outer = LayerManager::MapOutWall();
   ASSERT_GE(outer, 0);
   Wall({0, 1, 10.5f}, {4, 2, 1}, outer);
-  auto* b = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9272, {0, 0, 0}, 0));
+  auto* b = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9003, {0, 0, 0}, 0));
   ASSERT_NE(b, nullptr) << (errors.empty() ? std::string() : errors.back());
   ASSERT_NE(b->line, nullptr);
   ASSERT_NE(b->linebg, nullptr);
@@ -210,7 +214,7 @@ TEST_F(PetWeaponsTest, ThePetLaserReachesTheFirstWallWidensHoldsAndNarrowsOverIt
     EXPECT_FLOAT_EQ(b->linebg->widthMultiplier, b->line->widthMultiplier) << s.at;
   }
   // A beam that meets nothing is 50 m long.
-  auto* open = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9272, {0, 0, 0}, 180));
+  auto* open = dynamic_cast<Bullet9003*>(BulletPools::Bullet().CreateBullet(pet, 9003, {0, 0, 0}, 180));
   ASSERT_NE(open, nullptr);
   EXPECT_NEAR(open->length, 50, 1e-3f);
 }
@@ -219,7 +223,7 @@ TEST_F(PetWeaponsTest, ThePetLobEndsInAnExplosionAsWideAsThePetsRange) {
   EntityBase* target = Monster({0, 0, 4});
   pet->m_BabyAddData.AttackRange = 2;  // range x 3
   pet->m_EntityData->ArrowHeadType = EElementType::eFire;
-  auto* lob = dynamic_cast<Bullet9004*>(BulletPools::Bullet().CreateBullet(pet, target, 9273, {0, 0, 0}, 0));
+  auto* lob = dynamic_cast<Bullet9004*>(BulletPools::Bullet().CreateBullet(pet, target, 9004, {0, 0, 0}, 0));
   ASSERT_NE(lob, nullptr);
   EXPECT_TRUE(lob->bFlyCantHit());
   EXPECT_EQ(pet->OnShowHittedEffectAction.Call(50, 50), 5001);

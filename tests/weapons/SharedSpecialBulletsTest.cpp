@@ -37,7 +37,7 @@ class SharedSpecialTest : public WeaponsTest {
 TEST_F(SharedSpecialTest, ALobFliesAtLeastThreeUnitsSpeedsUpAndShowsWhereItLandsOnEachAttack) {
   EntityBase* shooter = Monster({0, 0, 0});
   EntityBase* target = Monster({0, 0, 1});
-  auto* b = dynamic_cast<Bullet1003*>(BulletPools::Bullet().CreateBullet(shooter, target, 9260, {}, 0));
+  auto* b = dynamic_cast<Bullet1003*>(BulletPools::Bullet().CreateBullet(shooter, target, 1003, {}, 0));
   ASSERT_NE(b, nullptr);
   EXPECT_FALSE(b->bBoxEnable);  // it hits only where it lands
   EXPECT_FLOAT_EQ(b->PosFromStart2Target, 3);
@@ -61,7 +61,7 @@ TEST_F(SharedSpecialTest, ALobFliesAtLeastThreeUnitsSpeedsUpAndShowsWhereItLands
 TEST_F(SharedSpecialTest, TheFireBeamTurnsFiveDegreesAStepAtItsRangeAndHitRatio) {
   EntityBase* shooter = Monster({0, 0, 0});
   shooter->m_EntityData->attribute->AttackValue.InitValueCount(101);
-  auto* b = Make<Bullet1056>(9261, shooter);
+  auto* b = Make<Bullet1056>(1056, shooter);
   ASSERT_NE(b, nullptr);
   b->InitData(4, 0.5f);
   EXPECT_EQ(b->mBulletTransmit.GetAttack(), 50);  // 101 x 0.5, truncated
@@ -96,17 +96,17 @@ TEST_F(SharedSpecialTest, ACurvingBulletTurnsMoreEachStepUntilItFacesItsPointOrU
     float finalHeading;  // once it no longer turns
     float turned;        // in total
   };
-  // Turns of 0, 1, 2, ... degrees: toward a point 20 degrees off it faces
+  // Turns of 0, 1, 2, ... degrees: toward a far point 20 degrees off it faces
   // the point on the sixth turn; toward one behind it, with a budget of
   // 30 + 60, it stops after 0 + 1 + ... + 13 = 91 degrees.
   for (const Case& c : {Case{"faces its point",
-                             {std::sin(20 * 3.14159265f / 180) * 30, 0, std::cos(20 * 3.14159265f / 180) * 30},
+                             {std::sin(20 * 3.14159265f / 180) * 300, 0, std::cos(20 * 3.14159265f / 180) * 300},
                              0,
                              20,
                              15},
                         Case{"uses its budget", {0, 0, -30}, 30, 91, 91}}) {
     SCOPED_TRACE(c.name);
-    auto* b = Make<Bullet3006>(9262, nullptr);
+    auto* b = Make<Bullet3006>(3006, nullptr);
     ASSERT_NE(b, nullptr);
     b->SetEndPos(c.end, c.offset);
     Steps(40);
@@ -118,8 +118,9 @@ TEST_F(SharedSpecialTest, ACurvingBulletTurnsMoreEachStepUntilItFacesItsPointOrU
     Steps(1);
     const Vector3 d = b->transform()->position() - p0;
     EXPECT_NEAR(Heading(b->yaw), heading, 1e-4f);
-    EXPECT_NEAR(d.x, b->moveX * 0.1f, 1e-4f);
-    EXPECT_NEAR(d.z, 1.23f * b->moveY * 0.1f, 1e-4f);
+    const float travel = b->m_Data->Speed / 60;  // its row's speed
+    EXPECT_NEAR(d.x, b->moveX * travel, 1e-4f);
+    EXPECT_NEAR(d.z, 1.23f * b->moveY * travel, 1e-4f);
     BulletPools::Bullet().CacheAll();
   }
 }

@@ -41,7 +41,7 @@ TEST_F(WeaponsTest, FullSnapshotSharesLiveDebuffsAndReuseLeavesTheShooterAlone) 
   shooter->ForeverDebuffList = {21};
   shooter->m_EntityData->attribute->AttackValue.InitValueCount(40);
 
-  BulletTransmit full(shooter, 9001, false, 0);
+  BulletTransmit full(shooter, 9901, false, 0);
   EXPECT_EQ(full.GetAttack(), 40);
   shooter->DebuffList.push_back(12);         // learnt after the shot
   shooter->ForeverDebuffList.push_back(22);  // not seen by the shot
@@ -62,7 +62,7 @@ TEST_F(WeaponsTest, FullSnapshotSharesLiveDebuffsAndReuseLeavesTheShooterAlone) 
   EXPECT_EQ(full.attribute->ReboundWall.Count(), 0);
   EXPECT_EQ(full.GetAttack(), 40);
 
-  BulletTransmit plain(shooter, 9001, true, 0);
+  BulletTransmit plain(shooter, 9901, true, 0);
   EXPECT_TRUE(plain.DebuffList().empty());
   EXPECT_EQ(plain.GetAttack(), 40);
   EXPECT_FALSE(plain.GetThroughEnemy());
@@ -80,7 +80,7 @@ TEST_F(WeaponsTest, RetakenSnapshotIsTheFreshOneInTheSameStorage) {
   };
   for (const Case& c : {Case{shooter, false}, Case{shooter, true}, Case{nullptr, false}}) {
     // An earlier shot with everything changed that a shot can change.
-    BulletTransmit held(shooter, 9001, !c.clear, 0);
+    BulletTransmit held(shooter, 9901, !c.clear, 0);
     held.SetCrit(0.9f);
     held.AddAttackRatio(3);
     held.SetEntityAttackRatio(2);
@@ -95,8 +95,8 @@ TEST_F(WeaponsTest, RetakenSnapshotIsTheFreshOneInTheSameStorage) {
     held.attribute->AttackValue.InitValueCount(999);
     const EntityAttributeBase* storage = held.attribute.get();
 
-    held.Retake(c.shooter, 9001, c.clear, 3);
-    const BulletTransmit fresh(c.shooter, 9001, c.clear, 3);
+    held.Retake(c.shooter, 9901, c.clear, 3);
+    const BulletTransmit fresh(c.shooter, 9901, c.clear, 3);
     const auto where = ::testing::Message() << (c.shooter ? "shooter" : "none") << " clear " << c.clear;
     EXPECT_EQ(held.attribute.get(), storage) << where;
     EXPECT_EQ(held.GetAttack(), fresh.GetAttack()) << where;
@@ -124,7 +124,7 @@ TEST_F(WeaponsTest, RetakenSnapshotIsTheFreshOneInTheSameStorage) {
 TEST_F(WeaponsTest, EjectsLowerTheDebuffArgumentToItsFloor) {
   EntityBase* shooter = Monster({0, 0, 0});
   EntityBase* target = Monster({5, 0, 0});
-  BulletTransmit t(shooter, 9001, true, 0);
+  BulletTransmit t(shooter, 9901, true, 0);
   t.AddDebuffs({7});
   std::vector<float> args;
   for (int i = 0; i < 3; ++i) {
@@ -138,9 +138,9 @@ TEST_F(WeaponsTest, EjectsLowerTheDebuffArgumentToItsFloor) {
 }
 
 TEST_F(WeaponsTest, SnapshotWithoutShooterIsEmpty) {
-  BulletTransmit t(nullptr, 9001, false, 0);
+  BulletTransmit t(nullptr, 9901, false, 0);
   EXPECT_EQ(t.GetAttack(), 0);
-  EXPECT_EQ(t.GetBulletId(), 9001);
+  EXPECT_EQ(t.GetBulletId(), 9901);
   EXPECT_NE(t.attribute, nullptr);
   t.AddDebuffsToTarget(nullptr);  // an empty list sends nothing
 }

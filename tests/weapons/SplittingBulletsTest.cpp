@@ -66,8 +66,8 @@ TEST_F(SplittingTest, AnEndedFlightBurstsAroundTheCircleOrOverItsRange) {
     if (c.count != 0) dynamic_cast<BulletDivideRangeBase*>(b)->DivideCount = c.count;
     Steps(35);  // 5 m at 10 m/s
     EXPECT_FALSE(b->bInit);
-    EXPECT_EQ(Yaws(9001), c.yaws);
-    for (BulletBase* s : Live(9001)) {
+    EXPECT_EQ(Yaws(9901), c.yaws);
+    for (BulletBase* s : Live(9901)) {
       const Vector3 o = Origin(s);
       EXPECT_NEAR(o.x, 0, 1e-3f);
       EXPECT_NEAR(o.z, 5, 0.2f);
@@ -86,7 +86,7 @@ TEST_F(SplittingTest, ARangeSplitTurnsAsAWholeByOneDraw) {
     b->angle_random = 20;
     Steps(35);
     std::vector<float> yaws;
-    for (BulletBase* s : Live(9001)) yaws.push_back(std::remainder(s->yaw, 360.0f));
+    for (BulletBase* s : Live(9901)) yaws.push_back(std::remainder(s->yaw, 360.0f));
     ASSERT_EQ(yaws.size(), 3u);
     EXPECT_NEAR(yaws[1] - yaws[0], 30, 1e-3f);
     EXPECT_NEAR(yaws[2] - yaws[1], 30, 1e-3f);
@@ -102,10 +102,10 @@ TEST_F(SplittingTest, AWallStopBurstsOnceAtTheWall) {
   ASSERT_NE(b, nullptr);
   for (int i = 0; i < 60 && b->bbMoveEnable; ++i) Steps(1);
   EXPECT_FALSE(b->bbMoveEnable);
-  EXPECT_EQ(Yaws(9001), (std::multiset<int>{45, 135, 225, 315}));
+  EXPECT_EQ(Yaws(9901), (std::multiset<int>{45, 135, 225, 315}));
   Steps(60);
   EXPECT_FALSE(b->bInit);
-  for (BulletBase* s : Live(9001)) EXPECT_LT(Origin(s).z, 3.2f);
+  for (BulletBase* s : Live(9901)) EXPECT_LT(Origin(s).z, 3.2f);
 }
 
 TEST_F(SplittingTest, SettingABurstingBulletAsideSetsAsideItsPieces) {
@@ -114,18 +114,18 @@ TEST_F(SplittingTest, SettingABurstingBulletAsideSetsAsideItsPieces) {
   // aside; a plain bullet sets aside nothing more.
   pool.Reserve(9231, 2);
   EXPECT_EQ(pool.IdleCount(9231), 2u);
-  EXPECT_EQ(pool.IdleCount(9001), 6u);
+  EXPECT_EQ(pool.IdleCount(9901), 6u);
   pool.Reserve(9230, 3);
   EXPECT_EQ(pool.IdleCount(9230), 3u);
-  EXPECT_EQ(pool.IdleCount(9001), 12u);
-  pool.Reserve(9001, 1);
-  EXPECT_EQ(pool.IdleCount(9001), 12u);
+  EXPECT_EQ(pool.IdleCount(9901), 12u);
+  pool.Reserve(9901, 1);
+  EXPECT_EQ(pool.IdleCount(9901), 12u);
   // A burst then takes its pieces from those.
   auto* b = Make<BulletDivideBase>(9230);
   ASSERT_NE(b, nullptr);
   Steps(35);
-  EXPECT_EQ(Yaws(9001), (std::multiset<int>{45, 135, 225, 315}));
-  EXPECT_EQ(pool.IdleCount(9001), 8u);
+  EXPECT_EQ(Yaws(9901), (std::multiset<int>{45, 135, 225, 315}));
+  EXPECT_EQ(pool.IdleCount(9901), 8u);
 }
 
 TEST_F(SplittingTest, BulletsTakenBackAtARoomChangeDoNotBurst) {
@@ -145,8 +145,8 @@ TEST_F(SplittingTest, ABurstWithoutAnIdOrACountIsReportedAndMakesNothing) {
     const char* report;  // null: none
   };
   for (const Case& c : {Case{"no id", 0, 4, "Bullet9230 OnOverDistance DivideID == 0"},
-                        Case{"no count", 9001, 0, "Bullet9230 OnOverDistance DivideCount == 0"},
-                        Case{"negative count", 9001, -2, nullptr}, Case{"no row", 777, 4, "Bullet777: no weapon row"},
+                        Case{"no count", 9901, 0, "Bullet9230 OnOverDistance DivideCount == 0"},
+                        Case{"negative count", 9901, -2, nullptr}, Case{"no row", 777, 4, "Bullet777: no weapon row"},
                         Case{"no registered class", 9238, 4, "Bullet9238: template has no bullet component"},
                         Case{"no template", 9239, 4, "Bullet9239: template Game/Bullet/Bullet9239 not found"}}) {
     SCOPED_TRACE(c.name);
@@ -157,12 +157,12 @@ TEST_F(SplittingTest, ABurstWithoutAnIdOrACountIsReportedAndMakesNothing) {
     b->DivideCount = c.count;
     Steps(35);
     EXPECT_FALSE(b->bInit);
-    EXPECT_TRUE(Live(9001).empty());
+    EXPECT_TRUE(Live(9901).empty());
     if (c.report != nullptr)
       EXPECT_EQ(Errors(c.report), 1);
     else
       EXPECT_EQ(Errors("Divide"), 0);
-    b->DivideID = 9001;
+    b->DivideID = 9901;
     b->DivideCount = 4;
     BulletPools::Bullet().CacheAll();
   }
@@ -210,7 +210,7 @@ TEST_F(SplittingTest, AFallingBulletSetsItsBurstOutAroundItsEndPoint) {
   EXPECT_FALSE(b->bInit);
   const Vector3 end = b->transform()->position();
   EXPECT_LT(Vector3::Distance(end, {0, 0, 3}), 0.1f);
-  const std::vector<BulletBase*> made = Live(9001);
+  const std::vector<BulletBase*> made = Live(9901);
   ASSERT_EQ(made.size(), 3u);
   const int headings[] = {0, 120, 240};
   for (size_t i = 0; i < made.size(); ++i) {

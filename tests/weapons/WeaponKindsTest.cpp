@@ -173,6 +173,29 @@ TEST_F(WeaponKindsTest, AimLinesBendAtWallsAndFanOut) {
   EXPECT_TRUE(fan.list.empty());
 }
 
+// A line started before its shooter has a target has no direction to
+// measure along: it casts no ray (which would warn) and measures once the
+// target is there.
+TEST_F(WeaponKindsTest, AnAimLineWithoutATargetWaitsForOne) {
+  std::vector<std::string> warnings;
+  const auto id = engine::Log::AddListener([&](const std::string& text, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning && text.rfind("Physics:", 0) == 0) warnings.push_back(text);
+  });
+  EntityBase* shooter = Monster({0, 0, 0});
+  shooter->m_HatredTargetP = engine::Ref<EntityBase>();
+  RedLineCtrl line;
+  line.Init(shooter, false, 0, 0);
+  ASSERT_EQ(line.lineCtrlList.size(), 1u);
+  line.Update();
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  shooter->m_HatredTargetP = Hero({0, 0, 8});
+  line.Update();
+  EXPECT_NEAR(line.RedLineList[0]->transform()->eulerAngles().y, 0, 0.5f);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  line.DeInit();
+  engine::Log::RemoveListener(id);
+}
+
 TEST_F(WeaponKindsTest, AFanStartedAgainPutsAwayItsEarlierLines) {
   EntityBase* shooter = Monster({0, 0, 0});
   shooter->m_HatredTargetP = Hero({0, 0, 8});
@@ -240,8 +263,12 @@ TEST_F(WeaponKindsTest, TheReturningBladeHitsAgainOnItsWayBackWithTheReturnBonus
     BulletBase* b = BulletPools::PlayerBullet().CreateBulletInternal(hero, 8001, {x, 0, 0}, 0, false, false);
     ASSERT_NE(b, nullptr) << (errors.empty() ? std::string() : errors.back());
     ASSERT_NE(dynamic_cast<Bullet8001*>(b), nullptr);
+    // The shot's own attack (the shooter's with its row's), half again on
+    // the way back with the bonus.
+    const int64_t a = b->mBulletTransmit.GetAttack();
+    ASSERT_GT(a, 0);
     Steps(240);
-    const std::vector<int64_t> want = bonus != 0 ? std::vector<int64_t>{-100, -150} : std::vector<int64_t>{-100, -100};
+    const std::vector<int64_t> want = {-a, bonus != 0 ? -(a + a / 2) : -a};
     EXPECT_EQ(Values(enemy), want);
     EXPECT_FALSE(b->bInit);  // ended near its shooter
   }
@@ -257,8 +284,8 @@ TEST_F(WeaponKindsTest, ALinkLineEndsOnceItsBulletsAreMoreThanAThousandApart) {
   EntityBase* shooter = Monster({0, 0, -5});
   for (float apart : {1000.0f, 1000.01f}) {
     SCOPED_TRACE(apart);
-    BulletBase* a = BulletPools::Bullet().CreateBulletInternal(shooter, 9004, {0, 0, 0}, 0, false, false);
-    BulletBase* b = BulletPools::Bullet().CreateBulletInternal(shooter, 9004, {apart, 0, 0}, 0, false, false);
+    BulletBase* a = BulletPools::Bullet().CreateBulletInternal(shooter, 9904, {0, 0, 0}, 0, false, false);
+    BulletBase* b = BulletPools::Bullet().CreateBulletInternal(shooter, 9904, {apart, 0, 0}, 0, false, false);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     engine::GameObject* o = engine::GameObject::Create("BulletLine").Get();

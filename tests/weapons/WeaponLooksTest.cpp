@@ -25,7 +25,7 @@ TEST_F(WeaponsTest, TheHandHeldWeaponDrawsLaterWhileItsOwnerFlies) {
     auto weapon = std::make_unique<WeaponBase>();
     WeaponBase* w = weapon.get();
     e->m_Weapon = std::move(weapon);
-    w->Init(*e, 9001);
+    w->Init(*e, 9901);
     engine::MeshRenderer* mesh = nullptr;
     if (hand != Hand::None) {
       engine::GameObject* model = engine::GameObject::Create("sword", e->transform()).Get();

@@ -67,10 +67,23 @@ def card_pager():
     return node("mScrollInt", (1200, 340), (0, 80), [image([0, 0, 0, 0]), {"type": "ScrollIntCardCtrl"}], [content])
 
 
+# How many kinds of battle card the strip can show: one button each.
+BATTLE_CARDS = 7
+
+
+def card_wear():
+    """The battle cards the player owns, one toggle each: a worn card comes
+    into every run (three at most), the others wait in the bag."""
+    buttons = [button("Card%d" % i, (150, 46), (-480 + 160 * i, 0), PANEL, "", 20) for i in range(BATTLE_CARDS)]
+    return node("mWearCtrl", (1160, 56), (0, -112), [image(WELL), {"type": "CardWearCtrl"}],
+                [label("Text_Hint", (1100, 20), (0, 40), 18, DIM)] + buttons)
+
+
 def card_panel():
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
                 label("Title", (600, 60), (0, TITLE_Y), 44, GOLD, "Cards"),
                 card_pager(),
+                card_wear(),
                 card_upgrade(),
                 card_info(),
                 button("Button_Close", (90, 90), (600, CLOSE_Y), RED, "X", 40)]

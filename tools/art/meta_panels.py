@@ -181,6 +181,7 @@ def switch(name, row):
 def setting_panel():
     rows = [setting_row("mMusicCtrl", "SettingMusicCtrl", "Text_Music", [switch("Button_Music", "mMusicCtrl")]),
             setting_row("mSoundCtrl", "SettingSoundCtrl", "Text_Sound", [switch("Button_Sound", "mSoundCtrl")]),
+            setting_row("mDroneCtrl", "SettingDroneCtrl", "Text_Drone", [switch("Button_Drone", "mDroneCtrl")]),
             setting_row("mLanguageCtrl", "SettingLanguageCtrl", "Text_Language",
                         [button("Button_Language", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
                                 children=[label("Text_LanguageContent", (200, 56), (0, 0), 26)])]),
@@ -191,15 +192,15 @@ def setting_panel():
                         [button("Button_producter", (200, 56), (170, 0), [0.25, 0.27, 0.34, 1], None,
                                 children=[label("Text_Value", (200, 56), (0, 0), 26)])])]
     for i, r in enumerate(rows):
-        r["components"][0]["fields"]["anchoredPosition"] = [0, 130 - i * 80]
+        r["components"][0]["fields"]["anchoredPosition"] = [0, 150 - i * 72]
     account = [node("loginObj", (560, 70), (0, -230), children=[
                    button("Button_Login", (240, 56), (0, 0), BLUE, "")], active=False),
                node("logoutObj", (560, 70), (0, -230), children=[
                    label("Text_Login", (300, 56), (-120, 0), 24),
                    button("Button_Logout", (200, 56), (170, 0), RED, "")], active=False)]
     return popup("SettingUIPanel", "SettingUICtrl", (700, 620), "", rows + account + [
-        label("Text_UserID", (600, 30), (0, -200), 22, DIM),
-        label("Text_Version", (600, 30), (0, -260), 22, DIM)])
+        label("Text_UserID", (600, 30), (0, -245), 22, DIM),
+        label("Text_Version", (600, 30), (0, -275), 22, DIM)])
 
 
 def language_panel():
@@ -251,6 +252,18 @@ def offer_equip_exp():
                                 children=[price("mGoldCtrl", (160, 46), (0, 0), 26)])]}
 
 
+def offer_diamond():
+    """A diamond pack sold by the store: its name, the diamonds and their
+    bonus, and the buy button with the store's price."""
+    return {"name": "ShopItemDiamondOne", "components": [rect((220, 206)), image(WELL), {"type": "ShopItemDiamond"}],
+            "children": [label("Text_Title", (210, 36), (0, 82), 22),
+                         coin("Image_Icon", (64, 64), (0, 30), GEM, [0.8, 0.95, 1, 1]),
+                         label("Text_Count", (200, 30), (0, -14), 28, GEM),
+                         label("Text_Bonus", (200, 24), (0, -40), 20, GOLD),
+                         button("Button_Get", (180, 46), (0, -76), GREEN, None,
+                                children=[label("Text_Price", (170, 44), (0, 0), 26)])]}
+
+
 def section(name, y, extra=(), x=0, scale=1.0):
     n = node(name, (760, 256), (x, y), [image(CARD), {"type": name}],
              [label("Text_Title", (500, 40), (0, 106), 32), node("goldparent", (760, 210), (0, -20))] + list(extra))
@@ -271,11 +284,14 @@ def diamond_boxes(x, y, scale):
 
 
 # The shop's sections: the gold and material offers one above the other on
-# the left, the diamond chests on the right.
+# the left, the diamond chests and the store's diamond packs on the right.
 SHOP_SECTIONS = [
     lambda: section("ShopOneGold", 110, x=-330, scale=0.8),
     lambda: section("ShopOneEquipExp", -110, [label("Text_Content", (700, 30), (0, 76), 20, DIM)], x=-330, scale=0.8),
-    lambda: diamond_boxes(320, 0, 0.6),
+    lambda: diamond_boxes(320, 140, 0.5),
+    lambda: section("ShopOneDiamond", -115, [button("Button_Restore", (150, 44), (290, 106), BLUE, None,
+                                                    children=[label("Text_Restore", (140, 40), (0, 0), 22)])],
+                    x=320, scale=0.75),
 ]
 
 
@@ -306,3 +322,4 @@ def meta_panels(out, dumps):
     out.put("UIPanel/SettingDebugUIPanel.json", dumps(setting_debug_panel()))
     out.put("UIPanel/ShopUI/ShopItemGoldOne.json", dumps(offer_gold()))
     out.put("UIPanel/ShopUI/ShopItemEquipExpOne.json", dumps(offer_equip_exp()))
+    out.put("UIPanel/ShopUI/ShopItemDiamondOne.json", dumps(offer_diamond()))

@@ -90,6 +90,42 @@ BODIES = {
     "Boss_Ringmaster": (sp.overlord(sp.rgb("#3a1a5a"), sp.rgb("#7040b0"), sp.rgb("#ffe0a0"), "tentacles"), BODY * 2, 1.6),
     "Pet_Sprout": (sp.pet_sprout, BODY, 0.8),
     "Drone_Hover": (sp.drone_hover, BODY, 0.8),
+    # The soldiers of the later chapters that no earlier room holds: the
+    # skulker, the hopper, the spinner, the emberling, the lasher, the flyer,
+    # the bounder and the splitter.
+    "Monster_Skulker": (sp.crawler(sp.rgb("#5a6a3a"), sp.rgb("#d8e070"), 4, "legs"), BODY, 1.2),
+    "Monster_Hopper": (sp.crawler(sp.rgb("#3a8a6a"), sp.rgb("#f0f0a0"), 3, "legs"), BODY, 1.2),
+    "Monster_Spinner": (sp.crawler(sp.rgb("#8a3a5a"), sp.rgb("#ffd0e0"), 8, "claws"), BODY, 1.2),
+    "Monster_Emberling": (sp.crawler(sp.rgb("#c04a1a"), sp.rgb("#ffe080"), 6, "flame"), BODY, 1.1),
+    "Monster_Lasher": (sp.crawler(sp.rgb("#2a5a7a"), sp.rgb("#a0e0ff"), 4, "lance"), BODY, 1.2),
+    "Monster_Flyer": (sp.crawler(sp.rgb("#6a6ab0"), sp.rgb("#e0e0ff"), 5, "wings"), BODY, 1.2),
+    "Monster_Bounder": (sp.crawler(sp.rgb("#b0a030"), sp.rgb("#503010"), 5, "sleek"), BODY, 1.2),
+    "Monster_Splitter": (sp.crawler(sp.rgb("#7a3a9a"), sp.rgb("#f0c0ff"), 6), BODY, 1.3),
+    # The towers: the summoning towers, the ring tower and the arrow towers
+    # of the floor button.
+    "Tower_Caller": (sp.tower(sp.rgb("#4a4a6a"), sp.rgb("#ff80c0"), "eye"), BODY, 1.4),
+    "Tower_Ring": (sp.tower(sp.rgb("#5a4a3a"), sp.rgb("#ffb040"), "ring"), BODY, 1.4),
+    "Tower_Arrow": (sp.tower(sp.rgb("#3a4a4a"), sp.rgb("#a0f0f0"), "arrow"), BODY, 1.4),
+    # The part bodies the hero's skills leave behind: turrets and orbs.
+    "Part_Turret": (sp.part_body(sp.rgb("#6a7a8a"), sp.rgb("#80e0ff")), BODY, 0.9),
+    "Part_Orb": (sp.part_body(sp.rgb("#a0a0ff"), sp.rgb("#ffffff"), turret=False), BODY, 0.8),
+    # The level-up companions: eleven pets and five drones.
+    "Pet_Ember": (sp.pet(sp.rgb("#f08040"), sp.rgb("#ffd060"), "crest"), BODY, 0.8),
+    "Pet_Frost": (sp.pet(sp.rgb("#9fe0ff"), sp.rgb("#ffffff"), "ears"), BODY, 0.8),
+    "Pet_Thorn": (sp.pet(sp.rgb("#5a9a3a"), sp.rgb("#c0e070"), "leaf"), BODY, 0.8),
+    "Pet_Spark": (sp.pet(sp.rgb("#f0e040"), sp.rgb("#ffffff"), "crest"), BODY, 0.8),
+    "Pet_Pebble": (sp.pet(sp.rgb("#9a9080"), sp.rgb("#d0c8b0"), "ears"), BODY, 0.8),
+    "Pet_Mole": (sp.pet(sp.rgb("#7a5a3a"), sp.rgb("#f0b0a0"), "tail"), BODY, 0.8),
+    "Pet_Wisp": (sp.pet(sp.rgb("#c0a0ff"), sp.rgb("#ffe0ff"), "crest"), BODY, 0.8),
+    "Pet_Fang": (sp.pet(sp.rgb("#a03030"), sp.rgb("#ffffff"), "ears"), BODY, 0.8),
+    "Pet_Bloom": (sp.pet(sp.rgb("#f090c0"), sp.rgb("#70c050"), "leaf"), BODY, 0.8),
+    "Pet_Shade": (sp.pet(sp.rgb("#404060"), sp.rgb("#a0a0ff"), "tail"), BODY, 0.8),
+    "Pet_Gleam": (sp.pet(sp.rgb("#40c0a0"), sp.rgb("#e0fff0"), "crest"), BODY, 0.8),
+    "Drone_Scout": (sp.drone(sp.rgb("#a0b0a0"), sp.rgb("#60ff60")), BODY, 0.8),
+    "Drone_Lancer": (sp.drone(sp.rgb("#b0a090"), sp.rgb("#ff8040")), BODY, 0.8),
+    "Drone_Warden": (sp.drone(sp.rgb("#8090b0"), sp.rgb("#ffff60"), 3), BODY, 0.8),
+    "Drone_Striker": (sp.drone(sp.rgb("#b08080"), sp.rgb("#ff4060")), BODY, 0.8),
+    "Drone_Ember": (sp.drone(sp.rgb("#c09070"), sp.rgb("#ffb020"), 3), BODY, 0.8),
 }
 # Every body is shaded as lit from the top left.
 BODIES = {model: (sp.lit(fn), pixels, size) for model, (fn, pixels, size) in BODIES.items()}
@@ -125,6 +161,8 @@ BULLETS = {
     # The poison pool a kill leaves, and the poison burst.
     "Bullet_PoisonPool": sp.orb(sp.rgb("#4caa3a"), sp.rgb("#b8f59a")),
     "Bullet_EliteBeam": sp.orb(sp.rgb("#c03ae0"), sp.rgb("#f5c0ff")),
+    # The later bosses' lasers: the cross beam and the reflected laser.
+    "Bullet_WardenBeam": sp.orb(sp.rgb("#3a7ae0"), sp.rgb("#c8e0ff")),
     # The colossus's orbs, coloured by the texture their bullet lays on them,
     # its turret's beam and the bomb-dodging trial's beam.
     "Bullet_ColossusOrb": sp.orb(sp.rgb("#8aa0b0"), sp.rgb("#f0f4f8")),
@@ -147,9 +185,10 @@ COLOURED_MODELS = {"Bullet_ColossusOrb": "Materials/Bullet/ColossusOrb"}
 BEAM_MODELS = {"Bullet_DroneBeam": ([1, 0.35, 0.35, 0.95], [1, 0.7, 0.5, 0.8], "Line"),
                "Bullet_FireBeam": ([1, 0.55, 0.2, 0.95], [1, 0.85, 0.4, 0.8], "Fire Beam"),
                "Bullet_EliteBeam": ([0.85, 0.3, 1, 0.95], [1, 0.7, 1, 0.8], "Line"),
-               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line")}
+               "Bullet_ColossusBeam": ([1, 0.85, 0.25, 0.95], [1, 0.95, 0.6, 0.8], "Line"),
+               "Bullet_WardenBeam": ([0.3, 0.55, 1, 0.95], [0.75, 0.9, 1, 0.8], "Line")}
 # Beams whose end nodes and line hang below a node of their own.
-BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack"}
+BEAM_GROUPS = {"Bullet_EliteBeam": "3055_attack", "Bullet_WardenBeam": "5024_attack03"}
 # The beams' start node where it is not "FireBeamStart".
 BEAM_START = {"Bullet_ColossusBeam": "Start"}
 # The bomb-dodging beam's look: an "effect" node 13 units long along the
@@ -164,8 +203,9 @@ BULLET_CLASSES = {w: "Bullet" + w for w in ("1001", "1002", "1012", "1202", "122
 BULLET_CLASSES["1005"] = "BulletDivideBase"
 # The slime's spit and the lobbing catalogue weapon fly the lobbed bullet.
 BULLET_CLASSES["1009"] = "Bullet1003"
-# The hero-skill shots that fly as bullet classes of their own.
-BULLET_CLASSES.update({w: "Bullet" + w for w in ("1119", "3013", "3014")})
+# The hero-skill shots that fly as bullet classes of their own (the turret's
+# shot along its own tilted forward axis).
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("1119", "3004", "3013", "3014")})
 BULLET_CLASSES["1057"] = "Bullet1003"
 # The bullet of pet weapon 9002, the laser of 9003, the lob of 9004 and its
 # explosion, in their pet's element looks.
@@ -183,6 +223,9 @@ BULLET_CLASSES["9030105"] = "Bullet9030105"
 BULLET_CLASSES["151015"] = "Bullet151015"
 # Bullets whose hit sphere is wider than a shot's.
 BULLET_RADIUS = {"151015": 1.5}
+# The meteor the hero's attacks may call down falls straight onto its point.
+BULLET_CLASSES["3016"] = "BulletSlopeBase"
+BULLET_RADIUS["3016"] = 1.0
 # The dart splits into six fragments where it ends; a fragment and the dart
 # blast where they end, the blast over the capsule its maker sizes.
 BULLET_FIELDS["9030105"] = {"IsSplit": True}
@@ -659,21 +702,22 @@ TILES = {
     "wheel": sp.wheel,
     "chest_wheel": sp.chest_wheel,
     "cups": sp.cups,
+    "floor_button": sp.floor_button,
 }
 
-# The map sheet: 8 columns and 21 rows of tiles of 32 pixels. Where each goods kind, soldier
+# The map sheet: 8 columns and 23 rows of tiles of 32 pixels. Where each goods kind, soldier
 # and boss lies on it is the room editor's tilesets' word (written by
 # roomfall-maps generate); tiles 27 to 29 hold the floor, wall and door, and
 # the map sprites name tiles by what they show. The sheet grows by whole rows
 # at its foot, so a tile keeps its index (and every layout its meaning).
 SHEET_COLUMNS = 8
-SHEET_ROWS = 21
+SHEET_ROWS = 23
 ENTITY_TILESETS = ("map_boss.tsx", "map_monster.tsx")
 GOODS_TILESET = "map_good.tsx"
 GOODS_TILES = {"1001": "stone", "1004": "crate", "1006": "water", "1500": "fence", "2001": "spikes",
                "2002": "spike_marker", "2016": "gate", "9001": "angel", "9002": "demon", "9003": "keeper",
                "9004": "wheel", "9005": "wheel", "9006": "cups", "9007": "wheel", "9008": "wheel",
-               "9009": "chest_wheel"}
+               "9009": "chest_wheel", "1101": "floor_button"}
 OWN_TILES = {27: "floor", 28: "wall", 29: "door"}
 MAP_SPRITES = {"water1501": "1006", "water1601": "1006", "water1602": "1006", "floor": 27, "wall": 28, "door": 29}
 
@@ -787,6 +831,39 @@ EFFECT_ICON_FAMILY.update({"330": "move", "331": "attack", "332": "critical", "3
                            "335": "attack", "336": "attack", "337": "critical"})
 # The curving pair and the fire vortex.
 EFFECT_ICON_FAMILY.update({"350": "attack", "351": "attack"})
+# The skills that every effect and buff of the build brings to the level-up
+# draw, the event rooms and the cards (icons 400 on).
+EFFECT_ICON_FAMILY.update({
+    "400": "critical", "401": "move", "402": "attack", "403": "move", "404": "move", "405": "critical", "406":
+    "attack", "407": "attack", "408": "attack", "409": "critical", "410": "health", "411": "attack", "412":
+    "attack", "413": "health", "414": "move", "415": "critical", "416": "attack", "417": "attack", "418":
+    "heal", "419": "speed", "420": "attack", "421": "move", "422": "move", "423": "move", "424": "move", "425":
+    "move", "426": "move", "427": "move", "428": "move", "429": "move", "430": "speed", "431": "attack", "432":
+    "health", "433": "health", "434": "health", "435": "health", "436": "attack", "437": "health", "438":
+    "move", "439": "attack", "440": "attack", "441": "attack", "442": "health", "443": "speed", "444": "attack",
+    "445": "attack", "446": "move", "447": "speed", "448": "speed", "449": "critical", "450": "attack", "451":
+    "attack", "452": "attack", "453": "critical", "454": "move", "455": "critical", "456": "attack", "457":
+    "critical", "458": "attack", "459": "speed", "460": "attack", "461": "attack", "462": "move", "463":
+    "attack", "464": "attack", "465": "attack", "466": "health", "467": "attack", "468": "move", "469":
+    "critical", "470": "critical", "471": "critical", "472": "attack", "473": "attack", "474": "attack", "475":
+    "attack", "476": "attack", "477": "speed", "478": "critical", "479": "attack", "480": "heal", "481":
+    "attack", "482": "attack", "483": "attack", "484": "attack", "485": "attack", "486": "attack", "487":
+    "critical", "488": "attack", "489": "attack", "490": "attack", "491": "attack", "492": "attack", "493":
+    "attack", "494": "attack", "495": "attack", "496": "critical", "497": "speed", "498": "attack", "499":
+    "critical", "500": "attack", "501": "critical", "502": "critical", "503": "attack", "504": "attack", "505":
+    "attack", "506": "health", "507": "health", "508": "attack", "509": "attack", "510": "speed", "511":
+    "critical", "512": "attack", "513": "health", "514": "health", "515": "heal", "516": "speed", "517": "heal",
+    "518": "attack", "519": "attack", "520": "health", "521": "attack", "522": "move", "523": "critical", "524":
+    "attack", "525": "move", "526": "attack", "527": "attack", "528": "critical", "529": "attack", "530":
+    "critical", "531": "critical", "532": "critical", "533": "critical", "534": "attack", "535": "attack",
+    "536": "speed", "537": "move", "538": "critical", "539": "attack", "540": "health", "541": "attack", "542":
+    "attack", "543": "attack", "544": "attack", "545": "heal", "546": "heal", "547": "heal", "548": "heal",
+    "549": "heal", "550": "heal", "551": "heal", "552": "heal", "553": "heal", "554": "heal", "555": "health",
+    "556": "attack", "557": "health", "558": "heal", "559": "attack", "560": "attack", "561": "attack", "562":
+    "attack", "563": "attack", "564": "attack", "565": "heal", "566": "attack"})
+# The drone skills, the pets' healing and the poison rain.
+EFFECT_ICON_FAMILY.update({"590": "attack", "591": "attack", "592": "attack", "593": "attack", "594": "attack",
+                           "595": "heal", "596": "attack"})
 # The health blessing of the angel and the lucky wheel.
 EFFECT_ICON_FAMILY.update({"1100001": "heal"})
 # The ice burst, the ice splashes, the ember shot, the whirling rings, the
@@ -802,14 +879,24 @@ EFFECT_ICON_FAMILY.update({"300": "attack", "301": "attack", "302": "critical", 
 EFFECT_ICON_FAMILY.update({"320": "attack", "321": "critical", "322": "health", "323": "heal", "324": "critical",
                            "325": "move", "326": "critical", "327": "attack", "328": "move", "329": "attack"})
 
+# The level-up companions of the later chapters: the pets and drones, and
+# the part bodies a fallen foe may leave.
+EFFECT_ICON_FAMILY.update({str(i): "health" for i in range(560, 577) if i != 575})
+EFFECT_ICON_FAMILY.update({str(i): "attack" for i in range(580, 587)})
+
 # Characters whose entity is a class of its own (the others take the base of
 # their kind).
-ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3046": "EntityHeroAI"}
+ENTITY_CLASSES = {"3005": "EntitySoldier3005", "2030": "EntityExtBabyBase", "3123": "EntityHeroAI"}
 # The characters with an entity class of their own number; where a number has
 # two, the monster class is the one the game makes.
 ENTITY_CLASSES.update({i: "EntitySoldier" + i for i in ("3002", "3016", "3019", "3020", "3032", "3037", "3039", "3054",
                                                          "3058", "3072", "3079", "3082", "3086", "3089", "3113")})
 ENTITY_CLASSES.update({i: "EntityMonster" + i for i in ("3041", "3042", "3055")})
+# The drones of the level-up companions float and fire as the hover drone
+# does; the part bodies of their own numbers have entity classes of their own.
+ENTITY_CLASSES.update({i: "EntityExtBabyBase" for i in ("2031", "2032", "2033", "2034", "2036")})
+ENTITY_CLASSES.update({i: "EntityPartBody" + i for i in ("1801", "1802", "1803", "1804")})
+ENTITY_CLASSES.update({i: "EntityTower" + i for i in ("8001", "8002", "8003", "8004", "8005")})
 ENTITY_CLASSES.update({i: "EntityBoss" + i for i in ("5004", "5008", "5014", "5018", "5021", "5023", "5027")})
 # The characters whose AI reads its numbers from a tuning component of its own
 # class ("AIProperty<id>"); their templates carry it with its own numbers.
@@ -978,8 +1065,9 @@ STATE_CLIPS = {"Idle": (1.0, True), "Run": (0.5, True), "Roll": (0.4, False), "R
                "Skill01_01": (0.4, False), "Skill01_02": (1.0, True), "Skill01_03": (0.3, False),
                "Skill02_01": (0.4, False), "Skill02_02": (1.0, True), "Skill02_03": (0.3, False),
                "Run02": (0.5, True), "AttackPrevReady": (0.3, True), "Jump3011": (0.5, False),
-               # The pets' attack, which their weapons play at each burst.
-               "Attack": (0.3, False)}
+               # The pets' attack, which their weapons play at each burst, and the
+               # bounder's start before its bounce.
+               "Attack": (0.3, False), "RunStart": (0.264, False)}
 WEAPON_CLIP_TIME = {"AttackPrevString": 0.3, "AttackEndString": 0.2}
 # The attack clips that raise named events to their weapons, with their
 # lengths and (time, event) lists; the weapon rows name them as their
@@ -1033,6 +1121,14 @@ EVENT_CLIPS = {
     "attack_aim_lob": (0.9, [(0.05, "Aim04"), (0.5, "AimTarget"), (0.7, "Atk04")]),
     # Soldiers 3038's and 3039's blink: gone at the start, back near the hero.
     "attack_blink": (0.8, [(0.05, "Fx_FlashStart"), (0.1, "FlashStart"), (0.6, "Fx_FlashEnd"), (0.65, "FlashEnd")]),
+    # The riding blades: the lunge of weapon 5323 puts one blade on the body
+    # while it runs, that of 5324 (and 5326) two, one after the other; the
+    # sprint clips of boss 5010's and the sprinters' dashes (moves 1312 to
+    # 1314) carry the same events.
+    "attack_ride1": (0.9, [(0.45, "Attack01_1")]),
+    "attack_ride2": (0.9, [(0.55, "Attack02_1"), (0.7, "Attack02_2")]),
+    "Skill01_03": (0.3, [(0.1, "Attack01_1")]),
+    "Skill02_03": (0.3, [(0.1, "Attack02_1"), (0.2, "Attack02_2")]),
 }
 
 
@@ -1137,7 +1233,9 @@ def entity_nodes(out, chars):
     """The entity objects the rooms and the battle make: the hero's, each
     soldier's and each boss's, with the body's size as their collider."""
     kinds = {"1": ("Game/Player/PlayerNode", "EntityHero"), "11": ("Game/Soldier/SoldierNode%s", "EntityMonsterBase"),
-             "21": ("Game/Boss/BossNode%s", "EntityBossBase"), "31": ("Game/Baby/BabyNode%s", "EntityBabyBase")}
+             "21": ("Game/Boss/BossNode%s", "EntityBossBase"), "31": ("Game/Baby/BabyNode%s", "EntityBabyBase"),
+             "32": ("Game/PartBody/PartBodyNode%s", "EntityPartBodyBase"),
+             "33": ("Game/Tower/TowerNode%s", "EntityTowerBase")}
     for row in chars:
         if row["TypeID"] not in kinds:
             continue
@@ -1213,11 +1311,143 @@ BULLET_CAPSULES.add("1000180")
 # bombs and the ground areas they leave.
 BULLET_CLASSES.update({w: "Bullet" + w for w in ("5062", "5063", "5064", "5082", "1048", "1003", "1225", "1204", "1330",
                                                   "1331")})
+# The bullets of the later chapters' soldiers, towers and elites that fly
+# as classes of their own: the lasher's aim-line darts, the widening bar,
+# the emberling's fire patch and the towers' arrow.
+BULLET_CLASSES.update({w: "Bullet" + w for w in ("1049", "1093", "1229", "4003")})
+# The flyer's boomerang, which turns back at a wall.
+BULLET_CLASSES["1043"] = "Bullet8001"
 # The burning shell of the called-in weapon 9030081.
 BULLET_CLASSES["9030081"] = "Bullet90300810"
 BULLET_CAPSULES.update({"9030030", "9030040", "9030045", "90300731", "90300951"})
 BULLET_RADIUS.update({"9030030": 1.0, "9030045": 6.0, "90300731": 1.5, "90300951": 1.5})
+# The burst where boss 5036 lands from its jump at a far hero.
+BULLET_RADIUS["5095"] = 0.6
 BULLET_BOX["9030073"] = ([0.6, 1, 0], [0, 0, 0])
+
+
+# The attack catalogue's bullets that the earlier content did not fly: the
+# volleys, lobs, beams, strikes and areas of the soldiers, elites and bosses,
+# the equipment bows' arrows and the drones' called-in weapons. A bullet with
+# a class of its own flies as it; the others as the class their design gives
+# them (a framework base, or another id's class), with its tuning and hit shape.
+BULLET_CLASSES.update({w: "Bullet" + w for w in (
+    "1006", "1008", "1018", "1021", "1022", "1024", "1025", "1026", "1027", "1028", "1029", "1030", "1031",
+    "1032", "1034", "1036", "1042", "1046", "1047", "1049", "1053", "1063", "1064", "1065", "1069", "1076",
+    "1083", "1093", "1111", "1115", "1117", "1118", "1203", "1206", "1209", "1212", "1226", "1227", "1228",
+    "1229", "3004", "3007", "3011", "4003", "5005", "5006", "5007", "5016", "5017", "5025", "5026", "5027",
+    "5034", "5035", "5036", "5040", "5047", "5049", "5056", "5057", "5060", "5091", "5102", "5106", "5208",
+    "5323", "5324", "5326", "9030005")})
+BULLET_CLASSES.update({
+    "1020": "Bullet8001", "1043": "Bullet8001", "1060": "BulletFlyOffsetBase", "1086": "BulletFireLineBase",
+    "1088": "BulletWaitMove4", "1089": "BulletTrackBase", "1090": "BulletTrackBase",
+    "1098": "BulletFlySwordBase", "4004": "Bullet1024", "4501": "BulletCallBase", "5054": "BulletHitOnceBase",
+    "5093": "BulletUpWaitBase", "5111": "BulletWaitFly2Self", "5113": "BulletWaitBase",
+    "5118": "BulletFastSlowBase", "5115": "BulletDivideRangeBase", "5120": "BulletParabolaBase",
+    "5126": "BulletWaitOverBase", "141010": "Bullet1001", "141011": "Bullet1001", "141110": "Bullet1001",
+    "141111": "Bullet1001", "141210": "Bullet1001", "141211": "Bullet1001", "141310": "Bullet1001",
+    "141311": "Bullet1001", "141411": "Bullet1001", "141611": "Bullet1001", "151310": "Bullet1001",
+    "151410": "Bullet1001", "151610": "Bullet1001", "1010101": "Bullet1001", "1010102": "Bullet1001",
+    "1010103": "Bullet1001", "1010104": "Bullet1001", "1010201": "Bullet1001", "1010202": "Bullet1001",
+    "1010203": "Bullet1001", "1010204": "Bullet1001", "1010301": "Bullet1001", "1010302": "Bullet1001",
+    "1010303": "Bullet1001", "1010304": "Bullet1001", "1010401": "Bullet1001", "1010402": "Bullet1001",
+    "1010403": "Bullet1001", "1010404": "Bullet1001", "1010601": "Bullet1001", "9030020": "Bullet9030025",
+    "9030021": "Bullet9030025", "9030022": "Bullet9030025", "9030024": "Bullet9030025",
+    "9030031": "Bullet9030030", "9030032": "Bullet9030030", "9030033": "Bullet9030030",
+    "9030034": "Bullet9030030", "9030035": "Bullet9030030", "9030041": "Bullet9030040",
+    "9030042": "Bullet9030040", "9030043": "Bullet9030040", "9030044": "Bullet9030040",
+    "9030051": "Bullet9030050", "9030052": "Bullet9030050", "9030053": "Bullet9030050",
+    "9030054": "Bullet9030050", "9030055": "Bullet9030050", "9030070": "Bullet9030073",
+    "9030071": "Bullet9030073", "9030072": "Bullet9030073", "9030074": "Bullet9030073",
+    "9030082": "Bullet9030080", "9030083": "Bullet9030080", "9030084": "Bullet9030080",
+    "9030085": "Bullet9030080", "9030091": "Bullet9030090", "9030092": "Bullet9030090",
+    "9030093": "Bullet9030090", "9030094": "Bullet9030090", "9030185": "Bullet9030080"
+})
+BULLET_FIELDS.update({
+    "1060": {"offsetposx": 1.5, "speed": 3},
+    "1088": {"waitTime": 0.5},
+    "1089": {"curangle": 1.5, "trackTime": 2},
+    "1090": {"curangle": 1.5, "trackTime": 2},
+    "1098": {"scaleTime": 0.4, "waitTime": 0.4},
+    "5054": {"DelayTimeEnable": 800},
+    "5093": {"upTime": 0.5, "upHeight": 1.5, "waitTime": 0.3},
+    "5111": {"waitTime": 0.8},
+    "5113": {"waitTime": 0.6},
+    "5115": {"DivideID": 1015, "DivideCount": 3, "angle_min": -30, "angle_max": 30, "angle_random": 10},
+    "5120": {"PosOffsetMin": -2, "PosOffsetMax": 2},
+    "5126": {"waitTime": 0.5},
+    "9030005": {"IsSplit": True},
+})
+BULLET_BOX.update({
+    "1024": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1025": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1026": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1027": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1031": ([0.6, 1, 1], [0, 0, 0]),
+    "1042": ([0.6, 1, 1], [0, 0, 0]),
+    "1049": ([0.5, 1, 1], [0, 0, 0.5]),
+    "1069": ([0.4, 1, 8], [0, 0, 4]),
+    "1076": ([0.4, 1, 0.4], [0, 0, 0]),
+    "1086": ([0.6, 1, 0.1], [0, 0, 0]),
+    "1093": ([0.4, 1, 0.4], [0, 0, 0]),
+    "1117": ([1, 1, 0.1], [0, 0, 0]),
+    "3007": ([0.6, 1, 1], [0, 0, 0]),
+    "4004": ([0.5, 1, 1], [0, 0, 0.5]),
+    "5034": ([0.6, 1, 1], [0, 0, 0]),
+    "5036": ([0.5, 1, 1], [0, 0, 0.5]),
+    "5056": ([0.6, 1, 1], [0, 0, 0]),
+    "5208": ([0.6, 1, 3], [0, 0, 1.5]),
+    "9030020": ([0.5, 1, 60], [0, 0, 30]),
+    "9030021": ([0.5, 1, 60], [0, 0, 30]),
+    "9030022": ([0.5, 1, 60], [0, 0, 30]),
+    "9030024": ([0.5, 1, 60], [0, 0, 30]),
+    "9030070": ([0.6, 1, 0.1], [0, 0, 0]),
+    "9030071": ([0.6, 1, 0.1], [0, 0, 0]),
+    "9030072": ([0.6, 1, 0.1], [0, 0, 0]),
+    "9030074": ([0.6, 1, 0.1], [0, 0, 0]),
+})
+BULLET_RADIUS.update({
+    "1021": 0.7, "1064": 0.8, "1083": 0.7, "1111": 0.7, "1115": 0.5, "1206": 1.2, "1228": 1.0, "1229": 1.2,
+    "5045": 1.0, "5072": 1.0, "5054": 0.9, "5106": 0.9, "5126": 1.0, "5323": 0.6, "5324": 0.6, "5326": 0.6,
+    "9030031": 1.0,
+    "9030032": 1.0, "9030033": 1.0, "9030034": 1.0, "9030035": 1.0, "9030041": 0.15, "9030042": 0.15,
+    "9030043": 0.15, "9030044": 0.15
+})
+BULLET_CAPSULES.update({"1228", "9030031", "9030032", "9030033", "9030034", "9030035", "9030041", "9030042", "9030043", "9030044"})
+BULLET_CROSS.update({"5060"})
+# The fire patch the lob 1018 leaves, the standing children the carrier 5091
+# takes along, and boss 5026's rising bullets, which fire a shot 5415 at the
+# hero a while after they stand up.
+BULLET_RADIUS.update({"1019": 0.8, "5092": 0.4})
+BULLET_CLASSES["5414"] = "BulletTentacle5026"
+# Bullets whose window opens boxes on children of their own: the summoner's
+# strike 5342 hits along two bars to its sides. (size, position) per child.
+BULLET_CHILD_BOXES = {"5342": [([0.6, 1, 3], [-1.2, 0, 1.5]), ([0.6, 1, 3], [1.2, 0, 1.5])]}
+# Bullets whose class finds a node of their own: the shield 1208 points its
+# plate along its flight.
+BULLET_CHILD_NODES = {"1208": "B_1208/Particle System/dun"}
+# The falling bomb of the bomb-dodging room bursts along two growing boxes
+# and shows its "effect" node as it does.
+BULLET_CROSS.update({"3034"})
+BULLET_CHILD_NODES["3034"] = "effect"
+# The pets' shots, lasers and bombs take a model per element of their pet:
+# the row's model name, or that name followed by the element's.
+PET_ELEMENTS = {"": ("#b48cff", "#efe4ff"), "_Thunder": ("#e0c020", "#fff6b0"), "_Fire": ("#ff6a2a", "#ffe0b0"),
+                "_Ice": ("#5ac8ff", "#e8f8ff"), "_Poison": ("#5ab83a", "#d8f8c0")}
+for _suffix, (_core, _glow) in PET_ELEMENTS.items():
+    BULLETS["Bullet_PetShot" + _suffix] = sp.orb(sp.rgb(_core), sp.rgb(_glow))
+    BULLETS["Bullet_PetBomb" + _suffix] = sp.spiked_orb(sp.rgb(_core))
+    BULLETS["Bullet_PetLaser" + _suffix] = sp.orb(sp.rgb(_core), sp.rgb(_glow))
+# The pet laser's nodes below its model: the glow at the pet, the hit at the
+# far end and the beam's two lines.
+PET_LASER_NODE = "wurenji_03_jiguang_jiguang_01"
+PET_LASER_MODELS = {"Bullet_PetLaser" + suffix: colours for suffix, colours in PET_ELEMENTS.items()}
+BULLET_BOX["9003"] = ([0.4, 1, 1], [0, 0, 0.5])
+
+
+def line_colour(hex_colour, alpha):
+    """A line colour [r, g, b, a] of a "#rrggbb" text."""
+    return [int(hex_colour[i:i + 2], 16) / 255.0 for i in (1, 3, 5)] + [alpha]
 
 
 def bullets(out, weapons):
@@ -1242,6 +1472,15 @@ def bullets(out, weapons):
         extra = [{"type": BULLET_DECORATIONS[row["WeaponID"]]}] if row["WeaponID"] in BULLET_DECORATIONS else []
         doc = {"name": "Bullet" + row["WeaponID"], "layer": BULLET_LAYER,
                "components": [component] + colliders + extra}
+        if row["WeaponID"] in BULLET_CHILD_BOXES:
+            doc["children"] = [{"name": "box%d" % i, "position": centre, "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": True, "size": size}}]}
+                for i, (size, centre) in enumerate(BULLET_CHILD_BOXES[row["WeaponID"]])]
+        if row["WeaponID"] in BULLET_CHILD_NODES:
+            node = {}
+            for name in reversed(BULLET_CHILD_NODES[row["WeaponID"]].split("/")):
+                node = {"name": name, "children": [node]} if node else {"name": name}
+            doc.setdefault("children", []).append(node)
         out.put("Game/Bullet/Bullet%s.json" % row["WeaponID"], dumps(doc))
     for model, fn in sorted(BULLETS.items()):
         path = "Game/Sprites/Bullet/" + model
@@ -1270,6 +1509,15 @@ def bullets(out, weapons):
                     else {"name": holder, "components": renderer})
             beam = [{"name": BEAM_START.get(model, "FireBeamStart")}, {"name": "FireBeamEnd"}, line]
             children += [{"name": BEAM_GROUPS[model], "children": beam}] if model in BEAM_GROUPS else beam
+        if model in PET_LASER_MODELS:
+            core, glow = PET_LASER_MODELS[model]
+            def line(name, width, colour):
+                return {"name": name, "components": [{"type": "LineRenderer", "fields": {
+                    "startWidth": width, "endWidth": width, "startColor": colour, "endColor": colour,
+                    "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
+            children.append({"name": PET_LASER_NODE, "children": [
+                {"name": "Glow"}, {"name": "wurenji_03_jiguang_shouji_02"},
+                line("Trail_Line", 0.25, line_colour(glow, 0.95)), line("Trail_Line1", 0.45, line_colour(core, 0.6))]})
         doc = {"name": model, "children": children}
         if model in BULLET_MODEL_CLIPS:
             length, events = BULLET_MODEL_CLIPS[model]
@@ -1468,6 +1716,8 @@ SKILL_OBJECTS = {
     "Game/SkillPrefab/SkillAlone1023": (sp.burst("#ff4a2a"), 2.0, 1.0, "SkillAlone1023GoodCtrl"),
     # The trail's areas slow the enemies standing in them.
     "Game/SkillPrefab/SkillAlone1014": (sp.aura("#7fd0ff"), 1.6, 0.8, "SkillAlone1014GoodCtrl"),
+    # The patch a kill leaves slows the enemies that step into it.
+    "Game/SkillPrefab/SkillAlone1032": (sp.aura("#8a6cff"), 2.0, 1.0, "SkillAlone1032GoodCtrl"),
     # The circling blade cuts and burns what it touches.
     "Game/SkillPrefab/SkillAlone1073_01": (sp.shard, 0.8, 0.4, "SkillAlone1016GoodCtrl01"),
     # The burst left where a foe fell hurts those who step in it.
@@ -1475,6 +1725,20 @@ SKILL_OBJECTS = {
     # The ground a leaping boss lands on hurts the hero standing there.
     "Effect/Boss/BossJumpHit5028": (sp.burst("#d05a2a"), 4.0, 2.0, "BossJumpHit5005"),
 }
+
+# The other trails: each lays its own marks on the enemies standing in it
+# (the effect rows' debuffs), so each has its own colour: class id ->
+# colour of the area and of the look that follows the walking hero.
+TRAIL_COLOURS = {
+    1013: "#b8f0ff", 1045: "#7dd860", 1047: "#a8d8ff", 1048: "#ff8a4a", 1055: "#5fc04a",
+    1056: "#ffe45a", 1075: "#8fc8ff", 1077: "#ff6a3a", 1080: "#f0f070",
+}
+for _id, _colour in TRAIL_COLOURS.items():
+    SKILL_OBJECTS["Game/SkillPrefab/SkillAlone%d" % _id] = (sp.aura(_colour), 1.6, 0.8, "SkillAlone1014GoodCtrl")
+
+# Skill objects that nothing registers go back to their pool on their own
+# after these seconds: the burst a kill's explosion leaves is a look only.
+SKILL_OBJECT_SECONDS = {"Game/SkillPrefab/SkillAlone1023": 1.0}
 
 # Pairs of skill objects on an entity's ring: template path -> (drawing, world
 # size, trigger radius, contact component). The ring places the children "0"
@@ -1490,6 +1754,26 @@ SKILL_LOOKS = {
     "Game/SkillPrefab/SkillAlone1014Effect": (sp.aura("#bfe8ff"), 1.0),
     "Game/SkillPrefab/SkillAlone1038": (sp.aura("#ffe07a"), 1.8),
 }
+for _id, _colour in TRAIL_COLOURS.items():
+    SKILL_LOOKS["Game/SkillPrefab/SkillAlone%dEffect" % _id] = (sp.aura(_colour), 1.0)
+
+# Looks that go back to their pool on their own: template path -> (drawing,
+# world size, seconds shown). The flash on an enemy a timed debuff picks, and
+# the glow that marks the hero's longer guard after a blow.
+SKILL_FLASHES = {
+    "Game/SkillPrefab/SkillAlone1065_Effect": (sp.burst("#b070ff"), 1.4, 0.5),
+    "Game/SkillPrefab/SkillAlone1053": (sp.aura("#fff0a0"), 1.6, 0.5),
+}
+
+# The lightning a cloud or a timed strike draws to the enemy it hits: a line
+# from the start to the enemy (its "child"), the spark where it lands
+# ("break") and a flash, back in the pool after a moment.
+SKILL_LIGHTNING = ("Game/SkillPrefab/SkillAlone1042_One", sp.burst("#e8f4ff"), 1.2, 0.3)
+# The fire line held on the nearest enemy: the beam ("child") and the glow
+# where it burns ("FrostBeamImpact").
+SKILL_FIRE_LINE = ("Game/SkillPrefab/SkillAlone1043_One", sp.burst("#ff7a2a"), 0.8)
+# The turret on the hero's shoulder; its node "child" is the muzzle.
+SKILL_TURRET = ("Game/SkillPrefab/SkillAlone1044", sp.sentry, 0.7)
 
 # Objects that stop the bullets of everyone but their owner.
 BULLET_RESIST_LAYER = 24
@@ -1505,6 +1789,21 @@ SKILL_CLOUDS = {
     # The vortex whose fire beam sweeps round it.
     "Game/SkillPrefab/SkillAlone1012": (sp.aura("#ff8a3a"), 1.4, "SkillCreate1012"),
 }
+# The clouds drawn as a cloud ("child/cloud", where their lightning starts):
+# template path -> (drawing, world size, cloud component, trigger radius or
+# None). The thunder cloud strikes on its own; the mist slows those it
+# touches.
+SKILL_SKY_CLOUDS = {
+    "Game/SkillPrefab/SkillAlone1003": (sp.aura("#c8d0ff"), 1.6, "SkillCreate1003", None),
+    "Game/SkillPrefab/SkillAlone1022": (sp.aura("#a0e0d0"), 2.0, "SkillCreate1022", 1.0),
+}
+
+
+def beam_line(name, width, start, end):
+    """A child node holding a world-space line renderer on the hit layer."""
+    return {"name": name, "components": [{"type": "LineRenderer", "fields": {
+        "startWidth": width, "endWidth": round(width * 0.7, 4), "startColor": start, "endColor": end,
+        "useWorldSpace": True, "sortingLayerName": "Hit", "sortingOrder": 0}}]}
 
 
 def skill_objects(out):
@@ -1520,6 +1819,8 @@ def skill_objects(out):
                "components": [{"type": component},
                               {"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}}],
                "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        if path in SKILL_OBJECT_SECONDS:
+            doc["components"].append({"type": "AutoDespawn", "fields": {"DespawnTime": SKILL_OBJECT_SECONDS[path]}})
         out.put(path + ".json", dumps(doc))
     for path, (fn, size, radius, component) in sorted(SKILL_RING_PAIRS.items()):
         name = path.rsplit("/", 1)[1]
@@ -1541,6 +1842,47 @@ def skill_objects(out):
         child = {"name": "child", "position": [0, 1, 0],
                  "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
         out.put(path + ".json", dumps({"name": name, "components": [{"type": component}], "children": [child]}))
+    for path, (fn, size, component, radius) in sorted(SKILL_SKY_CLOUDS.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        cloud = flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)
+        cloud["name"] = "cloud"
+        components = [{"type": component}]
+        doc = {"name": name, "components": components,
+               "children": [{"name": "child", "position": [0, 1, 0], "children": [cloud]}]}
+        if radius is not None:
+            doc["layer"] = BULLET_LAYER
+            components.append({"type": "SphereCollider", "fields": {"radius": radius, "isTrigger": True}})
+        out.put(path + ".json", dumps(doc))
+    for path, (fn, size, seconds) in sorted(SKILL_FLASHES.items()):
+        name = path.rsplit("/", 1)[1]
+        picture = picture_of(name, fn)
+        doc = {"name": name, "components": [{"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}],
+               "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}
+        out.put(path + ".json", dumps(doc))
+    path, fn, size, seconds = SKILL_LIGHTNING
+    name = path.rsplit("/", 1)[1]
+    picture = picture_of(name, fn)
+    doc = {"name": name,
+           "components": [{"type": "LightingLineCtrl"}, {"type": "AutoDespawn", "fields": {"DespawnTime": seconds}}],
+           "children": [beam_line("child", 0.12, [0.8, 0.9, 1, 0.95], [0.5, 0.7, 1, 0.8]),
+                        {"name": "break", "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT,
+                                                                   lift=0.03)]}]}
+    out.put(path + ".json", dumps(doc))
+    path, fn, size = SKILL_FIRE_LINE
+    name = path.rsplit("/", 1)[1]
+    picture = picture_of(name, fn)
+    doc = {"name": name, "components": [{"type": "FireLineCtrl"}],
+           "children": [beam_line("child", 0.25, [1, 0.5, 0.15, 0.95], [1, 0.8, 0.3, 0.8]),
+                        {"name": "FrostBeamImpact",
+                         "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=0.03)]}]}
+    out.put(path + ".json", dumps(doc))
+    path, fn, size = SKILL_TURRET
+    name = path.rsplit("/", 1)[1]
+    picture = picture_of(name, fn)
+    doc = {"name": name, "children": [flat_sprite(picture, sprite_scale(BODY, size), ORDER_EFFECT, lift=1.2),
+                                      {"name": "child", "position": [0, 1.2, 0.3]}]}
+    out.put(path + ".json", dumps(doc))
     for path, (fn, size, radius) in sorted(SKILL_WALLS.items()):
         name = path.rsplit("/", 1)[1]
         picture = picture_of(name, fn)

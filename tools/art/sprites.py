@@ -638,6 +638,15 @@ def spike_marker(c, s):
     c.rect(s / 2 - 1.2, s / 2 - 4, 2.4, 7, INK)
 
 
+
+def floor_button(c, s):
+    """The floor button that sets off the arrow towers: a round plate in a
+    square frame, flush with the floor."""
+    c.rect(0, 0, s, s, rgb("#3a3a44"))
+    c.rect(3, 3, s - 6, s - 6, rgb("#55535f"))
+    c.outlined_ellipse(s / 2, s / 2, s * 0.3, s * 0.3, rgb("#c8a040"), INK, 1.5)
+    c.ellipse(s / 2 - 3, s / 2 - 3, s * 0.1, s * 0.07, rgb("#fff0b0"))
+
 def gate(c, s):
     m = s / 2
     c.rect(0, 0, s, s, rgb("#2a2236"))
@@ -1067,6 +1076,93 @@ def drone_hover(c, s):
         c.outlined_ellipse(m + dx, m - 6, 8, 3, rgb("#d8e4f0"), INK, 1.2)  # rotors
     c.outlined_ellipse(m, m + 1, 5, 5, rgb("#3fb8ff"), INK, 1.2)  # the lens
 
+
+
+def pet(body, leaf, form="leaf"):
+    """A pet of the level-up companions: a small round body in its own
+    colours, with leaves, ears, a crest or a tail by `form`."""
+
+    def draw(c, s):
+        m = s / 2
+        shadow(c, m, m + 8, 14, 8)
+        if form == "tail":
+            c.line(m + 8, m + 10, m + 22, m + 18, 5, INK)
+            c.line(m + 8, m + 10, m + 22, m + 18, 3, leaf)
+        c.outlined_ellipse(m, m + 2, 14, 13, body, INK, 2)
+        if form == "leaf":
+            for side in (-1, 1):
+                c.outlined_polygon([(m, m - 10), (m + side * 10, m - 24), (m + side * 2, m - 22)], leaf, INK, 1.5)
+        elif form == "ears":
+            for side in (-1, 1):
+                c.outlined_polygon([(m + side * 4, m - 9), (m + side * 13, m - 22), (m + side * 12, m - 6)], leaf, INK,
+                                   1.5)
+        elif form == "crest":
+            c.outlined_polygon([(m - 6, m - 10), (m - 3, m - 22), (m, m - 13), (m + 3, m - 22), (m + 6, m - 10)], leaf,
+                               INK, 1.5)
+        c.ellipse(m - 5, m - 4, 4, 2.5, shade(body, 1.4)[:3] + (150,))
+        eyes(c, m, m, 5, 3)
+
+    return draw
+
+
+def drone(hull, lens, arms=2):
+    """A drone of the level-up companions: a hull with `arms` rotors and a
+    lens in its own colours."""
+
+    def draw(c, s):
+        m = s / 2
+        shadow(c, m, m + 10, 14, 6)
+        c.outlined_ellipse(m, m, 16, 10, hull, INK, 2)
+        c.rect(m - 22, m - 4, 44, 4, INK)
+        spots = (-20, 20) if arms == 2 else (-20, 0, 20)
+        for dx in spots:
+            c.outlined_ellipse(m + dx, m - 6 - (4 if dx == 0 else 0), 8, 3, shade(hull, 1.4), INK, 1.2)
+        c.outlined_ellipse(m, m + 1, 5, 5, lens, INK, 1.2)
+
+    return draw
+
+
+def tower(body, accent, kind="ring"):
+    """A standing tower: a stone base and a top that shows what it does, a
+    ring of ports, an arrow slit or a summoning eye."""
+
+    def draw(c, s):
+        m = s / 2
+        shadow(c, m, m + 10, 22, 12)
+        c.outlined_polygon(regular(m, m + 4, 24, 8), shade(body, 0.7), INK, 2.5)
+        c.outlined_ellipse(m, m, 16, 16, body, INK, 2.5)
+        if kind == "ring":
+            for k in range(8):
+                a = k * math.pi / 4
+                c.outlined_ellipse(m + 11 * math.cos(a), m + 11 * math.sin(a), 3, 3, accent, INK, 1)
+        elif kind == "arrow":
+            c.outlined_polygon([(m - 3, m - 14), (m + 3, m - 14), (m + 3, m + 10), (m - 3, m + 10)], accent, INK, 1.5)
+            c.outlined_polygon([(m - 8, m - 10), (m, m - 22), (m + 8, m - 10)], accent, INK, 1.5)
+        else:
+            c.outlined_ellipse(m, m, 9, 6, WHITE, INK, 1.5)
+            c.outlined_ellipse(m, m, 4, 4, accent, INK, 1)
+
+    return draw
+
+
+def part_body(body, accent, turret=True):
+    """A part body the hero's skills leave: a small turret on a plinth or a
+    floating orb with a glowing core."""
+
+    def draw(c, s):
+        m = s / 2
+        shadow(c, m, m + 8, 14, 7)
+        if turret:
+            c.outlined_polygon(regular(m, m + 4, 16, 6), shade(body, 0.7), INK, 2)
+            c.outlined_ellipse(m, m, 10, 10, body, INK, 2)
+            c.line(m, m, m, m - 20, 5, INK)
+            c.line(m, m, m, m - 20, 3, accent)
+        else:
+            c.outlined_ellipse(m, m, 14, 14, body, INK, 2)
+            c.outlined_ellipse(m, m, 6, 6, accent, INK, 1)
+            c.ellipse(m - 4, m - 5, 3, 2, shade(body, 1.5)[:3] + (160,))
+
+    return draw
 
 # ---- Equipment screens ---------------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 // room builder.
 #include "ContentIds.h"
 
-#include <cctype>
 #include <map>
 
 #include <fmt/format.h>
@@ -26,25 +25,6 @@ namespace {
 
 // The character type of a boss (the entity type Boss).
 constexpr int32_t kBossType = 21;
-
-// The whole numbers of a list text such as "5435;1202;1220".
-std::vector<int32_t> Numbers(const std::string& text) {
-  std::vector<int32_t> out;
-  int64_t value = 0;
-  bool digits = false;
-  for (const char c : text + ";") {
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      value = value * 10 + (c - '0');
-      digits = value <= INT32_MAX;
-      if (!digits) value = 0;
-    } else {
-      if (digits) out.push_back(static_cast<int32_t>(value));
-      value = 0;
-      digits = false;
-    }
-  }
-  return out;
-}
 
 // The layouts every level of the chapter may draw its room from.
 std::set<std::string> Layouts(TableTool::ChapterLevels& levels, int32_t chapter) {
@@ -108,10 +88,30 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
   TableTool::LocalModelManager& tables = stage.Registry();
 
   std::set<int32_t> characters;
+  bool survivorPlans = false;
   for (const int32_t chapter : chapters) {
     // A chapter without levels is played nowhere and names nothing.
     if (stage.Levels().GetStageLevel_MaxLevel(chapter) <= 0) continue;
-    for (const std::string& layout : Layouts(stage.Levels(), chapter)) {
+    // A survivor chapter fights the monsters of its wave plan, not of
+    // layouts: every wave's groups, its boss and its timed events.
+    const bool survivor = stage.Chapters().is_survivor_room(chapter);
+    if (survivor) {
+      if (!survivorPlans) stage.SurvivorWave().InitSurvivor();
+      survivorPlans = true;
+      for (int32_t w = 1; w <= stage.SurvivorWave().GetSurvivorTotalWave(chapter); ++w) {
+        const auto* wave = stage.SurvivorWave().GetSurvivorDataInfo(chapter, w);
+        if (wave == nullptr) continue;
+        if (wave->BossID > 0) characters.insert(wave->BossID);
+        for (const std::string& group : wave->Monsters)
+          for (const int32_t id : Numbers(group)) characters.insert(id);
+        for (const std::string& event : wave->SpecialEvents) {
+          const size_t ids = event.rfind('|');
+          if (ids == std::string::npos) continue;
+          for (const int32_t id : Numbers(event.substr(ids + 1))) characters.insert(id);
+        }
+      }
+    }
+    for (const std::string& layout : survivor ? std::set<std::string>{} : Layouts(stage.Levels(), chapter)) {
       // The layout's monsters are listed, not created, as the room check does.
       MapCreator map;
       map.goodsOnly = true;
@@ -134,9 +134,10 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
     // The level-up draw of the chapter, as the hero's skill pool is built
     // from it: a skill with a draw weight, open in this chapter, that is not
     // a card skill still to be unlocked, and that the pool can come to
-    // offer (DrawnSteps).
+    // offer (DrawnSteps); a survivor chapter draws from the survivor pool.
     if (TableTool::Skill_slotinModel* draw = tables.Skill_slotin()) {
-      if (draw->Filename() != "Skill_slotin") draw->ChangeFilename("Skill_slotin");
+      const char* file = survivor ? "Skill_slotin_survivor" : "Skill_slotin";
+      if (draw->Filename() != file) draw->ChangeFilename(file);
       std::vector<const TableTool::Skill_slotin*> open;
       for (const auto& row : draw->GetAllBeans()) {
         if (row->UnlockStage > chapter || row->Group == 4) continue;
@@ -160,7 +161,7 @@ ContentIds::Result ContentIds::Named(const std::filesystem::path& contentRoot, c
         row != nullptr ? row->TypeID == kBossType : MapCreator::GetGoodType(id) == MapCreator::MapGoodType::Boss;
     result.ids.insert({boss ? "boss" : "monster", id});
     if (row != nullptr) {
-      for (const int32_t weapon : Numbers(row->WeaponIds))
+      for (const int32_t weapon : row->WeaponIdList())
         if (weapon > 0) result.ids.insert({"weapon", weapon});
       for (const auto& [bullet, count] : row->BulletIdDict())
         if (bullet > 0) result.ids.insert({"bullet", bullet});

@@ -46,7 +46,8 @@ constexpr LaterBoss kLaterBosses[] = {
 // hero-shaped fighter; from tile 120 on, the elites of the elite rooms;
 // from tile 142 on, the last plain soldiers, and the elite 3026; on tiles
 // 153 to 155 and 159 the beam, twin-shot and counter-fan elites; on tile
-// 162 the dasher whose blade sweeps across its front.
+// 162 the dasher whose blade sweeps across its front; from tile 163 on, the
+// soldiers and towers that only the later chapters hold.
 constexpr Tile kMonsterTiles[] = {
     {10, 3001},  {11, 3003},  {12, 3005},  {13, 3006},  {14, 3008},  {15, 3009},  {16, 3011},  {17, 3012},  {18, 3013},
     {19, 3024},  {30, 3068},  {46, 3010},  {47, 3016},  {48, 3017},  {49, 3020},  {50, 3022},  {51, 3034},  {52, 3035},
@@ -56,9 +57,12 @@ constexpr Tile kMonsterTiles[] = {
     {89, 3087},  {90, 3090},  {91, 3091},  {92, 3092},  {93, 3093},  {94, 3094},  {95, 3095},  {96, 3096},  {97, 3097},
     {98, 3098},  {99, 3099},  {100, 3100}, {101, 3102}, {102, 3103}, {103, 3105}, {104, 3106}, {105, 3107}, {106, 3109},
     {107, 3111}, {108, 3112}, {109, 3113}, {110, 3114}, {111, 3115}, {112, 3116}, {113, 3117}, {114, 3118}, {115, 3119},
-    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3046}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
+    {116, 3120}, {117, 3121}, {118, 3122}, {119, 3123}, {120, 3025}, {121, 3040}, {122, 3043}, {123, 3047}, {124, 3052},
     {125, 3053}, {142, 3007}, {143, 3021}, {144, 3023}, {145, 3030}, {146, 3031}, {147, 3032}, {148, 3056}, {149, 3026},
-    {153, 3055}, {154, 3057}, {155, 3027}, {156, 3038}, {157, 3039}, {158, 3044}, {159, 3041}, {162, 3014}};
+    {153, 3055}, {154, 3057}, {155, 3027}, {156, 3038}, {157, 3039}, {158, 3044}, {159, 3041}, {162, 3014}, {163, 3004},
+    {164, 3015}, {165, 3018}, {166, 3019}, {167, 3028}, {168, 3029}, {169, 3033}, {170, 3042}, {171, 3054}, {172, 3058},
+    {173, 3059}, {174, 3063}, {175, 3108}, {176, 3110}, {177, 8001}, {178, 8002}, {179, 8003}, {180, 8004}, {181, 8005},
+    {183, 3046}};
 
 // The later layouts (Lv_01_N13 on): each meets three of the newer soldiers,
 // who chase along cell paths, leap, dive, glide, charge, run grid lines or
@@ -69,13 +73,74 @@ constexpr std::array<std::array<int, 3>, 22> kLaterSoldiers{{
     {3064, 3089, 3101}, {3065, 3066, 3067}, {3070, 3072, 3073}, {3074, 3075, 3077}, {3078, 3079, 3080},
     {3081, 3083, 3085}, {3086, 3087, 3090}, {3091, 3092, 3093}, {3094, 3095, 3096}, {3097, 3098, 3099},
     {3100, 3102, 3103}, {3105, 3106, 3107}, {3109, 3111, 3112}, {3113, 3114, 3115}, {3116, 3117, 3118},
-    {3119, 3120, 3121}, {3122, 3046, 0},
+    {3119, 3120, 3121}, {3122, 3123, 0},
 }};
 // The bosses of the shrine (chapter 3) and of the sunken vaults (chapter 5).
 constexpr int kShrineBoss = 5012;
 constexpr int kVaultsBoss = 5021;
 // The soldiers whose elite attack the vaults' hero mode brings out.
 const std::vector<int> kVaultsElites{3038, 3039};
+// The later chapters' layouts, by chapter: the kinds each layout meets.
+const std::vector<std::pair<int, std::vector<std::vector<int>>>> kBestiaryChapters{
+    {6,
+     {{3001, 3003, 3004},
+      {3005, 3006, 3015},
+      {3007, 3008, 3019},
+      {3009, 3010, 3011},
+      {3012, 3013, 3014},
+      {3016, 3017, 3018},
+      {3020, 3021, 3022},
+      {3023, 3024, 3028},
+      {3025, 3026, 3027},
+      {3029, 3030, 3031},
+      {3032, 3033, 3034},
+      {3035, 3038, 3039},
+      {3040, 3041, 3043},
+      {3044, 3045, 3028}}},
+    {7,
+     {{3042, 3047, 3048},
+      {3049, 3050, 3051},
+      {3052, 3053, 3054},
+      {3055, 3056, 3057},
+      {3058, 3059, 3061},
+      {3063, 3064, 3065},
+      {3066, 3067, 3068},
+      {3069, 3070, 3071},
+      {3072, 3073, 3075},
+      {3076, 3077, 3078},
+      {3079, 3080, 3081},
+      {3082, 3083, 3084},
+      {3085, 3086, 3087},
+      {3088, 3089, 3090},
+      {8001, 8002, 8003, 3063, 3042},
+      {8004, 8005, 3058, 3054, 3046}}},
+    {8,
+     {{3091, 3092, 3093},
+      {3094, 3095, 3096},
+      {3097, 3098, 3099},
+      {3100, 3101, 3102},
+      {3103, 3104, 3105},
+      {3106, 3107, 3108},
+      {3109, 3110, 3111},
+      {3112, 3113, 3114},
+      {3115, 3116, 3117},
+      {3118, 3119, 3120},
+      {3121, 3122, 3012},
+      {3020, 3025, 3032},
+      {3033, 3038, 3039},
+      {3043, 3047, 3054},
+      {3072, 3076, 3085},
+      {3089, 3090, 3091}}},
+};
+// Their boss pools: the first bosses in the caves, the middle ones in the
+// keep, the last ones in the forge with the four whose harder forms the
+// forge's difficulty brings out.
+const std::vector<std::pair<int, std::vector<int>>> kBestiaryBosses{
+    {6, {5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015}},
+    {7, {5016, 5017, 5018, 5019, 5020, 5021, 5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030}},
+    {8, {5031, 5032, 5033, 5034, 5035, 5036, 5037, 5038, 5039, 5040,
+         5041, 5042, 5043, 5044, 5045, 5046, 5004, 5012, 5013, 5017}},
+};
 // The last layouts, each of its own number (Lv_01_N50 on): the plain
 // soldiers whose survivor forms the arena sends.
 struct LastLayout {
@@ -104,15 +169,15 @@ struct NumberedLayout {
 constexpr NumberedLayout kNumberedLaterRooms[] = {
     {40, {3038, 3039, 3044}}, {36, {3100, 3016, 3020}}, {37, {3014, 3044, 3039}}};
 // The hero-shaped fighter stands alone of its kind in a room.
-constexpr int kHeroShapedSoldier = 3046;
+constexpr int kHeroShapedSoldier = 3123;
 // The event figures (goods 9001 up) sit on the sheet's ninth row and at
-// the start of its tenth.
+// the start of its tenth; the floor button of the arrow towers on tile 182.
 constexpr Tile kGoodTiles[] = {{20, 1001}, {21, 1004}, {22, 1006}, {23, 1500}, {24, 2001}, {25, 2002},
                                {26, 2016}, {64, 9001}, {65, 9002}, {66, 9003}, {67, 9004}, {68, 9005},
-                               {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}};
+                               {69, 9006}, {70, 9007}, {71, 9008}, {72, 9009}, {182, 1101}};
 // The sheet's rows of eight tiles. It grows by whole rows at its foot, so
 // every tile keeps its index and every layout reads as before.
-constexpr int kSheetRows = 21;
+constexpr int kSheetRows = 23;
 
 int Cell(int goods) {
   for (const Tile& t : kBossTiles)
@@ -266,17 +331,10 @@ Grid LaterRoom(int n, std::span<const int> kinds) {
   return g;
 }
 
-// A room of a later chapter: its own plan of stones, water and fences for
-// each of the twelve rooms (`plan` picks one of four families), and soldiers
-// drawn from the chapter's kinds, more of them and of the harder kinds the
-// deeper the room. Each chapter has its own seed.
-// `standing`: kinds that stand, one each, spread along the far row before
-// the drawn soldiers are placed.
-Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::vector<int>& late,
-                 const std::vector<int>& standing = {}) {
-  Grid g(11, 15);
-  std::mt19937 rng(static_cast<unsigned>(chapter * 1000 + 500 + n));
-  switch ((n + chapter) % 4) {
+// One of the four plans of stones, water and fences of the later chapters'
+// rooms.
+void RoomPlan(Grid& g, int plan) {
+  switch (plan) {
     case 0:  // pillars in two rows
       for (int x = 2; x <= 8; x += 3) {
         g.Put(x, 4, 1001);
@@ -297,6 +355,19 @@ Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::v
       g.Put(5, 7, 1001);
       break;
   }
+}
+
+// A room of a later chapter: its own plan of stones, water and fences for
+// each of the twelve rooms (`plan` picks one of four families), and soldiers
+// drawn from the chapter's kinds, more of them and of the harder kinds the
+// deeper the room. Each chapter has its own seed.
+// `standing`: kinds that stand, one each, spread along the far row before
+// the drawn soldiers are placed.
+Grid ChapterRoom(int chapter, int n, const std::vector<int>& early, const std::vector<int>& late,
+                 const std::vector<int>& standing = {}) {
+  Grid g(11, 15);
+  std::mt19937 rng(static_cast<unsigned>(chapter * 1000 + 500 + n));
+  RoomPlan(g, (n + chapter) % 4);
   for (std::size_t i = 0; i < standing.size(); ++i)
     g.Put(static_cast<int>((i + 1) * 10 / (standing.size() + 1)), 2, standing[i]);
   std::vector<int> kinds = early;
@@ -320,12 +391,39 @@ Grid FarRoom() {
   return g;
 }
 
-Grid BossRoom(int boss) {
+// The later chapters (6 to 8), the bestiary's rooms: each layout meets its
+// own kinds, so that every soldier of the chapter stands in some room of a
+// first visit. Kinds that cannot move (the towers) stand along the far row;
+// a room of the arrow towers has their floor button on the landing's way.
+bool Standing(int kind) { return kind == 3108 || kind == 3110 || (kind >= 8001 && kind <= 8005); }
+
+Grid BestiaryRoom(int chapter, int n, const std::vector<int>& kinds) {
   Grid g(11, 15);
-  for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
-  g.Put(5, 5, boss);
+  std::mt19937 rng(static_cast<unsigned>(chapter * 1000 + 700 + n));
+  RoomPlan(g, (n + chapter) % 4);
+  std::vector<int> standing, moving;
+  for (int kind : kinds) (Standing(kind) ? standing : moving).push_back(kind);
+  for (std::size_t i = 0; i < standing.size(); ++i)
+    g.Put(static_cast<int>((i + 1) * 10 / (standing.size() + 1)), 1, standing[i]);
+  bool arrows = false;
+  for (int kind : standing) arrows = arrows || (kind >= 8002 && kind <= 8005);
+  if (arrows) g.Put(5, 11, 1101);
+  for (int kind : moving) Soldiers(g, rng, 1, {kind});
+  // The deeper chapters bring more of each room's kinds.
+  if (!moving.empty()) Soldiers(g, rng, chapter - 5 + n % 2, moving);
   return g;
 }
+
+// `row`: the boss's row, counted from the far wall.
+Grid BossRoom(int boss, int row = 5) {
+  Grid g(11, 15);
+  for (auto [x, y] : {std::pair{2, 3}, {8, 3}, {2, 10}, {8, 10}}) g.Put(x, y, 1001);
+  g.Put(5, row, boss);
+  return g;
+}
+// The boss of the forge that waits at its far wall: the duelist first finds
+// the hero far off, and so first takes the moves it keeps for a far hero.
+constexpr int kFarWallBoss = 5036;
 
 // The wave chapter's rooms (chapter 3): "layer1" holds the room's stones and
 // two soldiers that meet the hero on entry; each other layer is one wave of
@@ -725,6 +823,21 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
             .Tmx("../../"));
   put("Game/Map/Tiled/eLevel/Main1/Lv_05_B01.tmx", BossRoom(kVaultsBoss).Tmx("../../"));
 
+  // The later chapters: the ember caves (6), the windswept keep (7) and the
+  // hero chapter of the deep forge (8), each its own layouts of the bestiary
+  // and one boss layout per boss of its pool; the survivor chapter 9, the
+  // proving grounds, fights in an arena of its own.
+  for (const auto& [chapter, layouts] : kBestiaryChapters)
+    for (std::size_t n = 0; n < layouts.size(); ++n)
+      put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_{:02}_N{:02}.tmx", chapter, n + 1),
+          BestiaryRoom(chapter, static_cast<int>(n + 1), layouts[n]).Tmx("../../"));
+  for (const auto& [chapter, bosses] : kBestiaryBosses)
+    for (std::size_t b = 0; b < bosses.size(); ++b)
+      put(fmt::format("Game/Map/Tiled/eLevel/Main1/Lv_{:02}_B{:02}.tmx", chapter, b + 1),
+          BossRoom(bosses[b], chapter == 8 && bosses[b] == kFarWallBoss ? 1 : 5).Tmx("../../"));
+  put("Game/Map/Tiled/eLevel/Main1/Level_X_9_0001.tmx", SurvivorArena().Tmx("../../"));
+  put("Game/Map/Map090140.json", ArenaTemplate("Map090140"));
+
   // The bomb-rain trial: one of three open fields with a few stones, where
   // the hero stays until the time is up.
   for (int n = 1; n <= 3; ++n)
@@ -777,6 +890,13 @@ std::vector<std::string> RoomContentWriter::Write(const std::filesystem::path& r
       {2011, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, "", ""},
       {2012, RoomLayers::kGoods, {0.4f, 0.1f, 0.4f}, {0.9f, 0.8f, 0.2f, 1}, true, "", ""},
       {2016, RoomLayers::kGoods, {1, 0.1f, 1}, {0.6f, 0.3f, 0.85f, 1}, true, "", "gate"},
+      {1101,
+       RoomLayers::kGoods,
+       {1, 0.1f, 1},
+       {0.75f, 0.6f, 0.25f, 1},
+       true,
+       ",\n    {\"type\": \"Goods1101\"}",
+       "floor_button"},
   };
   for (const Look& l : looks) put(fmt::format("Game/Goods/{}.json", l.goods), Template(l));
   for (const Figure& f : kFigures) put(fmt::format("Game/Goods/{}.json", f.goods), FigureTemplate(f));

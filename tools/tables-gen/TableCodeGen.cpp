@@ -353,7 +353,8 @@ std::string ManagerHeader(const std::vector<Table>& tables) {
 std::string ManagerSource(const std::vector<Table>& tables, const std::vector<std::string>& initAll) {
   std::ostringstream o;
   o << kBanner << "#include \"tables/generated/LocalModelManager.h\"\n\n";
-  o << "#include \"framework/startup/ScriptBindings.h\"\n#include \"tables/TableLuaBinding.h\"\n";
+  o << "#include \"framework/startup/ScriptBindings.h\"\n#include \"tables/TableLinks.h\"\n#include "
+       "\"tables/TableLuaBinding.h\"\n";
   for (const auto& t : tables) {
     if (!t.model.empty()) o << "#include \"tables/generated/" << t.model << ".h\"\n";
   }
@@ -394,6 +395,7 @@ std::string ManagerSource(const std::vector<Table>& tables, const std::vector<st
     if (!props.count(p)) Fail("initialize_all names " + p + ", which is no registry property");
     o << "  " << p << "();\n";
   }
+  o << "  TableLinks::TablesLoaded();\n";
   o << "}\n\n}  // namespace TableTool\n";
   return o.str();
 }

@@ -221,6 +221,8 @@ void AI5028::FireHazard() {
   sk3Timer = 0;
   MapCreator* map = RoomMap();
   if (map == nullptr || m_Entity == nullptr) return;
+  // The survivor form builds no list: its hazards are all it does.
+  MarkActed();
   if (Property().IsBlue) {
     const std::vector<engine::Vector3> points = map->GetRandomPositionsInsideRoom(1);
     engine::Vector3 at = points.empty() ? m_Entity->position() : points.front();

@@ -13,6 +13,7 @@
 #include "entities/EntityManager.h"
 #include "maps/MapCreator.h"
 #include "platform/core/BlockPool.h"
+#include "platform/core/ClassCensus.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "save/LocalSave.h"
@@ -40,7 +41,10 @@ engine::Vector3 ExitPoint() {
 
 }  // namespace
 
+// The wander is made directly (and reused in place), not through the move
+// registry by name, so it tells the class census itself.
 std::shared_ptr<AutoAIMoveRandom> AIHeroAuto::Wander() {
+  engine::ClassCensus::Made("ai_move", "AutoAIMoveRandom");
   if (freshWander_ == nullptr || freshWander_->m_Entity != m_Entity) {
     freshWander_ = std::make_unique<AutoAIMoveRandom>(m_Entity, 1.0f, 2.0f);
     wander_.reset();

@@ -18,11 +18,12 @@ ServiceLink::Hooks ServiceLinkDefaults() {
   h.EnterBattleCallBack = engine::StandIn("battle/links/ServiceLink.h:EnterBattleCallBack", [](int) {});
   // ---- From the hero's link ----
   h.send_deadlayer = engine::StandIn("battle/links/ServiceLink.h:send_deadlayer", [](int32_t) {});
-  // ---- From the battle windows ----
+  // ---- From the battle's windows ----
   h.send_event_game_start =
       engine::StandIn("battle/links/ServiceLink.h:send_event_game_start", [](int32_t, int32_t) {});
-  h.send_event_game_end = engine::StandIn("battle/links/ServiceLink.h:send_event_game_end",
-                                          [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {});
+  h.send_event_game_end =
+      engine::StandIn("battle/links/ServiceLink.h:send_event_game_end",
+                      [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kServiceLinkReset("battle.ServiceLink", &ServiceLink::Reset);

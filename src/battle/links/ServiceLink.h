@@ -30,15 +30,13 @@ class ServiceLink {
     // The analytics hook of the hero's final death, with the room id it fell
     // in (send_deadlayer); the services send nothing for it.
     std::function<void(int32_t)> send_deadlayer;
-    // ---- From the battle windows ----
-    // The analytics records of a run's start (entry source, chapter) and of
-    // its end (end type: 0 game over, 1 left from the pause window; gold,
-    // equipment picked up, chapter, room, new best), whose end record tells
-    // the play time.
-    std::function<void(int32_t source, int32_t chapter)> send_event_game_start;
-    std::function<void(int32_t endType, int32_t coins, int32_t equipment, int32_t chapter, int32_t room,
-                       int32_t newbest)>
-        send_event_game_end;
+    // ---- From the battle's windows ----
+    // The analytics records of a run's start (source, stage) and of its end
+    // (survive times, source, end type, coins, equipment, stage, room, new
+    // best); the sources and end types are the services' numbers (0: the
+    // world; end 0: game over, 1: left from the pause window).
+    std::function<void(int32_t, int32_t)> send_event_game_start;
+    std::function<void(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)> send_event_game_end;
   };
   static Hooks& Get();
   static void Reset();

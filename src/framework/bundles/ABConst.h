@@ -10,8 +10,9 @@ class ABConst {
  public:
   static inline const std::string ABBYTEPATH = "Assets/GameData/Config/ABData/AssetBundleConfig.bytes";
   static inline const std::string ABCONFIGPATH = "Assets/AssetMgr/Editor/Resource/ABConfig.asset";
-  // Key text of the bundle and script cipher (16 lower-case hex digits).
-  static inline std::string AesKey = "5d3c9a0e7f1b2468";
+  // Key text of the bundle and script cipher (16 lower-case hex digits): the
+  // build setting ROOMFALL_BUNDLE_KEY.
+  static inline std::string AesKey = ROOMFALL_BUNDLE_KEY_DEFAULT;
   static inline bool EncryptAB = true;
   static inline bool EncryptLua = true;
   static inline bool LoadFromAB = true;

@@ -18,8 +18,9 @@ class AES {
   static constexpr std::string_view AESHead = "AESEncrypt";
 
   // Settings with their defaults.
-  static inline std::string Salt = "cm9vbWZhbGxzYWx0MDAwMQ==";
-  static inline std::string IV = "cm9vbWZhbGxpdjAwMDAwMQ==";
+  // The build settings ROOMFALL_BUNDLE_SALT and ROOMFALL_BUNDLE_IV.
+  static inline std::string Salt = ROOMFALL_BUNDLE_SALT_DEFAULT;
+  static inline std::string IV = ROOMFALL_BUNDLE_IV_DEFAULT;
 
   // Base64 of the cipher text of the text's UTF-8 bytes; null on failure
   // (`error` then holds the reason: "明文不得为空", "密钥不得为空" ...).

@@ -84,6 +84,14 @@ LocalFolder& LocalFolderState() {
   return state;
 }
 
+// The override folder last found absent (a fresh data folder has none):
+// while the data folder names the same path, no table looks for it again.
+// The download that makes it and a reset forget it.
+std::string& AbsentLocalFolder() {
+  static std::string folder;
+  return folder;
+}
+
 // Drives the development package download from the frame loop.
 class LocalZipDownload : public engine::EngineSystem {
  public:
@@ -104,6 +112,7 @@ class LocalZipDownload : public engine::EngineSystem {
       // The override folder has new files: what was missing there may be now.
       engine::ResourcePath::ForgetMisses();
       LocalFolderState() = LocalFolder::Unknown;
+      AbsentLocalFolder().clear();
     }
   }
   bool finished() const { return finished_; }
@@ -160,6 +169,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
   // then needs not even the folder's name).
   bool noFolder = LocalFolderState() == LocalFolder::Empty;
   const std::string folder = noFolder ? std::string() : LocalServerLoadPath();
+  noFolder = noFolder || (!AbsentLocalFolder().empty() && folder == AbsentLocalFolder());
   std::string error;
   if (!engine::ResourcePath::IsWellFormed(path, &error)) {
     engine::Log::Error("TryLoaclServerLoad refused path " + std::string(path) + ": " + error);
@@ -169,6 +179,7 @@ bool ResourceManager1::TryLoaclServerLoad(std::string_view path, std::optional<C
   if (!noFolder) {
     root = folder;
     noFolder = engine::ResourcePath::Quick(root, std::string(path) + ".xml") == engine::ResourcePath::Probe::NoRoot;
+    if (noFolder) AbsentLocalFolder() = folder;
     if (!noFolder && LocalFolderState() == LocalFolder::Unknown) {
       std::error_code ec;
       const bool empty = fs::is_empty(root, ec);
@@ -277,6 +288,7 @@ void ResourceManager1::LoadAnsyc(std::string_view path) {
 void ResourceManager1::Reset() {
   LocalMissLogged() = false;
   LocalFolderState() = LocalFolder::Unknown;
+  AbsentLocalFolder().clear();
   resList_.clear();
   resSet_.clear();
   reportedMissing_.clear();

@@ -41,6 +41,14 @@ class ResourceManager1 {
     if (!loaded) ReportMissing(path, T::kAssetType);
     return loaded;
   }
+  // Whether Load would find the path (in a bundle in use, or under the
+  // content root), without reporting a miss; from the content only without
+  // reading the file.
+  template <class T>
+  static bool Exists(std::string_view path) {
+    if (UsingAssetBundle_ && ResourceManager::Instance().LoadResource<T>(path)) return true;
+    return engine::Resources::Exists<T>(path);
+  }
   template <class T>
   static bool TryLoad(std::string_view path, engine::AssetRef<T>& out) {
     out = engine::Resources::Load<T>(path);

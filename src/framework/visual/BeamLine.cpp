@@ -99,9 +99,10 @@ void ThunderLineCtrl::Draw() {
 }
 
 namespace {
-// The thunder-line and lightning-line effect templates carry their beams by
-// name.
+// The thunder-line, lightning-line and fire-line effect templates carry
+// their beams by name.
 const bool kBeamLineRegistered = [] {
+  engine::ComponentTypes::Register<FireLineCtrl>("FireLineCtrl");
   engine::ComponentTypes::Register<ThunderLineCtrl>("ThunderLineCtrl");
   engine::ComponentTypes::Register<LightingLineCtrl>("LightingLineCtrl");
   return true;

@@ -95,6 +95,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   std::unique_ptr<RoutineRunner> routines_;
   int phaseIndex_[static_cast<int>(Phase::Count)] = {-1, -1, -1, -1, -1};
+  int updateGroup_ = 0;           // its update group, as the update pass last looked it up
   std::uint8_t phaseMask_ = 0x7;  // which of Fixed/Update/Late it takes part in
   bool enabled_ = true;
   bool awoken_ = false;

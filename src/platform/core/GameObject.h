@@ -104,6 +104,10 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Calls `visit(T&)` for each of them, in the same order, without gathering
+  // them into a list.
+  template <class T, class F>
+  void ForEachComponentInChildren(bool includeInactive, F&& visit) const;
   template <class T>
   T* GetComponentInParent() const;
 
@@ -131,7 +135,9 @@ class GameObject : public Object {
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask);
   template <class T>
-  static void CollectInChildren(const GameObject* object, bool includeInactive, std::vector<T*>& out, bool firstOnly);
+  static void CollectInChildren(const GameObject* object, bool includeInactive, std::vector<T*>& out);
+  template <class T>
+  static T* FirstInChildren(const GameObject* object, bool includeInactive);
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -203,28 +209,44 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(const GameObject* object, bool includeInactive, std::vector<T*>& out,
-                                   bool firstOnly) {
+void GameObject::CollectInChildren(const GameObject* object, bool includeInactive, std::vector<T*>& out) {
   if (!includeInactive && !object->activeInHierarchy_) return;
   object->GetComponents(out);
-  if (firstOnly && !out.empty()) return;
   for (std::size_t i = 0; i < detail::ChildCount(object); ++i) {
-    if (GameObject* child = detail::ChildAt(object, i)) CollectInChildren(child, includeInactive, out, firstOnly);
-    if (firstOnly && !out.empty()) return;
+    if (GameObject* child = detail::ChildAt(object, i)) CollectInChildren(child, includeInactive, out);
   }
 }
 
 template <class T>
+T* GameObject::FirstInChildren(const GameObject* object, bool includeInactive) {
+  if (!includeInactive && !object->activeInHierarchy_) return nullptr;
+  if (T* found = object->template GetComponent<T>()) return found;
+  for (std::size_t i = 0; i < detail::ChildCount(object); ++i) {
+    GameObject* child = detail::ChildAt(object, i);
+    if (T* found = child != nullptr ? FirstInChildren<T>(child, includeInactive) : nullptr) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<T*> out;
-  CollectInChildren(this, includeInactive, out, true);
-  return out.empty() ? nullptr : out.front();
+  return FirstInChildren<T>(this, includeInactive);
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(bool includeInactive, F&& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  ForEachComponent<T>(visit);
+  for (std::size_t i = 0; i < detail::ChildCount(this); ++i) {
+    if (GameObject* child = detail::ChildAt(this, i))
+      child->template ForEachComponentInChildren<T>(includeInactive, visit);
+  }
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  CollectInChildren(this, includeInactive, out, false);
+  CollectInChildren(this, includeInactive, out);
   return out;
 }
 

@@ -15,6 +15,7 @@ struct Groups {
   std::vector<std::pair<int, std::function<bool(const Component&)>>> kinds;
   // The group found for each dynamic type (looked up, never walked).
   std::unordered_map<std::type_index, int> byType;
+  int version = 0;
 };
 
 Groups& G() {
@@ -30,6 +31,7 @@ const ResetRegistry::Entry kUpdateGroupsReset("UpdateGroups", &UpdateGroups::Cle
 void UpdateGroups::Add(int group, std::function<bool(const Component&)> fits) {
   G().kinds.emplace_back(group, std::move(fits));
   G().byType.clear();
+  ++G().version;
 }
 
 int UpdateGroups::Of(const Component& c) {
@@ -51,8 +53,11 @@ int UpdateGroups::Of(const Component& c) {
 void UpdateGroups::Clear() {
   G().kinds.clear();
   G().byType.clear();
+  ++G().version;
 }
 
 bool UpdateGroups::Any() { return !G().kinds.empty(); }
+
+int UpdateGroups::Version() { return G().version; }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class UpdateGroups {
   // No groups declared: every component in group 0.
   static void Clear();
   static bool Any();
+  // Changes whenever the declarations change, so that a group remembered
+  // for a component can be told stale.
+  static int Version();
 
  private:
   static void Add(int group, std::function<bool(const Component&)> fits);

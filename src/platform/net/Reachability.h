@@ -1,6 +1,7 @@
 // How the device reaches the network: none, carrier data or a local network.
 // On Linux a network interface other than loopback that is up and has an
-// address counts as a local network. Tests and tools may fix the answer.
+// address counts as a local network; the scan is made again only when the
+// system reports a change. Tests and tools may fix the answer.
 #pragma once
 
 #include <optional>

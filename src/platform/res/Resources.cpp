@@ -18,6 +18,8 @@ namespace {
 
 struct State {
   fs::path root = "content";
+  // Searched after the root for what the root does not hold; empty: none.
+  fs::path fallback;
   // Key: type tag + '\n' + path.
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
   std::vector<std::shared_ptr<ResourceRequest>> pending;
@@ -62,6 +64,14 @@ void Resources::SetContentRoot(const fs::path& root) {
   ResourcePath::ForgetMisses();
   S().missing.clear();
   S().root = root;
+  S().fallback.clear();
+}
+
+void Resources::SetFallbackRoot(const fs::path& root) {
+  DropAll();
+  ResourcePath::ForgetMisses();
+  S().missing.clear();
+  S().fallback = root;
 }
 
 fs::path Resources::ContentRoot() { return S().root; }
@@ -75,12 +85,15 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
   }
   if (auto it = s.cache.find(Key(type, path)); it != s.cache.end()) return AssetRef<Asset>(it->second);
 
-  for (const std::string& extension : loader->extensions) {
+  for (size_t at = 0; at < loader->extensions.size() * (s.fallback.empty() ? 1 : 2); ++at) {
+    // Every extension under the root first, then under the fallback.
+    const std::string& extension = loader->extensions[at % loader->extensions.size()];
+    const fs::path& folder = at < loader->extensions.size() ? s.root : s.fallback;
     std::string error;
     std::vector<std::uint8_t> bytes;
     bool read = false;
     std::string origin;
-    const bool found = ResourcePath::FindText(s.root, path, extension, &error, bytes, read, origin);
+    const bool found = ResourcePath::FindText(folder, path, extension, &error, bytes, read, origin);
     if (!error.empty()) {
       Log::Error("Resources.Load: refused \"" + std::string(path) + "\": " + error);
       return nullptr;
@@ -105,6 +118,22 @@ AssetRef<Asset> Resources::Load(std::string_view path, std::string_view type) {
     Log::Info("Resources.Load: the content has no " + std::string(type) + " \"" + std::string(path) + "\"");
   }
   return nullptr;
+}
+
+bool Resources::Exists(std::string_view path, std::string_view type) {
+  State& s = S();
+  auto loader = AssetLoaders::Find(type);
+  if (!loader) return false;
+  if (s.cache.find(Key(type, path)) != s.cache.end()) return true;
+  for (const fs::path* folder : {&s.root, &s.fallback}) {
+    if (folder->empty()) continue;
+    for (const std::string& extension : loader->extensions) {
+      std::string error;
+      if (ResourcePath::Find(*folder, path, extension, &error)) return true;
+      if (!error.empty()) return false;
+    }
+  }
+  return false;
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::string_view type) {

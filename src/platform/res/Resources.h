@@ -27,11 +27,24 @@ class Resources {
   // every cached asset and every remembered missing file.
   static void SetContentRoot(const std::filesystem::path& root);
   static std::filesystem::path ContentRoot();
+  // A second folder searched after the content root for what the root does
+  // not hold (setting the content root clears it); every path is resolved
+  // inside the folder it is found in. Drops the cache as a new root does.
+  static void SetFallbackRoot(const std::filesystem::path& root);
 
   static AssetRef<Asset> Load(std::string_view path, std::string_view type);
   template <class T>
   static AssetRef<T> Load(std::string_view path) {
     return AssetCast<T>(Load(path, T::kAssetType));
+  }
+
+  // Whether the content holds a file of the type at the path (cached, or
+  // found under one of the type's extensions), without reading it. A refused
+  // path or an unknown type answers false, silently.
+  static bool Exists(std::string_view path, std::string_view type);
+  template <class T>
+  static bool Exists(std::string_view path) {
+    return Exists(path, T::kAssetType);
   }
 
   // Starts a load that completes after the configured number of frames.

@@ -19,6 +19,9 @@ namespace {
 
 // Registry key under which a state keeps its LuaState.
 const char kStateKey = 0;
+// The registry key of the protected calls' message handler, made once: a C
+// function pushed anew would be a new closure (an allocation) every call.
+const char kTracebackKey = 0;
 
 // Instructions between two runs of the count hook.
 constexpr int kHookStep = 1000;
@@ -165,6 +168,9 @@ LuaState::LuaState() : limits_(DefaultLimits()), core_(std::make_shared<LuaState
   lua_pushlightuserdata(L, this);
   lua_rawset(L, LUA_REGISTRYINDEX);
   luaL_openlibs(L);
+  lua_pushlightuserdata(L, const_cast<char*>(&kTracebackKey));
+  lua_pushcfunction(L, &TracebackHandler);
+  lua_rawset(L, LUA_REGISTRYINDEX);
   if (limits_.instructions > 0) {
     // Compiled traces do not run the count hook (opening the jit library
     // turned the compiler on, so this comes after).
@@ -378,7 +384,8 @@ int LuaState::Search(lua_State* L) {
 bool LuaState::ProtectedCall(int nargs, int nresults, std::string& error, std::string& traceback) {
   lua_State* L = core_->L;
   int functionIndex = lua_gettop(L) - nargs;
-  lua_pushcfunction(L, &TracebackHandler);
+  lua_pushlightuserdata(L, const_cast<char*>(&kTracebackKey));
+  lua_rawget(L, LUA_REGISTRYINDEX);
   lua_insert(L, functionIndex);
   // Each call from the game gets the whole instruction budget.
   if (callDepth_ == 0) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ class NetConfig {
   // off while it arrives and the send fails (and stays queued).
   static constexpr uint64_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
   static inline uint64_t MaxReplyBytes = kDefaultMaxReplyBytes;
+
+  // Points the game at a game server through its connection file, a JSON
+  // object: "address" (an https address), "certificate" (a PEM file the
+  // server's certificate is trusted from; relative to the file), "pins"
+  // (its key's pins) and "salt" (the signing salt). False, and `error` says
+  // why, when the file cannot be read or lacks one of them; nothing changes
+  // then.
+  static bool LoadConnection(const std::filesystem::path& file, std::string& error);
+  // Whether a game server's address is set.
+  static bool HasServer() { return !HttpPath.empty(); }
 
   // The test switch: every send answers at once and every answer counts as
   // a success. Only debug and test builds can turn it on; a release build

@@ -4,6 +4,7 @@
 
 #include "framework/util/Utils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/net/Reachability.h"
 #include "save/net/HTTPSendClient.h"
 #include "save/net/NetCaches.h"
@@ -21,6 +22,10 @@ engine::Ref<engine::GameObject>& Node() {
   return node;
 }
 
+// The queue, the server's time and the open sends belong to one game: a
+// game started again in the same process reads its queue from the save.
+const engine::ResetRegistry::Entry kNetManagerReset("save.NetManager", [] { NetManager::Reset(); });
+
 }  // namespace
 
 engine::GameObject* NetManager::NetNode() {
@@ -33,8 +38,14 @@ engine::GameObject* NetManager::NetNode() {
 
 // ---- Sending ------------------------------------------------------------------------------
 
-void NetManager::SendInternal(std::shared_ptr<CProtocolBase>, SendType, Callback callback) {
+void NetManager::SendInternal(std::shared_ptr<CProtocolBase> request, SendType type, Callback callback) {
   engine::Log::Info("NetManager SendInternal1");
+  // Pointed at a game server, the request goes to it with the sender's
+  // usual two attempts 10 s apart; without one it is answered here.
+  if (NetConfig::HasServer() && !NetConfig::IsTestMode()) {
+    SendInternal(std::move(request), type, 2, 10, std::move(callback));
+    return;
+  }
   engine::Log::Info("NetManager SendInternal1 not network");
   NetResponse empty;
   if (callback) callback(empty);

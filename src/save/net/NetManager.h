@@ -49,7 +49,9 @@ class NetManager {
   using Callback = std::function<void(NetResponse&)>;
 
   // ---- Sending -------------------------------------------------------------------
-  // Answers at once with an empty response; never reaches the network.
+  // With a game server set (NetConfig), as the next with 2 attempts 10 s
+  // apart; without one it answers at once with an empty response and never
+  // reaches the network.
   static void SendInternal(std::shared_ptr<GameProtocol::CProtocolBase> request, SendType type, Callback callback);
   // `attempts` attempts `spacing` seconds apart on a new HTTPSendClient.
   static void SendInternal(std::shared_ptr<GameProtocol::CProtocolBase> request, SendType type, int attempts,

@@ -1,6 +1,7 @@
 // The scripts' web requests, class "NetManager": text GET, JSON POST to the
 // account service, file downloads into the data folder with their progress
-// and runner; and the request queue's start, NetCaches.Init(). Answers come
+// and runner; the request queue's start, NetCaches.Init(); whether a game
+// server is set, and the login to it, ServerLogin.Start(). Answers come
 // back to the script's function with the response text; a download runner
 // goes as a handle that reads nil once it is gone. A script may also make a
 // download of its own (HTTPFileWeb.New, which it owns and which goes when
@@ -17,7 +18,9 @@
 #include "save/net/HTTPFileWeb.h"
 #include "save/net/HTTPIEnumerator.h"
 #include "save/net/NetCaches.h"
+#include "save/net/NetConfig.h"
 #include "save/net/NetManager.h"
+#include "save/net/ServerLogin.h"
 
 namespace {
 
@@ -60,8 +63,9 @@ using Zek::Net::NetCaches;
 using Zek::Net::NetManager;
 
 const bool kNetManagerFace = ScriptBindings::Face("NetManager", R"(
-  SendGet SendPost DownloadFile GetHTTPIEnumerator GetDownloadProgress
+  SendGet SendPost DownloadFile GetHTTPIEnumerator GetDownloadProgress HasServer
 )");
+const bool kServerLoginFace = ScriptBindings::Face("ServerLogin", "Start LoggedIn");
 const bool kNetCachesFace = ScriptBindings::Face("NetCaches", "Init");
 const bool kEnumeratorFace = ScriptBindings::Face("HTTPIEnumerator", "IsObjActive StartDownLoad IsDownLoadDone");
 const bool kFileWebFace = ScriptBindings::Face("HTTPFileWeb", "New GetDownloadProgress webUrl savePath");
@@ -117,7 +121,14 @@ const bool kNetManagerBindings = ScriptBindings::Add("NetManager", [] {
       .Static(
           "GetHTTPIEnumerator", +[](std::string path) { return N::GetHTTPIEnumerator(path); })
       .Static(
-          "GetDownloadProgress", +[](std::string path) { return N::GetDownloadProgress(path); });
+          "GetDownloadProgress", +[](std::string path) { return N::GetDownloadProgress(path); })
+      .Static(
+          "HasServer", +[] { return Zek::Net::NetConfig::HasServer(); });
+  engine::LuaBinding::Class<Zek::Net::ServerLogin>("ServerLogin")
+      .Static(
+          "Start", +[](engine::LuaFunction f) { Zek::Net::ServerLogin::Start([f] { f.Call(); }); })
+      .Static(
+          "LoggedIn", +[] { return Zek::Net::ServerLogin::LoggedIn(); });
   engine::LuaBinding::Class<NetCaches>("NetCaches")
       .Static(
           "Init", +[] { NetManager::mNetCache().Init(); });

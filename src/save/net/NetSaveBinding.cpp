@@ -115,6 +115,9 @@ void NetSaveBinding::Install() {
   h.GetServerUserID = [] {
     return LocalSave::HasInstance() ? LocalSave::Instance().GetServerUserID() : NetSaveLink::defaultServerUserID;
   };
+  h.SetServerUserID = [](uint64_t id) {
+    if (LocalSave::HasInstance()) LocalSave::Instance().SetServerUserID(id);
+  };
   h.GetUUID = SavedDeviceId;
   h.GetTransID = NextTransID;
   h.SetEquips = [](const GameProtocol::CRespItemPacket& reply) {

@@ -60,6 +60,8 @@ NetSaveLink::Hooks MakeNetSaveLinkDefaults() {
   h.GetUserID = engine::StandIn("save/net/NetSaveLink.h:GetUserID", [] { return NetSaveLink::defaultUserID; });
   h.GetServerUserID =
       engine::StandIn("save/net/NetSaveLink.h:GetServerUserID", [] { return NetSaveLink::defaultServerUserID; });
+  h.SetServerUserID = engine::StandIn("save/net/NetSaveLink.h:SetServerUserID",
+                                      [](uint64_t id) { NetSaveLink::defaultServerUserID = id; });
   h.GetUUID = engine::StandIn("save/net/NetSaveLink.h:GetUUID", [] { return ProcessDeviceId(); });
   h.GetAppVersionCode =
       engine::StandIn("save/net/NetSaveLink.h:GetAppVersionCode", [] { return static_cast<uint16_t>(2); });

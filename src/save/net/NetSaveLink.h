@@ -30,6 +30,8 @@ class NetSaveLink {
     std::function<std::string()> GetUserID;
     // The server user id of the local save; 0 before the server assigned one.
     std::function<uint64_t()> GetServerUserID;
+    // Keeps the server user id the game server gave the player.
+    std::function<void(uint64_t)> SetServerUserID;
     // The device's unique identifier.
     std::function<std::string()> GetUUID;
     // The app version code.

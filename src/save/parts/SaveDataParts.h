@@ -108,4 +108,6 @@ class LocalSave::PurchaseData final : public MainFilePart<LocalSave::PurchaseDat
   void AddPurchase(const std::string& record);
   // Removes the first record whose "transactionid" is the id (lower case).
   void RemovePurchase(const std::string& transactionId);
+  // Whether a record's "transactionid" is the id (lower case).
+  bool HasPurchase(const std::string& transactionId) const;
 };

@@ -16,6 +16,7 @@
 #include "screens/card/CardLevelUpUICtrl.h"
 #include "screens/card/CardOneCtrl.h"
 #include "screens/card/CardUpgradeCtrl.h"
+#include "screens/card/CardWearCtrl.h"
 #include "screens/hub/HubParts.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/TipsUIManager.h"
@@ -52,6 +53,7 @@ void CardUICtrl::OnInit() {
   if (engine::GameObject* o = At(transform(), "mScrollInt/Content/mScrollChild")) cardparent = o->transform();
   mInfoCtrl = Part<CardInfoCtrl>(transform(), "mInfoCtrl");
   mUpgradeCtrl = Part<CardUpgradeCtrl>(transform(), "mUpgradeCtrl");
+  mWearCtrl = Part<CardWearCtrl>(transform(), "mWearCtrl");
   Button_Close = Part<ButtonCtrl>(transform(), "Button_Close");
   if (Button_Close != nullptr) Button_Close->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_Card); };
   if (mUpgradeCtrl != nullptr && mUpgradeCtrl->Button_Upgrade != nullptr)
@@ -97,6 +99,7 @@ void CardUICtrl::UpdateCards() {
   if (mScrollInt != nullptr) mScrollInt->Init(static_cast<int32_t>(save.GetCards().size()));
   CollectTiles();
   if (mUpgradeCtrl != nullptr) mUpgradeCtrl->UpdateUpgrade();
+  if (mWearCtrl != nullptr) mWearCtrl->UpdateUI();
 }
 
 void CardUICtrl::FillTile(int32_t index, CardOneCtrl* tile) {

@@ -1,5 +1,6 @@
 // The cards window (window 37): a tile per card of the collection on a
-// carousel, the bubble that tells what a tapped card gives, and the draw box. A draw pays
+// carousel, the bubble that tells what a tapped card gives, the strip of
+// battle cards to wear into the runs, and the draw box. A draw pays
 // its gold price, takes the next card of the draw plan and presents it in
 // the card level-up window; the tiles and the box follow when it closes.
 #pragma once
@@ -18,6 +19,7 @@ class Transform;
 class ButtonCtrl;
 class CardInfoCtrl;
 class CardUpgradeCtrl;
+class CardWearCtrl;
 
 // The carousel of card tiles: the centred tile grows to 1.5.
 class ScrollIntCardCtrl : public ScrollIntCtrl<CardOneCtrl> {};
@@ -49,6 +51,7 @@ class CardUICtrl : public MediatorCtrlBase {
   engine::Transform* cardparent = nullptr;
   CardInfoCtrl* mInfoCtrl = nullptr;
   CardUpgradeCtrl* mUpgradeCtrl = nullptr;
+  CardWearCtrl* mWearCtrl = nullptr;
   ButtonCtrl* Button_Close = nullptr;
   // The tiles the carousel holds views for, in card order.
   std::vector<CardOneCtrl*> mCards;

@@ -4,6 +4,7 @@
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
+#include "framework/prefs/PlayerPrefsEncrypt.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -69,6 +70,30 @@ void SettingSoundCtrl::Refresh() {
   SettingSetText(Text_Sound, SettingTid("设置_音效"));
   if (Button_Sound != nullptr && SoundManager::Instance != nullptr)
     Button_Sound->SetSwitch(SoundManager::Instance->GetSound());
+}
+
+bool SettingDroneCtrl::Get() { return PlayerPrefsEncrypt::GetInt(kPreference, 0) == 1; }
+
+bool SettingDroneCtrl::Change() {
+  const bool on = !Get();
+  PlayerPrefsEncrypt::SetInt(kPreference, on ? 1 : 0);
+  return on;
+}
+
+void SettingDroneCtrl::Awake() {
+  Text_Drone = Part<engine::Text>(transform(), "Text_Drone");
+  Button_Drone = Part<ButtonSwitchCtrl>(transform(), "Button_Drone");
+  if (Button_Drone != nullptr)
+    Button_Drone->onClick = [this] {
+      engine::Log::Info(std::string("SettingDroneCtrl: drones ") + (Change() ? "on" : "off"));
+      Refresh();
+    };
+  Refresh();
+}
+
+void SettingDroneCtrl::Refresh() {
+  SettingSetText(Text_Drone, SettingTid("设置_无人机"));
+  if (Button_Drone != nullptr) Button_Drone->SetSwitch(Get());
 }
 
 const std::vector<std::string>& SettingLanguageCtrl::GetLanguageList() {
@@ -235,6 +260,7 @@ namespace {
 const bool kSettingUICtrlRegistered = [] {
   engine::ComponentTypes::Register<SettingMusicCtrl>("SettingMusicCtrl");
   engine::ComponentTypes::Register<SettingSoundCtrl>("SettingSoundCtrl");
+  engine::ComponentTypes::Register<SettingDroneCtrl>("SettingDroneCtrl");
   engine::ComponentTypes::Register<SettingLanguageCtrl>("SettingLanguageCtrl");
   engine::ComponentTypes::Register<SettingQualityCtrl>("SettingQualityCtrl");
   engine::ComponentTypes::Register<SettingProducterCtrl>("SettingProducterCtrl");

@@ -45,6 +45,21 @@ class SettingSoundCtrl : public engine::Component {
   ButtonSwitchCtrl* Button_Sound = nullptr;
 };
 
+// The drone switch: whether the drone skills a run learns call their drones
+// (the setting every run reads at its start).
+class SettingDroneCtrl : public engine::Component {
+ public:
+  static constexpr const char* kPreference = "ExtBabyAutoAttack";
+  void Awake() override;
+  void Refresh();
+  void UpdateLanguage() {}
+  // Turns the setting over and answers the new value.
+  static bool Change();
+  static bool Get();
+  engine::Text* Text_Drone = nullptr;
+  ButtonSwitchCtrl* Button_Drone = nullptr;
+};
+
 // The current language's own name; its button opens the language choice.
 class SettingLanguageCtrl : public engine::Component {
  public:

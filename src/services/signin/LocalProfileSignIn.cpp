@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <random>
 
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FileIO.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -31,10 +36,56 @@ void SignInBackends::Set(std::shared_ptr<SocialSignInBackend> social, std::share
   platform_ = std::move(platform);
 }
 
+std::filesystem::path LocalProfileSignIn::ProfilesFile() {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/')
+    return std::filesystem::path(config) / "roomfall" / "profiles.json";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".config" / "roomfall" /
+         "profiles.json";
+}
+
+namespace {
+
+std::string NewProfileId() { return "local-" + SignInBackends::MakeNonce().substr(0, 16); }
+
+// The id of a named profile, made and written when the file has none.
+std::string NamedProfileId(const std::string& name) {
+  const std::filesystem::path file = LocalProfileSignIn::ProfilesFile();
+  nlohmann::json profiles = nlohmann::json::object();
+  if (std::optional<std::string> text = engine::FileIO::ReadText(file)) {
+    profiles = nlohmann::json::parse(*text, nullptr, false);
+    if (!profiles.is_object()) {
+      engine::Log::Warning("LocalProfileSignIn: " + file.string() + " cannot be read; it is kept aside");
+      engine::FileIO::KeepAside(file);
+      profiles = nlohmann::json::object();
+    }
+  }
+  const auto known = profiles.find(name);
+  if (known != profiles.end() && known->is_string() && !known->get<std::string>().empty())
+    return known->get<std::string>();
+  const std::string id = NewProfileId();
+  profiles[name] = id;
+  std::string error;
+  if (!engine::FileIO::WriteAtomic(file, profiles.dump(1), &error))
+    engine::Log::Warning("LocalProfileSignIn: the profile " + name + " was not kept: " + error);
+  return id;
+}
+
+}  // namespace
+
 std::string LocalProfileSignIn::ProfileId() {
+  if (!ProfileName.empty()) {
+    // Read once a run: the file is the machine user's, not the game's.
+    static std::string name, id;
+    if (name != ProfileName || id.empty()) {
+      name = ProfileName;
+      id = NamedProfileId(ProfileName);
+    }
+    return id;
+  }
   std::string id = engine::PlayerPrefs::GetString(kProfileKey);
   if (id.empty()) {
-    id = "local-" + SignInBackends::MakeNonce().substr(0, 16);
+    id = NewProfileId();
     engine::PlayerPrefs::SetString(kProfileKey, id);
     engine::PlayerPrefs::Save();
   }

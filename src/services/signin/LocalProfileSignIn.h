@@ -1,9 +1,14 @@
-// The desktop's sign-in: both providers sign the player in as the local
-// profile of this data folder, whose id is made once and kept in the plain
-// preference "LocalProfileId". No account leaves the machine.
+// The desktop's sign-in: both providers sign the player in as a local
+// profile. The data folder's own profile has its id kept in the plain
+// preference "LocalProfileId"; a named profile (--profile NAME) is kept with
+// the machine's user instead, in "roomfall/profiles.json" of the user's
+// configuration folder, so that two players of one machine can play one
+// data folder and the game sees the account change. Each id is made once.
+// No account leaves the machine.
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +18,13 @@
 class LocalProfileSignIn final : public SocialSignInBackend, public PlatformSignInBackend {
  public:
   static constexpr const char* kProfileKey = "LocalProfileId";
+  // The profile that signs in: empty for the data folder's own.
+  static inline std::string ProfileName;
   // The profile's id, made on first use.
   static std::string ProfileId();
+  // The file of the named profiles: $XDG_CONFIG_HOME/roomfall/profiles.json,
+  // else ~/.config/roomfall/profiles.json.
+  static std::filesystem::path ProfilesFile();
 
   bool IsInitialized() override { return initialized_; }
   void Init(std::function<void()> done, std::function<void(bool)> visibility) override;

@@ -17,6 +17,7 @@
 #include "platform/script/LuaRef.h"
 #include "platform/script/LuaState.h"
 #include "services/SdkManager.h"
+#include "services/store/PurchaseFulfilment.h"
 #include "services/windows/PurChaseOKUICtrl.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Shop_DiamondModel.h"
@@ -68,11 +69,7 @@ void PurchaseListener::Init() {
   std::vector<StoreProductDefinition> products;
   for (const auto& row : TableTool::LocalModelManager::Instance().Shop_Diamond()->GetAllBeans()) {
     StoreProductDefinition d;
-#if defined(__APPLE__)
-    d.id = row->AppleID;
-#else
-    d.id = row->GoogleID;
-#endif
+    d.id = PurchaseFulfilment::StoreProductId(*row);
     d.type = row->ProductType;
     d.appleId = row->AppleID;
     d.googleId = row->GoogleID;
@@ -234,6 +231,18 @@ void PurchaseListener::OnPurchaseFailedDetailed(const StoreProduct& product, con
 void PurchaseListener::OnTransactionsRestored(bool success) {
   engine::Log::Info(std::string("Transactions restored: ") + (success ? "True" : "False"));
   if (restoreCB) restoreCB(success);
+}
+
+void PurchaseListener::OnPromotionalPurchase(const StoreProduct& product) {
+  engine::Log::Info("PurchaseListener OnPromotionalPurchase");
+  if (product.transactionId.empty()) {
+    // Without a transaction id it can be neither kept nor confirmed later.
+    Report("IapErr8", "promoted purchase without a transaction id: " + product.id);
+    return;
+  }
+  for (const auto& entry : pendingProducts)
+    if (entry.first == product.transactionId) return;
+  pendingProducts.emplace_back(product.transactionId, product);
 }
 
 void PurchaseListener::PurchaseFailedCB(const std::string& reason) {

@@ -46,6 +46,7 @@ class PurchaseListener : public engine::Component, public StoreListener {
   void OnPurchaseFailedDetailed(const StoreProduct& product, const std::string& productId, const std::string& reason,
                                 const std::string& message) override;
   void OnTransactionsRestored(bool success) override;
+  void OnPromotionalPurchase(const StoreProduct& product) override;
 
   // The JSON texts.
   static std::string CvtProductToString(const StoreProduct& product);

@@ -1,7 +1,8 @@
 // The store-purchasing service behind PurchaseListener: products, purchases,
-// confirmation of pending ones and restore. The desktop installs the
-// offline store (purchases are not available on this build) or, under the
-// ROOMFALL_TEST_STORE switch, the local test store; tests install fakes.
+// confirmation of pending ones, restore and the check of a purchase's
+// receipt. The desktop installs the local test store, or the offline store
+// (purchases are not available) when ROOMFALL_TEST_STORE is 0; a platform's
+// real store stands behind the same interface; tests install fakes.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,8 @@ class StoreListener {
   virtual void OnPurchaseFailedDetailed(const StoreProduct& product, const std::string& productId,
                                         const std::string& reason, const std::string& message) = 0;
   virtual void OnTransactionsRestored(bool success) = 0;
+  // A purchase the player started on the store's own page.
+  virtual void OnPromotionalPurchase(const StoreProduct& product) = 0;
 };
 
 class StoreBackend {
@@ -54,6 +57,13 @@ class StoreBackend {
   virtual void ConfirmPending(const StoreProduct& product) = 0;
   // False when this store cannot restore.
   virtual bool Restore() = 0;
+  // Whether a delivered purchase's receipt is genuine: the store that made
+  // it vouches for it. `why` gets the reason of a refusal.
+  virtual bool Verify(const StoreProduct& product, std::string* why) {
+    if (why != nullptr) *why = "this store cannot check receipts";
+    (void)product;
+    return false;
+  }
   virtual std::string Name() = 0;
   virtual std::string Version() = 0;
 

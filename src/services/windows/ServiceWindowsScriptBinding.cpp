@@ -1,11 +1,12 @@
 // The scripts' openers of the services' windows: the in-house video ad with
-// its finish callback, and the account-change warning with the two effects
-// its opener chooses.
+// its finish callback, the account-change warning with the two effects its
+// opener chooses, and the start-up check (resume prompt or idle harvest).
 #include "framework/startup/LuaClient.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaRef.h"
 #include "platform/script/LuaState.h"
+#include "services/ApplicationEvent.h"
 #include "services/windows/ChangeAccountUICtrl.h"
 #include "ui/window/WindowUI.h"
 
@@ -31,12 +32,13 @@ struct ServiceWindowsScript {
   }
 };
 
-const bool kFace = ScriptBindings::Face("ServiceWindows", "ShowAdInsideUI ShowChangeAccount");
+const bool kFace = ScriptBindings::Face("ServiceWindows", "ShowAdInsideUI ShowChangeAccount CheckAppStart");
 
 const bool kServiceWindowBindings = ScriptBindings::Add("ServiceWindows", [] {
   engine::LuaBinding::Class<ServiceWindowsScript>("ServiceWindows")
       .Static("ShowAdInsideUI", &ServiceWindowsScript::ShowAdInsideUI)
-      .Static("ShowChangeAccount", &ServiceWindowsScript::ShowChangeAccount);
+      .Static("ShowChangeAccount", &ServiceWindowsScript::ShowChangeAccount)
+      .Static("CheckAppStart", &ApplicationEvent::check_app_start);
 });
 
 }  // namespace

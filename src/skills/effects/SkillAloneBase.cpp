@@ -1,9 +1,11 @@
 #include "skills/effects/SkillAloneBase.h"
 
+#include <set>
 #include <string>
 
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
+#include "framework/links/SdkManager.h"
 #include "framework/standin/GameNode.h"
 #include "platform/core/Transform.h"
 #include "platform/res/Instantiate.h"
@@ -12,8 +14,17 @@
 
 EntityBase* SkillAloneBase::CreateBaby(int32_t babyID) {
   if (m_Entity == nullptr || !m_Entity->IsAlive()) return nullptr;
-  auto source = engine::Resources::Load<engine::ObjectTemplate>("Game/Baby/BabyNode" + std::to_string(babyID));
-  if (!source) return nullptr;
+  const std::string path = "Game/Baby/BabyNode" + std::to_string(babyID);
+  auto source = engine::Resources::Load<engine::ObjectTemplate>(path);
+  if (!source) {
+    // Told once per pet id: a skill naming a pet without a template makes no
+    // pet, and the run goes on.
+    static std::set<int32_t> told;
+    if (told.insert(babyID).second)
+      Zek::link::SdkManager::Bugly_Report("SkillAloneBase.CreateBaby",
+                                          "pet " + std::to_string(babyID) + " has no template " + path);
+    return nullptr;
+  }
   engine::GameObject* battle = Zek::link::GameNode::m_Battle.Get();
   engine::Ref<engine::GameObject> made = engine::Instantiate(source, battle != nullptr ? battle->transform() : nullptr);
   if (!made) return nullptr;

@@ -10,7 +10,9 @@
 #include "skills/effects/SkillCreateBase.h"
 #include "tables/generated/Skill_skill.h"
 
+SKILLS_REGISTER_CLASS(SkillAlone1003);
 SKILLS_REGISTER_CLASS(SkillAlone1012);
+SKILLS_REGISTER_CLASS(SkillAlone1022);
 
 SkillAloneCloudBase::~SkillAloneCloudBase() { OnUninstall(); }
 

@@ -3,7 +3,9 @@
 // the class name from the effect pool, places it on the corpse and starts it
 // with the skill row's arguments; a cloud ends when its life time is over or
 // when the run moves to the next room, and goes back to the pool.
-// SkillAlone1012's cloud carries the rotating fire beam.
+// SkillAlone1003's cloud strikes the nearest enemy with lightning, the
+// cloud of its alias SkillAlone1012 carries the rotating fire beam, and that
+// of SkillAlone1022 slows the enemies that touch it.
 #pragma once
 
 #include <vector>
@@ -37,4 +39,6 @@ class SkillAloneCloudBase : public SkillAloneBase {
   SkillRoomToken room_;
 };
 
-class SkillAlone1012 : public SkillAloneCloudBase {};
+class SkillAlone1003 : public SkillAloneCloudBase {};
+class SkillAlone1012 : public SkillAlone1003 {};
+class SkillAlone1022 : public SkillAlone1003 {};

@@ -10,7 +10,10 @@
 #include "battle/BattleModuleData.h"
 #include "battle/BattleModuleMediator.h"
 #include "battle/GameLogic.h"
+#include "battle/ReleaseManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/RunFigures.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "framework/data/LanguageManager.h"
@@ -70,7 +73,18 @@ struct BattleHUDScript {
     UpdateGold(mediatorName, path);
     ShowBossHP(mediatorName, path, false);
     if (EntityData* data = HeroData(); data != nullptr && exp != nullptr) Bind(*exp, data->exp_data);
+    BattleLevelUICtrl::ReportRunStart();
     return true;
+  }
+  // The analytics record of a run that ended in its game over: the world as
+  // its source, the run's gold, picked-up equipment, stage and room.
+  static void ReportGameOver() {
+    BattleModuleData& run = GameLogic::BattleData();
+    const RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+    ServiceLink::Get().send_event_game_end(0, static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), 0,
+                                           static_cast<int32_t>(run.GetGold()),
+                                           static_cast<int32_t>(run.GetEquips().size()), run.Level_CurrentStage(),
+                                           rooms != nullptr ? rooms->GetCurrentRoomID() : 0, 0);
   }
   // "BATTLE_EXP_UP": the level bar follows the model the notification
   // carries. False when it carries none or the panel has no level bar.
@@ -174,6 +188,7 @@ const bool kBattleHUDBindings = ScriptBindings::Add("BattleHUD", [] {
       .Static("WaveText", &BattleHUDScript::WaveText)
       .Static("UpdateGold", &BattleHUDScript::UpdateGold)
       .Static("ShowRunFigures", &BattleHUDScript::ShowRunFigures)
+      .Static("ReportGameOver", &BattleHUDScript::ReportGameOver)
       .Static("Compiled", &BattleHUDScript::Compiled)
       .Static("ChallengeInit", &BattleHUDScript::ChallengeInit);
 });

@@ -66,14 +66,15 @@ void BattleLevelUICtrl::OnInit() {
   if (copyitems != nullptr) copyitems->SetActive(false);
 }
 
+void BattleLevelUICtrl::ReportRunStart() {
+  const int32_t stage = GameLogic::BattleData().Level_CurrentStage();
+  engine::Log::Info(fmt::format("game start: source 0, stage {}", stage));
+  ServiceLink::Get().send_event_game_start(static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), stage);
+}
+
 void BattleLevelUICtrl::OnOpen() {
   ReportRunStart();
   InitUI();
-}
-
-void BattleLevelUICtrl::ReportRunStart() {
-  ServiceLink::Get().send_event_game_start(static_cast<int32_t>(BattleModuleData::BattleSource::eWorld),
-                                           GameLogic::BattleData().Level_CurrentStage());
 }
 
 void BattleLevelUICtrl::UpdatePauseButton() {

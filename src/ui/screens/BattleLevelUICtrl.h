@@ -32,9 +32,6 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
 
   void OnInit() override;
   void OnOpen() override;
-  // The analytics record of a run's start, from the world with the run's
-  // chapter; the scripted chapter HUD sends it when it sets up too.
-  static void ReportRunStart();
   void OnClose() override;
   void OnHandleNotification(const Notification& notification) override;
   void OnLanguageChange() override {}
@@ -46,6 +43,10 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   // runs, the choice's input and the scripts' message. `seq` holds the
   // pending delay.
   static void OpenLevelUpChoice(engine::SequencePtr& seq);
+  // The analytics record of a run's start: the world as its source and the
+  // run's current stage. Written by the HUD as it opens, the compiled one's
+  // controller or the scripts' chapter HUD.
+  static void ReportRunStart();
   // The skill choice of a survivor-style run, which the scripts open for
   // each choice its level-ups and its dungeon ask for: after the same delay
   // the choice's input and the scripts' message, without the level-up play;

@@ -6,6 +6,7 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/RoomGenerateBase.h"
 #include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "framework/data/LanguageManager.h"
@@ -167,7 +168,8 @@ void PauseUICtrl::UpdateSound() {
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Sound/Button_Sound/fg/Image_forbid"))
     forbid->SetActive(off);
   if (FG_Sound) FG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Sound) IMG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
+  if (IMG_Sound)
+    IMG_Sound->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_SoundDark" : "PauseUIPanel_Sound"));
 }
 
 void PauseUICtrl::UpdateMusic() {
@@ -177,7 +179,8 @@ void PauseUICtrl::UpdateMusic() {
   if (engine::GameObject* forbid = PanelParts::ObjectAt(this, "Middle/Music/Button_Music/fg/Image_forbid"))
     forbid->SetActive(off);
   if (FG_Music) FG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_btnbgdark" : "PauseUIPanel_btnbg"));
-  if (IMG_Music) IMG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
+  if (IMG_Music)
+    IMG_Music->SetSprite(SpriteManager::GetUICommon(off ? "PauseUIPanel_MusicDark" : "PauseUIPanel_Music"));
 }
 
 void PauseUICtrl::LayoutRow(engine::ScrollRect* rect, engine::RectTransform* content, int n, float templateWidth) {
@@ -258,17 +261,18 @@ void PauseUICtrl::GoHome() {
   BattleModuleData& run = GameLogic::BattleData();
   run.SetWin(false);
   int64_t coins = 0, equips = 0;
+  int32_t room = 0;
   Guarded("Home Button gold get error", [&] { coins = run.GetGold(); });
   Guarded("Home Button equipcount get error", [&] { equips = static_cast<int64_t>(run.GetEquips().size()); });
-  int32_t room = 0;
   Guarded("Home Button roomid get error", [&] {
-    ReleaseManager* release = GameLogic::Release();
-    ReleaseModeManager* mode = release != nullptr ? release->ModeIfAny() : nullptr;
-    room = mode != nullptr ? mode->GetCurrentRoomID() : 0;
+    const RoomGenerateBase* rooms = ReleaseManager::CurrentRoomGenerate();
+    room = rooms != nullptr ? rooms->GetCurrentRoomID() : 0;
   });
-  constexpr int32_t kLeftFromThePause = 1;
-  ServiceLink::Get().send_event_game_end(kLeftFromThePause, static_cast<int32_t>(coins), static_cast<int32_t>(equips),
-                                         run.Level_CurrentStage(), room, 0);
+  const int32_t stage = run.Level_CurrentStage();
+  engine::Log::Info(Utils::FormatString("game end: source 0, end type 1 (pause), coins {0}, equipment {1}, stage {2}",
+                                        coins, equips, stage));
+  ServiceLink::Get().send_event_game_end(0, static_cast<int32_t>(BattleModuleData::BattleSource::eWorld), 1,
+                                         static_cast<int32_t>(coins), static_cast<int32_t>(equips), stage, room, 0);
   LocalSave::Instance().BattleIn_DeInit();
   // Home goes through the main scene, whose script opens the hub (or starts
   // the chapter anew when the game does not start at the hub): showing the

@@ -431,7 +431,8 @@ void ForwardSaveNotification(const std::string& name) {
 
 void WindowUI::Install() {
   Zek::link::WindowLink::Get().ShowMask = [](bool show) { ShowMask(show); };
-  // The request sender's failure tip and its input mask while it waits.
+  // The protocol's tips (3001: the network failed) and its input mask while
+  // a force send is in flight.
   Zek::Net::NetSaveLink::Hooks& net = Zek::Net::NetSaveLink::Get();
   net.ShowTip = [](int id) { TipsUIManager::Instance().Show(static_cast<ETips>(id)); };
   net.ShowMask = [](bool show) { ShowMask(show); };

@@ -210,3 +210,22 @@ TEST_F(FrameOrderTest, WithoutGroupsAndAfterAResetTheUpdatePassKeepsJoinOrder) {
   Steps(1);
   EXPECT_THAT(Updates(j), ElementsAre("plain", "first"));
 }
+
+TEST_F(FrameOrderTest, GroupsDeclaredAfterTheMembersJoinedOrderThemFromTheNextFrame) {
+  Ref<GameObject> o = GameObject::Create("o");
+  o->AddComponent<probe::Probe>(&j, "plain");
+  o->AddComponent<FirstKind>(&j, "first");
+  o->AddComponent<LastKind>(&j, "late");
+  Steps(1);
+  engine::UpdateGroups::Set<FirstKind>(-10);
+  engine::UpdateGroups::Set<LastKind>(-20);
+  j.clear();
+  Steps(1);
+  EXPECT_THAT(Updates(j), ElementsAre("late", "first", "plain"));
+  // Declared again, differently, with the members in place.
+  engine::UpdateGroups::Clear();
+  engine::UpdateGroups::Set<LastKind>(10);
+  j.clear();
+  Steps(1);
+  EXPECT_THAT(Updates(j), ElementsAre("first", "plain", "late"));
+}

@@ -108,3 +108,34 @@ TEST_F(SceneTest, FindObjectOfTypeSeesOnlyEnabledComponentsOnActiveObjects) {
   EXPECT_EQ(hidden->GetComponentInChildren<Door>(), nullptr);
   EXPECT_NE(hidden->GetComponentInChildren<Door>(true), nullptr);
 }
+
+TEST_F(SceneTest, TheChildWalksAgreeOnOrderAndOnInactiveBranches) {
+  // root(door) -> a(door, door) -> a1(door); root -> b [inactive] (door)
+  Ref<GameObject> root = GameObject::Create("root");
+  Ref<GameObject> a = GameObject::Create("a");
+  Ref<GameObject> a1 = GameObject::Create("a1");
+  Ref<GameObject> b = GameObject::Create("b");
+  a->transform()->SetParent(root->transform());
+  a1->transform()->SetParent(a->transform());
+  b->transform()->SetParent(root->transform());
+  b->SetActive(false);
+  Door* onB = b->AddComponent<Door>();
+  Door* onA1 = a1->AddComponent<Door>();
+  Door* firstOnA = a->AddComponent<Door>();
+  Door* secondOnA = a->AddComponent<Door>();
+  for (bool includeInactive : {false, true}) {
+    SCOPED_TRACE(includeInactive);
+    std::vector<Door*> visited;
+    root->ForEachComponentInChildren<Door>(includeInactive, [&](Door& d) { visited.push_back(&d); });
+    const std::vector<Door*> all = root->GetComponentsInChildren<Door>(includeInactive);
+    EXPECT_EQ(visited, all);
+    if (includeInactive) {
+      EXPECT_THAT(all, ElementsAre(firstOnA, secondOnA, onA1, onB));
+    } else {
+      EXPECT_THAT(all, ElementsAre(firstOnA, secondOnA, onA1));
+    }
+    EXPECT_EQ(root->GetComponentInChildren<Door>(includeInactive), firstOnA);
+    EXPECT_EQ(b->GetComponentInChildren<Door>(includeInactive), includeInactive ? onB : nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Chest>(includeInactive), nullptr);
+  }
+}

@@ -149,6 +149,39 @@ TEST_F(ResTest, MissingFilesAreSearchedForOnceUntilTheContentReloads) {
   fs::remove_all(dir);
 }
 
+// The fallback root answers what the content root lacks, never what it
+// holds; its paths stay inside it; a new content root forgets it.
+TEST_F(ResTest, TheFallbackRootAnswersOnlyWhatTheContentRootLacks) {
+  fs::path dir = fs::temp_directory_path() / ("roomfall_res_fallback_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "main" / "Texts");
+  fs::create_directories(dir / "extra" / "Texts");
+  std::ofstream(dir / "main" / "Texts" / "Both.txt") << "main";
+  std::ofstream(dir / "extra" / "Texts" / "Both.txt") << "extra";
+  std::ofstream(dir / "extra" / "Texts" / "Extra.txt") << "extra only";
+  std::ofstream(dir / "secret.txt") << "outside";
+  fs::create_symlink(dir / "secret.txt", dir / "extra" / "Texts" / "Escape.txt");
+  Resources::SetContentRoot(dir / "main");
+  EXPECT_FALSE(Resources::Exists<TextAsset>("Texts/Extra"));
+  Resources::SetFallbackRoot(dir / "extra");
+
+  auto both = Resources::Load<TextAsset>("Texts/Both");
+  ASSERT_TRUE(both);
+  EXPECT_EQ(both->text(), "main");
+  auto extra = Resources::Load<TextAsset>("Texts/Extra");
+  ASSERT_TRUE(extra);
+  EXPECT_EQ(extra->text(), "extra only");
+  EXPECT_TRUE(Resources::Exists<TextAsset>("Texts/Extra"));
+  EXPECT_FALSE(Resources::Exists<TextAsset>("Texts/Neither"));
+  EXPECT_FALSE(Resources::Load<TextAsset>("Texts/Escape"));
+  EXPECT_TRUE(ErrorMentions("outside the content root"));
+
+  Resources::SetContentRoot(dir / "main");
+  EXPECT_FALSE(Resources::Load<TextAsset>("Texts/Extra"));
+  EXPECT_FALSE(Resources::Exists<TextAsset>("Texts/Extra"));
+  fs::remove_all(dir);
+}
+
 TEST_F(ResTest, LoadsAreCachedUntilUnloaded) {
   auto first = Resources::Load<TextAsset>("Texts/Hello");
   auto second = Resources::Load<TextAsset>("Texts/Hello");

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_good" tilewidth="32" tileheight="32" tilecount="168" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="672"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_good" tilewidth="32" tileheight="32" tilecount="184" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="736"/>
  <terraintypes>
   <terrain name="1001" tile="20"/>
   <terrain name="1004" tile="21"/>
@@ -18,5 +18,6 @@
   <terrain name="9007" tile="70"/>
   <terrain name="9008" tile="71"/>
   <terrain name="9009" tile="72"/>
+  <terrain name="1101" tile="182"/>
  </terraintypes>
 </tileset>

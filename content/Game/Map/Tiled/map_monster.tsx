@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="168" columns="8">
- <image source="../../../Atlas/map0101.png" width="256" height="672"/>
+<tileset version="1.2" tiledversion="1.2.3" name="map_monster" tilewidth="32" tileheight="32" tilecount="184" columns="8">
+ <image source="../../../Atlas/map0101.png" width="256" height="736"/>
  <terraintypes>
   <terrain name="3001" tile="10"/>
   <terrain name="3003" tile="11"/>
@@ -77,7 +77,7 @@
   <terrain name="3120" tile="116"/>
   <terrain name="3121" tile="117"/>
   <terrain name="3122" tile="118"/>
-  <terrain name="3046" tile="119"/>
+  <terrain name="3123" tile="119"/>
   <terrain name="3025" tile="120"/>
   <terrain name="3040" tile="121"/>
   <terrain name="3043" tile="122"/>
@@ -100,5 +100,25 @@
   <terrain name="3044" tile="158"/>
   <terrain name="3041" tile="159"/>
   <terrain name="3014" tile="162"/>
+  <terrain name="3004" tile="163"/>
+  <terrain name="3015" tile="164"/>
+  <terrain name="3018" tile="165"/>
+  <terrain name="3019" tile="166"/>
+  <terrain name="3028" tile="167"/>
+  <terrain name="3029" tile="168"/>
+  <terrain name="3033" tile="169"/>
+  <terrain name="3042" tile="170"/>
+  <terrain name="3054" tile="171"/>
+  <terrain name="3058" tile="172"/>
+  <terrain name="3059" tile="173"/>
+  <terrain name="3063" tile="174"/>
+  <terrain name="3108" tile="175"/>
+  <terrain name="3110" tile="176"/>
+  <terrain name="8001" tile="177"/>
+  <terrain name="8002" tile="178"/>
+  <terrain name="8003" tile="179"/>
+  <terrain name="8004" tile="180"/>
+  <terrain name="8005" tile="181"/>
+  <terrain name="3046" tile="183"/>
  </terraintypes>
 </tileset>
