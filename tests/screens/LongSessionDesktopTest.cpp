@@ -87,7 +87,9 @@ class LongSession : public DesktopGameFixture {
     std::string args;   // the mode's options after --start hub
     std::string start;  // the taps that start the run from the hub
     Out out = Out::End;
-    int homeAt = 400;  // Pause-Home-OK from this frame on
+    int homeAt = 400;     // Pause-Home-OK from this frame on
+    int chapter = 1;      // the chapter the hub's card shows after it
+    bool ladder = false;  // a challenge comes back to the challenges window
   };
 
   static std::string Play() { return ClickAt(60, 0, -170); }
@@ -147,7 +149,7 @@ class LongSession : public DesktopGameFixture {
 
   // The checks of a hub the player has come back to, after the tour of its
   // buttons.
-  void CheckTheHub(const GameRun& run, const std::string& name) {
+  void CheckTheHub(const GameRun& run, const std::string& name, int chapter = 1) {
     SCOPED_TRACE(name);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(SessionCount(run.output, "[script] Main: ready"), 2) << run.output;
@@ -160,16 +162,18 @@ class LongSession : public DesktopGameFixture {
     int keys = 0, cap = 0;
     ASSERT_TRUE(LastKeys(run.output, keys, cap)) << run.output;
     // A new player starts with twice the cap; above the cap nothing adds a
-    // key, and each run's start costs one.
+    // key (a chapter's start costs one; an activity of its own rooms or a
+    // challenge none).
     EXPECT_GE(keys, 0);
     EXPECT_LE(keys, 2 * cap);
     if (keys > cap && lastKeys_ >= 0) {
-      EXPECT_LT(keys, lastKeys_);
+      EXPECT_LE(keys, lastKeys_);
     }
     lastKeys_ = keys;
-    // This player clears no chapter: the card keeps showing the first, and
-    // no chapter is announced as opened.
-    EXPECT_EQ(LastShownChapter(run.output), 1) << run.output;
+    // This player clears no chapter: the card keeps showing the one chosen
+    // (the first, until --mode wave chooses the wave halls), and no chapter
+    // is announced as opened.
+    EXPECT_EQ(LastShownChapter(run.output), chapter) << run.output;
     EXPECT_EQ(run.output.find(" unlocked\n"), std::string::npos) << run.output;
     for (const std::string& line : Complaints(run.output)) ADD_FAILURE() << line;
     // The hub is up with every window closed: its start button in its own
@@ -198,6 +202,8 @@ class LongSession : public DesktopGameFixture {
         back = s.homeAt + 500;
         break;
     }
+    // The challenges window a challenge comes back to is closed first.
+    if (s.ladder) keys += " " + ClickAt(back - 60, 560, 255) + " " + ClickAt(back - 58, 560, 255);
     keys += " " + HubButtons(back);
     return DesktopGameFixture::Play(back + kHubTour + 60, keys, s.name, s.args + " --test-screen " + screen);
   }
@@ -231,15 +237,15 @@ TEST_F(LongSession, EveryChapterAndModeFromTheHubLeavesItWhole) {
       {"crystal_home", "", Activity(3), Out::Home, 600},
       {"cellar_end", "", Activity(4), Out::End},
       {"chest_end", "", Activity(5), Out::End},
-      {"challenge_end", "", Challenge(), Out::End},
+      {"challenge_end", "", Challenge(), Out::End, 400, 1, true},
       {"after_the_side_modes", "", Play(), Out::Home},
-      {"wave_end", "--mode wave", Play(), Out::End},
-      {"parkour_end", "--mode parkour", Play(), Out::End},
+      {"wave_end", "--mode wave", Play(), Out::End, 400, 4},
+      {"parkour_end", "--mode parkour", Play(), Out::End, 400, 4},
   };
 
   for (const Sitting& s : sittings) {
     const GameRun run = Sit(s);
-    CheckTheHub(run, s.name);
+    CheckTheHub(run, s.name, s.chapter);
   }
 }
 
