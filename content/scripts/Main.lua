@@ -502,26 +502,49 @@ local HUB_SIDE_BUTTONS = {
   {"Button_Mail", WINDOW_MAIL, "mail"},
 }
 
--- Wires the battle page's side buttons once the hub is open.
+-- Wires the battle page's side buttons once the hub is open. The hub's pages
+-- are built a moment after its window opens when it comes back from some
+-- runs (an activity's among them): while the battle page has none of its
+-- buttons yet, nothing is wired and it answers false, to be asked again.
 local function WireHubButtons()
-  for _, entry in ipairs(HUB_SIDE_BUTTONS) do
+  local found = {}
+  for i, entry in ipairs(HUB_SIDE_BUTTONS) do
     local path, window, name = entry[1], entry[2], entry[3]
-    if not WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/" .. path, function()
+    found[i] = WindowUI.SetButtonClick(HUB_MEDIATOR, HUB_BATTLE .. "/" .. path, function()
       WindowUI.ShowWindow(window)
-    end) then
-      Framework.LogWarning("[script] the hub has no " .. name .. " button")
+      if WindowUI.IsWindowOpened(window) then
+        Log("the hub's " .. name .. " window opened")
+      else
+        Framework.LogWarning("[script] the hub's " .. name .. " window did not open")
+      end
+    end)
+  end
+  local any = false
+  for i = 1, #HUB_SIDE_BUTTONS do
+    any = any or found[i]
+  end
+  if not any then
+    return false
+  end
+  for i, entry in ipairs(HUB_SIDE_BUTTONS) do
+    if not found[i] then
+      Framework.LogWarning("[script] the hub has no " .. entry[3] .. " button")
     end
   end
+  return true
 end
 
--- Wires the hub's buttons the first time the hub is seen open.
+-- Wires the hub's buttons the first time the hub is seen open with its
+-- battle page built (each notification asks again until then).
 local hubWired = false
 function WireHubOnce()
   if hubWired or not WindowUI.IsWindowOpened(WINDOW_MAIN) then
     return
   end
+  if not WireHubButtons() then
+    return
+  end
   hubWired = true
-  WireHubButtons()
   OnHubOpened()
 end
 

@@ -12,6 +12,7 @@
 
 #include "StageFixture.h"
 #include "tables/generated/Character_CharModel.h"
+#include "tables/generated/Language_lauguageModel.h"
 #include "tables/generated/LocalModels.h"
 #include "tables/generated/Stage_Level_activitylevelModel.h"
 
@@ -279,3 +280,24 @@ TEST_F(ContentStageTablesTest, SideModePlansHoldOnlyKnownMonstersAndLayouts) {
 }
 
 }  // namespace
+
+// Every chapter of the content has a real name and description in the
+// language table (English, the game's default), as its card in the chapter
+// list and its opening announcement show them: a missing row would put the
+// key itself ("ChapterInfo_4") on the screen.
+TEST_F(ContentStageTablesTest, EveryChapterHasANameAndADescriptionToShow) {
+  LocalModelManager registry;
+  registry.InitializeAll();
+  StageTables stage(registry);
+  stage.StartupInit();
+  const int32_t chapters = stage.Chapters().GetMaxChapter();
+  ASSERT_GE(chapters, 5);
+  for (int32_t n = 1; n <= chapters; ++n)
+    for (const std::string& key : {"ChapterName_" + std::to_string(n), "ChapterInfo_" + std::to_string(n)}) {
+      SCOPED_TRACE(key);
+      const auto* row = registry.Language_lauguage()->GetBeanById(key);
+      ASSERT_NE(row, nullptr);
+      EXPECT_FALSE(row->EN.empty());
+      EXPECT_NE(row->EN, key);
+    }
+}

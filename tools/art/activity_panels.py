@@ -2,7 +2,7 @@
 # type pages and difficulty buttons. Flat shapes in the panel files, as the
 # hub's own panels.
 
-from hub_panels import DIM, GOLD, TEXT, button, image, label, node, panel, rect, text
+from hub_panels import CLOSE_Y, DIM, GOLD, TEXT, TITLE_Y, button, image, label, node, panel, rect, text
 
 PANEL = [0.16, 0.18, 0.24, 1]
 WELL = [0.11, 0.13, 0.18, 1]
@@ -53,13 +53,13 @@ def active_panel():
     pattern = node("Image_Pattern", stretch=True, comps=[{"type": "TiledImage", "fields": {
         "texture": "Game/Sprites/Map/floor", "color": [1, 1, 1, 0.06]}}])
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True, children=[pattern]),
-                label("Title", (600, 60), (0, 320), 44, GOLD, "Activities"),
+                label("Title", (600, 60), (0, TITLE_Y), 44, GOLD, "Activities"),
                 active_pager(),
                 node("mInfoCtrl", (900, 200), (0, -200),
                      [image(WELL), {"type": "CanvasGroup"}, {"type": "ActiveInfoCtrl"}],
                      [node("diffparent", (900, 200), (0, 0))]),
                 node("copyitems", (0, 0), (0, 0)),
-                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
+                button("Button_Close", (90, 90), (600, CLOSE_Y), RED, "X", 40)]
     return panel("ActiveUIPanel", children, "ActiveUICtrl", (0, 0))
 
 
@@ -113,18 +113,18 @@ def achieve_pager():
     pages["components"][0]["fields"]["pivot"] = [0, 0.5]
     content = node("Content", (1100, 560), (0, 0), anchor=(0, 0.5), children=[pages])
     content["components"][0]["fields"]["pivot"] = [0, 0.5]
-    return node("mScrollInt", (1100, 620), (0, -20), [image([0, 0, 0, 0]), {"type": "ScrollIntAchieveCtrl"}],
+    return node("mScrollInt", (1100, 580), (0, -40), [image([0, 0, 0, 0]), {"type": "ScrollIntAchieveCtrl"}],
                 [content])
 
 
 def achieve_panel():
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
-                label("Title", (600, 60), (0, 330), 44, GOLD, "Achievements"),
+                label("Title", (600, 60), (0, TITLE_Y), 44, GOLD, "Achievements"),
                 achieve_pager(),
                 button("Button_Left", (70, 110), (-520, -20), [0.25, 0.28, 0.38, 1], "<", 44),
                 button("Button_Right", (70, 110), (520, -20), [0.25, 0.28, 0.38, 1], ">", 44),
                 node("copyitems", (0, 0), (0, 0)),
-                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
+                button("Button_Close", (90, 90), (600, CLOSE_Y), RED, "X", 40)]
     return panel("AchieveUIPanel", children, "AchieveUICtrl", (0, 0))
 
 

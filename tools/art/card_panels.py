@@ -4,7 +4,7 @@
 # panels; the tile's pictures come from the "cardui" atlas.
 
 from battle_panels import info_show
-from hub_panels import DIM, GOLD, TEXT, button, image, label, node, panel, text
+from hub_panels import CLOSE_Y, DIM, GOLD, TEXT, TITLE_Y, button, image, label, node, panel, text
 
 PANEL = [0.16, 0.18, 0.24, 1]
 WELL = [0.11, 0.13, 0.18, 1]
@@ -81,12 +81,12 @@ def card_wear():
 
 def card_panel():
     children = [node("bg", comps=[image([0.06, 0.07, 0.1, 0.94])], stretch=True),
-                label("Title", (600, 60), (0, 320), 44, GOLD, "Cards"),
+                label("Title", (600, 60), (0, TITLE_Y), 44, GOLD, "Cards"),
                 card_pager(),
                 card_wear(),
                 card_upgrade(),
                 card_info(),
-                button("Button_Close", (90, 90), (600, 320), RED, "X", 40)]
+                button("Button_Close", (90, 90), (600, CLOSE_Y), RED, "X", 40)]
     return panel("CardUIPanel", children, "CardUICtrl", (0, 0))
 
 

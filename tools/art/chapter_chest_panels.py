@@ -2,7 +2,7 @@
 # rewards of the next chest, its target and the take button. Flat shapes in
 # the panel files, as the hub's own panels.
 
-from hub_panels import DIM, GOLD, GREEN, PANEL, RED, TEXT, WELL, button, image, label, node, panel
+from hub_panels import CLOSE_Y, DIM, GOLD, GREEN, PANEL, RED, TEXT, TITLE_Y, WELL, button, image, label, node, panel
 
 CHEST = [0.78, 0.52, 0.24, 1]
 BAND = [0.95, 0.78, 0.2, 1]
@@ -44,8 +44,8 @@ def layer_box_panel():
     content["components"][0]["fields"]["pivot"] = [0, 0.5]
     row = node("Row", (1100, 260), (0, 130), [{"type": "ScrollIntLayerBoxCtrl"}], [content])
     window = node("window", (1200, 720), (0, 0), [image(PANEL)], [
-        label("Text_Title", (800, 70), (0, 310), 44, GOLD),
-        button("Button_Close", (90, 90), (550, 310), RED, "X", 40),
+        label("Text_Title", (800, 70), (0, TITLE_Y), 44, GOLD),
+        button("Button_Close", (90, 90), (550, CLOSE_Y), RED, "X", 40),
         row,
         label("Text_Condition", (900, 40), (0, -20), 28, TEXT),
         label("Text_RewardsContent", (600, 36), (0, -70), 26, DIM),

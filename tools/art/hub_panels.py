@@ -7,6 +7,13 @@ TEXT = [0.95, 0.93, 0.86, 1]
 DIM = [0.62, 0.66, 0.74, 1]
 GOLD = [0.95, 0.78, 0.2, 1]
 
+# The currency bar stays over the hub's full-screen windows: its 60 units at
+# the top of the 750-unit canvas take every click there, so a window's title
+# and close button sit below it.
+BAR_BOTTOM = 375 - 60
+TITLE_Y = BAR_BOTTOM - 35
+CLOSE_Y = BAR_BOTTOM - 50
+
 
 def rect(size=(0, 0), pos=(0, 0), stretch=False, anchor=(0.5, 0.5)):
     a = [0, 0] if stretch else list(anchor)

@@ -13,6 +13,7 @@
 #include "save/LocalSave.h"
 #include "save/stages/Stage.h"
 #include "screens/challenge/ChallengeUICtrl.h"
+#include "screens/hub/HubRunReward.h"
 #include "screens/hub/MainUIBattlePageCtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/LocalModelManager.h"
@@ -73,7 +74,10 @@ bool ActivityRunStart::Start(const TableTool::Stage_Level_activity& row) {
     const int32_t chapter = SurvivorChapter();
     // As the chapter list does: the arena is opened in the save when it was not yet.
     LocalSave& save = LocalSave::Instance();
-    if (save.Stage_GetStage() < chapter) save.Stage_SetStage(chapter);
+    if (save.Stage_GetStage() < chapter) {
+      save.Stage_SetStage(chapter);
+      HubRunReward::NoteChapterOpened(chapter);
+    }
     data.SetLevel_CurrentSource(0);
     data.SetLevel_CurrentStage(chapter);
   } else {

@@ -58,4 +58,9 @@ int32_t HubRunReward::TakeUnlockedChapter() {
   return fresh ? reached : 0;
 }
 
+void HubRunReward::NoteChapterOpened(int32_t chapter) {
+  State& s = S();
+  if (s.seenChapter != 0) s.seenChapter = std::max(s.seenChapter, chapter);
+}
+
 void HubRunReward::Reset() { S() = State{}; }

@@ -32,5 +32,9 @@ class HubRunReward {
   // The chapter reached since the hub last asked, once: 0 on the first
   // question of the game and while no further chapter was reached.
   static int32_t TakeUnlockedChapter();
+  // A chapter opened in the save by something other than play (the
+  // activities' survivor arena, which is a chapter of its own): the hub
+  // does not announce it as reached.
+  static void NoteChapterOpened(int32_t chapter);
   static void Reset();
 };

@@ -96,9 +96,21 @@ void MainUIBattlePageCtrl::UpdateUI() {
         TableTool::LocalModelManager::Instance().Box_ChapterBox()->GetNextLevel(save.Stage_GetNextID());
     mLayerCtrl->SetLayer(reached, next);
   }
-  if (Text_Chapter != nullptr)
-    Text_Chapter->SetText(
-        TableTool::StageTables::Instance().Chapters().GetChapterFullName(GameLogic::BattleData().Level_CurrentStage()));
+  if (Text_Chapter != nullptr) {
+    // The player's chosen chapter (the record's field, brought within the
+    // chapters reached by the property), not the run's: a dungeon or
+    // parkour run plays the rooms of chapter 3, which the player may not
+    // have reached.
+    BattleModuleData& data = GameLogic::BattleData();
+    data.Level_CurrentStage();
+    const int32_t chapter = data.mLevel_CurrentStage;
+    Text_Chapter->SetText(TableTool::StageTables::Instance().Chapters().GetChapterFullName(chapter));
+    // Said once per chapter the card comes to show, for the window tests.
+    if (chapter != shownChapter_) {
+      shownChapter_ = chapter;
+      engine::Log::Info("hub: chapter " + std::to_string(chapter) + " shown");
+    }
+  }
 }
 
 void MainUIBattlePageCtrl::OnHandleNotification(const Notification& notification) {

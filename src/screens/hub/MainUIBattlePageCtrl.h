@@ -45,4 +45,5 @@ class MainUIBattlePageCtrl : public MainUIStageCtrlBase {
   engine::Text* Text_LastRun = nullptr;
   engine::Text* Text_Mail = nullptr;
   RedNodeCtrl* mMailRed = nullptr;
+  int32_t shownChapter_ = -1;
 };

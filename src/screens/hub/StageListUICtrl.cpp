@@ -51,7 +51,9 @@ void StageListOneCtrl::Awake() {
 void StageListOneCtrl::Init(int32_t n) {
   if (Text_Content != nullptr) Text_Content->SetText("");
   const int32_t h = Chapters().GetMaxChapter_Hero();
-  bCommingSoon = n > h;
+  // A card past the content's last chapter has no chapter to show, whatever
+  // the hero-mode bound allows: it is a coming-soon card.
+  bCommingSoon = n > h || n > Chapters().GetMaxChapter();
   if (commingparent != nullptr) commingparent->SetActive(bCommingSoon);
   if (commonparent != nullptr) commonparent->SetActive(!bCommingSoon);
   if (bCommingSoon) {
