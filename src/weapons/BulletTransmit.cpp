@@ -73,7 +73,7 @@ void BulletTransmit::RenewAttribute(int32_t charId, bool withRow) {
       new (held) EntityAttributeBase();
   } catch (...) {
     // The storage holds no object any more: given back without a destructor.
-    attribute.release();
+    (void)attribute.release();
     ::operator delete(held);
     throw;
   }

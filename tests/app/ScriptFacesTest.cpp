@@ -1504,7 +1504,8 @@ TEST_F(ScriptFacesTest, TheMapBuildersCellsPointsSummonsAndBombGridFromAScript) 
   Run("map = GameLogic.Release():MapCreatorCtrl()");
   const int32_t soldierId = Monsters().front()->ClassID;
   Run(fmt::format("soldierId = {}", soldierId));
-  const auto [low, high] = map.GetCorners();
+  const auto corners = map.GetCorners();
+  const auto low = corners.first, high = corners.second;
   const auto inside = [&](float x, float z) {
     return x >= low.x - 1e-3f && x <= high.x + 1e-3f && z >= low.z - 1e-3f && z <= high.z + 1e-3f;
   };

@@ -5,6 +5,7 @@
 // material mode's wheel, the bomb dodge's first layout and the tutorial's
 // rooms, with the events each of them does not expect; and the hazards of
 // rooms entered as challenges.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,7 +154,7 @@ class ModeSequencerTest : public BattleTest {
     }
     Steps(1);
   }
-  static void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+  static void Seconds(float s) { Steps(static_cast<int>(std::lround(s * 60.0f))); }
   int Reports(const std::string& text) const {
     int n = 0;
     for (const auto& r : reports) n += r.find(text) != std::string::npos;

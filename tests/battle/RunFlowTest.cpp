@@ -4,6 +4,8 @@
 // tear-down's order, failures and interrupted recovery, and the line-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <sstream>
 
@@ -185,7 +187,7 @@ class RunFlowTest : public BattleTest {
   void Death() {
     if (!Sequencer().openDoorStatus) Sequencer().CheckOpenDoor();
   }
-  static void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+  static void Seconds(float s) { Steps(static_cast<int>(std::lround(s * 60.0f))); }
   LocalSaveParts::BattleInBase& Snap() { return *Save().mBattleIn; }
   bool GameOver() const {
     for (const auto& n : notes)

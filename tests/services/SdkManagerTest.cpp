@@ -137,8 +137,11 @@ TEST_F(SdkManagerTest, AnalyticsTexts) {
       "send_event: eventId:app_start",
       "send_app_end: duration:0",
       "send_event_game_start: source:eWorld chapter:3",
+      // One record's line, written in pieces.
+      // NOLINTBEGIN(bugprone-suspicious-missing-comma)
       "game_end survive_times:2 source:eChallenge end_type:EPAUSE coin:500 equipment_number:4, last_level:12 "
       "newbest:1 duration:0",
+      // NOLINTEND(bugprone-suspicious-missing-comma)
       "send_event_mysteries: step:buy shoptype:2 equipment:0 equipment1:11 equipment2:12 equipment3:13 "
       "equipment4:5 equipment5:15 equipment6:16 equipment7:17 equipment8:18 coins:100 gems:20 result:ok "
       "reason:none",

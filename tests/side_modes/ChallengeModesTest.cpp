@@ -7,6 +7,8 @@
 // the match-making panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <set>
 
@@ -79,7 +81,7 @@ class ChallengeModesTest : public uitest::UiTest {
   std::string Text(const char* path) const {
     return parent->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text();
   }
-  static void Seconds(float s) { Steps(static_cast<int>(s * 60 + 0.5f)); }
+  static void Seconds(float s) { Steps(static_cast<int>(std::lround(s * 60))); }
   bool Reported(std::string_view part) const {
     for (const std::string& r : reports)
       if (r.find(part) != std::string::npos) return true;

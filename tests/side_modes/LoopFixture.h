@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <optional>
 #include <random>
@@ -146,7 +148,7 @@ struct BasicLoopRun {
   void Start() { loop.CreateWaveMonsters(); }
   // Steps until `seconds` of loop time have passed or the run has ended.
   void For(double seconds) {
-    const int steps = static_cast<int>(seconds * 100 + 0.5);
+    const int steps = static_cast<int>(std::lround(seconds * 100));
     for (int i = 0; i < steps && !loop.finished; ++i) loop.Advance(0.01);
   }
 };

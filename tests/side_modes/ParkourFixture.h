@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <random>
 #include <string>
@@ -179,7 +181,7 @@ struct Run {
     run.LoadCurrentRoom();
   }
   void Step(double seconds) {
-    const int steps = static_cast<int>(seconds * 100 + 0.5);
+    const int steps = static_cast<int>(std::lround(seconds * 100));
     for (int i = 0; i < steps; ++i) {
       world.now += 0.01;
       run.Advance(0.01);

@@ -4,6 +4,8 @@
 // effect), the buffs laid by the owner's blows and the doubled blows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -108,7 +110,7 @@ TEST_F(HitModifierEffectsTest, DodgeBuildsUpFromBlowsToItsCapAndGoesAtTheFirstDo
     e->m_EntityData->ExcuteAttributes("HPMax", 10000);
     e->m_EntityData->Reborn();
     const float base = Miss(e);
-    e->m_EntityData->ExcuteAttributes("MissRate%", static_cast<int64_t>(c.start * 10000 + 0.5f));
+    e->m_EntityData->ExcuteAttributes("MissRate%", static_cast<int64_t>(std::llround(c.start * 10000)));
     const float own = Miss(e);
     ASSERT_NEAR(own - base, c.start, 1e-4f);
     e->AddSkill(c.skill);

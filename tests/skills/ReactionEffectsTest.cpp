@@ -56,7 +56,7 @@ class ReactionEffectsTest : public SkillsTest {
   // The owner's HP share as the HP-change event tells it.
   void ShareIs(float share) {
     const int64_t max = hero->m_EntityData->MaxHP;
-    hero->OnChangeHPAction.Invoke(static_cast<int64_t>(share * static_cast<float>(max) + 0.5f), max, share, -1);
+    hero->OnChangeHPAction.Invoke(static_cast<int64_t>(std::llround(share * static_cast<float>(max))), max, share, -1);
   }
   template <class Effect>
   static Effect* EffectOf(EntityBase* e, int32_t skillId) {
