@@ -141,7 +141,7 @@ TEST_F(RangedBossesTest, TheSideWarningMatchesTheDrawnSideAndEveryWarningIsRetur
     for (int i = 0; i < 6000 && Laps(Acts()).size() == laps; ++i) Steps(1);
     const auto laps2 = Laps(Acts());
     ASSERT_FALSE(laps2.empty());
-    const std::vector<std::string> last = laps2.back();
+    const std::vector<std::string>& last = laps2.back();
     EXPECT_EQ(last.back(), Wp(near ? p->skillThreeId_1 : p->skillThreeId_2));
     EXPECT_EQ(ai->tip0.Get(), nullptr);
     EXPECT_EQ(ai->tip1.Get(), nullptr);

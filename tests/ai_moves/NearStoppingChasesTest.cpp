@@ -22,7 +22,7 @@ class NearStoppingChasesTest : public ShotsTest {
     LoadGrid();
   }
   AIMoveRegistry::Move Make(EntityBase* e, const char* name, AIMoveRegistry::Args args) {
-    AIMoveRegistry::Move m = AIMoveRegistry::Instance().Create(e, name, std::move(args));
+    AIMoveRegistry::Move m = AIMoveRegistry::Instance().Create(e, name, args);
     EXPECT_NE(m, nullptr) << name;
     return m;
   }

@@ -33,7 +33,7 @@ class PathChasesTest : public ShotsTest {
     Map().TmxGoodsList.At(x, y).ParentType = TMXGoodsParentType::Obstacle_GroundUp;
   }
   AIMoveRegistry::Move Make(EntityBase* e, const char* name, AIMoveRegistry::Args args) {
-    AIMoveRegistry::Move m = AIMoveRegistry::Instance().Create(e, name, std::move(args));
+    AIMoveRegistry::Move m = AIMoveRegistry::Instance().Create(e, name, args);
     EXPECT_NE(m, nullptr) << name;
     return m;
   }

@@ -18,7 +18,7 @@ using engine::Vector3;
 class StraightChargesTest : public ShotsTest {
  protected:
   AIMoveRegistry::Move Make(EntityBase* e, const char* name, AIMoveRegistry::Args args) {
-    AIMoveRegistry::Move m = AIMoveRegistry::Instance().Create(e, name, std::move(args));
+    AIMoveRegistry::Move m = AIMoveRegistry::Instance().Create(e, name, args);
     EXPECT_NE(m, nullptr) << name;
     return m;
   }

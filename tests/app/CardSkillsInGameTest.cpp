@@ -107,7 +107,8 @@ TEST_F(CardSkillsInGameTest, WornCardsComeIntoTheRunAndTakeTheirLevelsThroughThe
   const Case cases[] = {{-1, false}, {0, true}, {5, true}, {10, true}, {11, false}};
   // Each card is tried alone: a neighbour's ids overlap its own at the ends.
   auto rebuilds = [hero](engine::SequencePtr& seq, int32_t id) {
-    const engine::SequencePtr before = seq;
+    // The sequence before the card, held: the card may replace it.
+    const engine::SequencePtr before = seq;  // NOLINT(performance-unnecessary-copy-initialization)
     hero->m_EntityAction->UpdateCardSkillAction.Invoke(id);
     return seq != before;
   };
