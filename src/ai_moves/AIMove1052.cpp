@@ -10,6 +10,8 @@ void AIMove1052::OnInitBase() {
   float x = Position().x, z = Position().z;
   if (MapCreator* map = Map()) map->RandomFly(Entity()->gameObject(), range, x, z);
   endpos = engine::Vector3(x, 0, z);
+  windowStart = Position();
+  windowTime = 0;
   UpdateDirection();
   StartCtrl();
 }
@@ -27,6 +29,16 @@ void AIMove1052::OnUpdate() {
   if ((endpos - Position()).Magnitude() <= 0.2f) {
     End();
     return;
+  }
+  windowTime += Delta();
+  if (windowTime >= 1.0f) {
+    const engine::Vector3 moved = Position() - windowStart;
+    if (engine::Vector3(moved.x, 0, moved.z).Magnitude() < 0.05f) {
+      End();
+      return;
+    }
+    windowStart = Position();
+    windowTime = 0;
   }
   UpdateDirection();
   SteerCtrl();

@@ -1,5 +1,6 @@
 // Move 1052: a flight to a random flyable cell near the entity; it ends
-// within 0.2 of the point.
+// within 0.2 of the point, or once a whole second has moved the entity less
+// than a twentieth of a unit (pressed against a body or a stone short of it).
 #pragma once
 
 #include "ai_moves/AIMoveBase.h"
@@ -10,6 +11,9 @@ class AIMove1052 : public AIMoveBase {
 
   int32_t range = 0;
   engine::Vector3 endpos;
+  // Where the entity stood when the current second of the flight began.
+  engine::Vector3 windowStart;
+  float windowTime = 0;
 
  protected:
   void OnInitBase() override;

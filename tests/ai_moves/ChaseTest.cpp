@@ -144,6 +144,19 @@ TEST_F(MovesTest, MovesFollowTheirPathsFrameByFrame) {
        23,
        1e-2f,
        oneFlyableCell},
+      // A flyer that cannot move (held against a body or a stone short of
+      // its cell) ends the flight once a whole second has not moved it,
+      // instead of flying on the spot for good: the tick of frame 61, sixty
+      // frame times after its first.
+      {"AIMove1052 held in place",
+       {0, 0, 0},
+       {5, 0, 5},
+       0,
+       [](EntityBase* e) { return std::make_shared<AIMove1052>(e, 1); },
+       {{1, {0, 0, 0}}, {30, {0, 0, 0}}},
+       61,
+       1e-2f,
+       oneFlyableCell},
       // Keep-away and the corner flight start the controller at their first
       // tick and steer from the second: 119 frames of 0.05 toward their
       // corners, (5, -7.38) and (5, 7.38) from a target at (-3, 0, 0); the

@@ -1,7 +1,7 @@
 // The hero's auto-pilot in a seeded chapter-1 run of the installed game: a
 // monster pressed flat against a stone stands in a stone cell, so no route
 // leads to its own cell and the pilot's path move heads for the open cells
-// around it. Seed 305 meets that on its way through the chapter; the pilot
+// around it. Seed 340 meets that on its way through the chapter; the pilot
 // must walk to such a monster and the run must end instead of standing at
 // the frame cap.
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST(AutoPilotPathInGameTest, ThePilotWalksToAMonsterStandingInAStoneCellAndTheR
   engine::Log::SetConsole(false);
   const auto data = TestFolder("autopilot-path");
   std::filesystem::remove_all(data);
-  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "305", "--chapter", "1", "--content",
+  auto parsed = app::ParseOptions({"--headless", "--autopilot", "--seed", "340", "--chapter", "1", "--content",
                                    ROOMFALL_RUNTIME_CONTENT_DIR, "--data-dir", data.string()});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   // The moves toward a walled-in target: how many, and the farthest the end

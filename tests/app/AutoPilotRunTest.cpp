@@ -189,12 +189,12 @@ TEST(AutoPilotRunTest, ChapterThreesEventWindowsAreAnsweredAndTheSeedPlaysItAlik
 
 // Chapter 3's boss room draws the bomber 5004 as well as the dasher, and
 // its longer fight there comes to the bomber's late burst; the angel offers the
-// first family's fourth step among its skills. Seed 33 meets both on a
+// first family's fourth step among its skills. Seed 14 meets both on a
 // fresh save, and the run's record of used ids shows them act.
 TEST(AutoPilotRunTest, ChapterThreesBossPoolAndAngelBringTheirRareIdsIntoPlay) {
   const auto acted = std::filesystem::path(ROOMFALL_BINARY_DIR) / "test-tmp" / "autopilot_ch3_rare_acted.txt";
   std::filesystem::remove(acted);
-  const std::string record = Record(33, static_cast<int>(app::kAutopilotFrameCap), "ch3rare", nullptr,
+  const std::string record = Record(14, static_cast<int>(app::kAutopilotFrameCap), "ch3rare", nullptr,
                                     "--chapter 3 --acted-ids " + acted.string());
   ASSERT_NE(record.find("\"result\":\"cleared\""), std::string::npos) << record;
   std::set<std::string> lines;

@@ -1,7 +1,7 @@
 // The hero-shaped fighter in a seeded chapter-1 run of the installed game:
 // it is one of the room's opponents, so when it falls after every monster
-// of its room its death must open the door. Seed 478, played on the save
-// that seed 477 leaves behind (a later visit of the chapter), meets a room
+// of its room its death must open the door. Seed 484, played on the save
+// that seed 483 leaves behind (a later visit of the chapter), meets a room
 // where the fighter outlives the monsters beside it; the door must open
 // there and the run must end instead of standing at the frame cap.
 #include <gtest/gtest.h>
@@ -99,8 +99,8 @@ TEST(HeroShapedFighterInGameTest, ARoomWhoseFighterFallsLastOpensItsDoorAndTheRu
   engine::Log::SetConsole(false);
   const auto data = TestFolder("hero-shaped-fighter");
   std::filesystem::remove_all(data);
-  const FighterRun first = Play(data, "477");
-  const FighterRun later = Play(data, "478");
+  const FighterRun first = Play(data, "483");
+  const FighterRun later = Play(data, "484");
   std::filesystem::remove_all(data);
   engine::Log::SetConsole(true);
   EXPECT_EQ(first.result, "cleared");

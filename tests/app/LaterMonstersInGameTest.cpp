@@ -63,7 +63,7 @@ TEST(LaterMonstersInGameTest, TheLaterLayoutsMakeTheirSoldiersWithTheirAisAndMov
       {"Lv_01_N19", {"AI3065", "AI3066", "AI3067"}, {"AIMove1002"}},
       {"Lv_01_N20", {"AI3070", "AI3072", "AI3073"}, {"AIMove1013", "AIMove1044", "AIMove1059"}},
       {"Lv_01_N21", {"AI3074", "AI3075", "AI3077"}, {"AIMove1006", "AIMove1059"}},
-      {"Lv_01_N22", {"AI3078", "AI3079", "AI3080"}, {"AIMove1059", "AIMove1061", "AIMove1062"}, 2},
+      {"Lv_01_N22", {"AI3078", "AI3079", "AI3080"}, {"AIMove1059", "AIMove1061", "AIMove1062"}, 4},
       {"Lv_01_N23", {"AI3081", "AI3083", "AI3085"}, {"AIMove1018"}},
       {"Lv_01_N24", {"AI3086", "AI3087", "AI3090"}, {"AIMove1002", "AIMove1006"}},
       {"Lv_01_N25", {"AI3091", "AI3092", "AI3093"}, {"AIMove1051", "AIMove1052"}},
