@@ -60,6 +60,11 @@ struct AppOptions {
   // would, so that it plays on through event rooms. A program that drives
   // those windows itself turns it off; no command-line flag sets it.
   bool pilotAnswersEventWindows = true;
+  // A headless start at the hub is played from there by the auto-pilot (the
+  // intro skipped, Play tapped once the hub stands alone). A program that
+  // drives the hub itself and starts the run from it turns it off; no
+  // command-line flag sets it.
+  bool pilotPlaysFromHub = true;
   bool help = false;
   // "main", "survivor" or "wave": picks the chapter the run plays (the main
   // chapter, the survivor arena or the chapter of wave rooms) and keeps it picked for later runs, as choosing a

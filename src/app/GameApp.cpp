@@ -310,7 +310,7 @@ void GameApp::StartContent() {
     };
   }
   run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
-  run_->SetPlaysFromHub(options_.headless && options_.start == "hub");
+  run_->SetPlaysFromHub(options_.pilotPlaysFromHub && options_.headless && options_.start == "hub");
   testScreen_ = std::make_unique<TestScreen>();
   if (options_.hubTour) hubTour_ = std::make_unique<HubTour>();
   // The application's start: the run snapshot's state is loaded before the

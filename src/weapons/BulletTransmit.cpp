@@ -191,7 +191,7 @@ void BulletTransmit::AddDebuffs(const std::vector<int32_t>& buffs) {
 void BulletTransmit::SendDebuffs(const std::vector<int32_t>& list, EntityBase* target) {
   if (list.empty()) return;
   // A copy: a buff may change the shooter's list while it is being sent.
-  const std::vector<int32_t> ids = list;
+  const std::vector<int32_t> ids = list;  // NOLINT(performance-unnecessary-copy-initialization)
   for (int32_t id : ids) GameLogic::SendBuff(target, m_Entity.Get(), id, std::vector<float>{mThunderRatio});
 }
 

@@ -166,8 +166,10 @@ class Weapon9030175 : public Weapon1001 {
 };
 
 // Drone weapons that are the bow unchanged.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class name
 #define DRONE_WEAPONS_BOW(name) \
   class name : public Weapon1001 {};
+// NOLINTEND(bugprone-macro-parentheses)
 DRONE_WEAPONS_BOW(Weapon9030001)
 DRONE_WEAPONS_BOW(Weapon9030002)
 DRONE_WEAPONS_BOW(Weapon9030003)

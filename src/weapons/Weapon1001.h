@@ -33,8 +33,10 @@ class Weapon1001 : public WeaponBase {
 };
 
 // Equipment weapons that are the bow.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class name
 #define WEAPONS_BOW(name) \
   class name : public Weapon1001 {};
+// NOLINTEND(bugprone-macro-parentheses)
 WEAPONS_BOW(Weapon1010101)
 WEAPONS_BOW(Weapon1010102)
 WEAPONS_BOW(Weapon1010103)

@@ -28,6 +28,7 @@
 
 #include "InGameFixture.h"
 #include "battle/GameLogic.h"
+#include "battle/GuideManager.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/util/Utils.h"
 #include "platform/core/FileIO.h"
@@ -79,6 +80,8 @@ class ServerProcess {
       _exit(127);
     }
     close(out[1]);
+    // Only this start's own "serving" line counts, not an earlier start's.
+    const size_t from = Output().size();
     if (pid_ < 0) {
       close(out[0]);
       return false;
@@ -95,7 +98,7 @@ class ServerProcess {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
       const std::string text = Output();
-      const auto at = text.find("serving https://127.0.0.1:");
+      const auto at = text.find("serving https://127.0.0.1:", from);
       if (at != std::string::npos && text.find('\n', at) != std::string::npos) {
         port_ = std::atoi(text.c_str() + at + 26);
         return true;
@@ -142,6 +145,8 @@ class ServerProcess {
 class GameServerInGameTest : public InGameFixture {
  protected:
   void SetUp() override {
+    // The test waits at the hub for the server and starts the run itself.
+    pilotPlaysFromHub = false;
     folder = TestFolder("GameServer");
     std::filesystem::remove_all(folder);
   }
@@ -177,8 +182,12 @@ class GameServerInGameTest : public InGameFixture {
     return WindowUI::IsInit() && WindowUI::IsWindowOpened(WindowID::WindowID_Main) &&
            !WindowUI::IsWindowOpened(WindowID::WindowID_Login);
   }
-  // A returning player: the harvest card unlocked and a harvest two hours old.
+  // A returning player: the first start's intro and the battle tutorial
+  // played (their ids in the scripts: 2 and 1), the harvest card unlocked and
+  // a harvest two hours old.
   static void ReturningPlayerWithAHarvest() {
+    GuideManager::SetGuideFinished(2);
+    GuideManager::SetGuideFinished(1);
     LocalSave& save = LocalSave::Instance();
     save.mCardData->SetOne(LocalSave::Card_GetHarvestID(), 1);
     const int64_t now = Zek::Util::Utils::GetTimeStamp();

@@ -39,6 +39,7 @@ void InGameFixture::StartGame(const std::vector<std::string>& extraArgs) {
   auto parsed = app::ParseOptions(args);
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   parsed.options.pilotAnswersEventWindows = pilotAnswersEventWindows;
+  parsed.options.pilotPlaysFromHub = pilotPlaysFromHub;
   game = std::make_unique<app::GameApp>(parsed.options);
   listener = engine::Log::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
     if (kind != engine::LogKind::Log) problems.push_back(text);
@@ -55,6 +56,7 @@ void InGameFixture::RestartGame(const std::vector<std::string>& more) {
   auto parsed = app::ParseOptions(args);
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   parsed.options.pilotAnswersEventWindows = pilotAnswersEventWindows;
+  parsed.options.pilotPlaysFromHub = pilotPlaysFromHub;
   game = std::make_unique<app::GameApp>(parsed.options);
   ASSERT_TRUE(game->StartHeadless());
 }

@@ -52,6 +52,10 @@ class InGameFixture : public ::testing::Test {
   // Whether the pilot answers the rooms' event windows; the tests that open
   // and answer those windows themselves leave it off.
   bool pilotAnswersEventWindows = false;
+  // Whether the pilot plays a hub start from the hub (skips the intro and
+  // taps Play); the tests that wait at the hub and start the run themselves
+  // leave it off.
+  bool pilotPlaysFromHub = true;
   std::filesystem::path data;
   std::unique_ptr<app::GameApp> game;
   std::vector<std::string> startArgs;

@@ -226,11 +226,13 @@ TEST_F(RunFactsInGameTest, EachRoomOfChapterOneCarriesItsRowsDefenceAndFromRoomE
 TEST_F(RunFactsInGameTest, ASavePastTheLastChapterIsReportedOncePlaysTheLastAndKeepsItsChapter) {
   ASSERT_NO_FATAL_FAILURE(StartAtTheHub());
   LocalSave& save = LocalSave::Instance();
-  save.mStage->CurrentStage = 7;
+  // A chapter well past the content's last (which holds nine).
+  constexpr int32_t kPastTheLast = 20;
+  save.mStage->CurrentStage = kPastTheLast;
   save.mStage->MaxLevel = 90;
   save.mStage->Refresh();
   // The run record's chosen chapter names it too.
-  PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", 7);
+  PlayerPrefsEncrypt::SetInt("Level_CurrentStage_Local", kPastTheLast);
   Stop();
 
   problems.clear();
@@ -245,7 +247,7 @@ TEST_F(RunFactsInGameTest, ASavePastTheLastChapterIsReportedOncePlaysTheLastAndK
   EXPECT_EQ(GameLogic::BattleData().Level_CurrentStage(), last);
   Stop();
   const nlohmann::json stage = File("localsave.txt").value("mStage", nlohmann::json::object());
-  EXPECT_EQ(stage.value("CurrentStage", 0), 7) << "the save keeps its chapter";
+  EXPECT_EQ(stage.value("CurrentStage", 0), kPastTheLast) << "the save keeps its chapter";
   EXPECT_EQ(stage.value("MaxLevel", 0), 90);
 }
 

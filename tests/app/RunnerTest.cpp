@@ -216,14 +216,15 @@ TEST_F(Runner, ActedIdsNameWhatTheRunLoadedWhatActedAndWhichClassesItMade) {
   for (const char* k : {"monster", "weapon", "bullet", "skill"}) EXPECT_EQ(kindsActed.count(k), 1u) << k;
   EXPECT_GT(lines, 4);
   // The chapter's soldiers, their moves and weapons, the hero's buffs, the
-  // chapter's sequencer and windows are made; every registry lists more
-  // than the run made.
+  // chapter's sequencer and windows are made; every registry lists at
+  // least what the run made (one chapter run meets only part of most).
   for (const char* registry : {"ai", "ai_move", "weapon", "bullet", "buff", "skill_effect", "room_sequencer",
                                "mediator", "ui_controller", "component", "service_adapter"}) {
     ASSERT_EQ(classes.count(registry), 1u) << registry;
     EXPECT_GT(classes[registry].second, 0) << registry;
-    EXPECT_GT(classes[registry].first, classes[registry].second) << registry;
+    EXPECT_GE(classes[registry].first, classes[registry].second) << registry;
   }
+  EXPECT_GT(classes["weapon"].first, classes["weapon"].second) << "a chapter run fires only a few of the weapons";
 
   RunResult bad = RunRoomfall("--headless --frames 30 --acted-ids /nonexistent-folder/acted.txt " + Common());
   EXPECT_EQ(bad.exitCode, 2);

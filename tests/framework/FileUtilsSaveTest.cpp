@@ -127,14 +127,16 @@ TEST_F(FileUtilsSaveTest, WriterRequestsNeedASaveModel) {
 
 TEST_F(FileUtilsSaveTest, BattleRequestWritesTheLoadedSnapshotOrReports) {
   LocalSave& save = LocalSave::Instance();
-  save.InitData();
-  save.SetServerUserID(77);
   {
+    // Before the save's data is set up (which loads the snapshot, to pay a
+    // run end it may still hold) there is no snapshot to write.
     LogCapture log;
-    EXPECT_FALSE(FileUtils::WriteBattleIn(Counter{}));  // no snapshot loaded
+    EXPECT_FALSE(FileUtils::WriteBattleIn(Counter{}));
     EXPECT_TRUE(log.Contains("no run snapshot"));
     EXPECT_FALSE(save.Writer().IsDirty(LocalSave::EThreadWriteType::eBattle));
   }
+  save.InitData();
+  save.SetServerUserID(77);
   save.BattleIn_CheckInit();
   ASSERT_NE(save.BattleIn(), nullptr);
   save.BattleIn()->RoomID = 9;

@@ -97,7 +97,7 @@ void CardLevelUpAttCtrl::UpdateUI(const LocalSaveParts::CardOne& card, int32_t i
 std::shared_ptr<engine::Tween> CardLevelUpAttCtrl::GetTweener() { return Pop(transform()); }
 
 std::string CardLevelUpAtt2Ctrl::LineText(const LocalSaveParts::CardOne& card, int32_t index) {
-  const std::string type = TypeName(card, index);
+  std::string type = TypeName(card, index);
   if (CardIsHarvest(card)) return type;
   const auto* row = card.data();
   const auto attr = TableTool::GoodsData::GetGoodData(row->BaseAttributes[static_cast<size_t>(index)]);

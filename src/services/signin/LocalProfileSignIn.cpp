@@ -63,7 +63,7 @@ std::string NamedProfileId(const std::string& name) {
   const auto known = profiles.find(name);
   if (known != profiles.end() && known->is_string() && !known->get<std::string>().empty())
     return known->get<std::string>();
-  const std::string id = NewProfileId();
+  std::string id = NewProfileId();
   profiles[name] = id;
   std::string error;
   if (!engine::FileIO::WriteAtomic(file, profiles.dump(1), &error))

@@ -178,7 +178,8 @@ engine::SequencePtr BoxOpenGetCtrl::Init(const std::vector<TableTool::Drop_DropM
   const int n = static_cast<int>(list.size());
   engine::Ref<BoxOpenGetCtrl> self(this);
   for (int i = 0; i < n; ++i) {
-    const TableTool::Drop_DropModel::DropData entry = list[static_cast<size_t>(i)];
+    // The callback keeps its own copy: the list may be gone when it runs.
+    const TableTool::Drop_DropModel::DropData& entry = list[static_cast<size_t>(i)];
     mSeq->AppendCallback([self, entry, n, i] {
       if (BoxOpenGetCtrl* c = self.Get()) c->ShowItem(n, i, entry);
     });
