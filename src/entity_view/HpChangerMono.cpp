@@ -225,7 +225,10 @@ void HpChangerMono::SetHpChanger(EntityBase* hitTarget, std::string_view element
   const float s = GameLogic::BattleData().isEnterSurvivor() ? 0.7f : 1.0f;
   transform()->SetLocalScale(engine::Vector3(s, s, s));
   // Placed at once: a number shown while the game is paused stands on its
-  // spot, not where the pooled object last was.
+  // spot, not where the pooled object last was. A fresh object's rectangle
+  // is laid out first, or its first layout would put the number back on its
+  // anchor rather than keep the place written here.
+  if (auto* rect = engine::RectTransform::Of(this)) rect->Sync();
   if (target != nullptr) Place();
 }
 

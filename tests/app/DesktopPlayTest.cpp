@@ -481,15 +481,15 @@ TEST_F(DesktopPlay, ALevelUpChoiceShowsThreeCards) {
 // The pause window's buttons (design points from the screen's centre).
 constexpr float kSoundX = -80, kMusicX = 80, kToggleY = 170;
 constexpr Rgb kForbid{0.85f, 0.2f, 0.2f};
-constexpr Rgb kToggleOff{0.075f, 0.165f, 0.37f};
+constexpr Rgb kToggleFace{0.075f, 0.165f, 0.37f};
 
 // The pause window shows the forbid mark over a toggle while its switch is
-// on, and the light button face while it is off.
+// off, as the settings window does, and the light button face while it is on.
 bool ToggleOn(const Shot& shot, float x) {
   const int forbid = shot.CountNear(UiX(x), UiY(kToggleY), 30, kForbid, 20);
-  const int off = shot.CountNear(UiX(x), UiY(kToggleY), 30, kToggleOff, 12);
-  EXPECT_TRUE((forbid > 100) != (off > 300)) << "forbid " << forbid << ", off face " << off;
-  return forbid > 100;
+  const int face = shot.CountNear(UiX(x), UiY(kToggleY), 30, kToggleFace, 12);
+  EXPECT_TRUE((forbid > 100) != (face > 300)) << "forbid " << forbid << ", light face " << face;
+  return face > 300;
 }
 
 TEST_F(DesktopPlay, TheSoundAndMusicButtonsToggleAndThePreferenceKeepsThem) {

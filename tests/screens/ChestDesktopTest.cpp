@@ -24,6 +24,9 @@
 #include "save/SaveFiles.h"
 #include "save/equip/EquipData.h"
 #include "tables/TableSource.h"
+#include "tables/generated/Box_SilverNormalBoxModel.h"
+#include "tables/generated/LocalModelManager.h"
+#include "tables/queries/DropRolls.h"
 
 namespace {
 
@@ -40,6 +43,29 @@ const std::string kPickNormal = ChestDesktopTestClickAt(220, -170, -30);
 const std::string kChestButton = ChestDesktopTestClickAt(280, 320 + 0.5f * 470, 140 + 0.5f * 215);
 
 using GameRun = DesktopGameFixture::GameRun;
+
+// The pieces the normal diamond chest's drop can give, read from the shipped
+// tables (every row of the chest's single opening).
+std::vector<int32_t> NormalChestPieces() {
+  TableTool::TableSource::SetContentRoot(ROOMFALL_RUNTIME_CONTENT_DIR);
+  TableTool::LocalModelManager& tables = TableTool::LocalModelManager::Instance();
+  std::vector<int32_t> pieces;
+  for (const auto& box : tables.Box_SilverNormalBox()->GetAllBeans()) {
+    const TableTool::Drop_Drop* drop = tables.Drop_Drop()->GetBeanById(box->SingleDrop);
+    if (drop == nullptr) continue;
+    for (const auto* rand : {&drop->Rand1, &drop->Rand2, &drop->Rand3, &drop->Rand4, &drop->Rand5})
+      for (const std::string& entry : *rand) {
+        const TableTool::DropRolls::DropData line = TableTool::DropRolls::GetDropData(entry);
+        if (line.type == TableTool::PropType::eEquip) pieces.push_back(line.id);
+      }
+  }
+  return pieces;
+}
+
+bool FromNormalChest(int32_t piece) {
+  static const std::vector<int32_t> pieces = NormalChestPieces();
+  return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
+}
 
 class ChestDesktop : public DesktopGameFixture {
  protected:
@@ -67,10 +93,7 @@ TEST_F(ChestDesktop, TheShopsFreeChestRevealsAPieceThatLandsInTheSavedBag) {
     EXPECT_EQ(save.GetTimeBoxCount(1026), 0);
     for (const auto& piece : save.mEquip->list) {
       if (std::find(before.begin(), before.end(), piece.UniqueID) != before.end()) continue;
-      // The chest's drop holds the two bows, the vest and the sprout.
-      EXPECT_TRUE(piece.EquipID == 141010 || piece.EquipID == 141011 || piece.EquipID == 221010 ||
-                  piece.EquipID == 191010)
-          << piece.EquipID;
+      EXPECT_TRUE(FromNormalChest(piece.EquipID)) << piece.EquipID;
     }
   });
 }
@@ -93,7 +116,7 @@ TEST_F(ChestDesktop, AChestPickedInTheChooserOpensFromTheShopsChestButtonIntoThe
     for (const auto& item : save.mEquip->list)
       if (std::find(before.begin(), before.end(), item.UniqueID) == before.end()) piece = item.EquipID;
   });
-  EXPECT_TRUE(piece == 141010 || piece == 141011 || piece == 221010 || piece == 191010) << piece;
+  EXPECT_TRUE(FromNormalChest(piece)) << piece;
   // The chest window reported the piece it showed.
   EXPECT_NE(run.output.find("send_event_equipment: step:GET equipment:" + std::to_string(piece)), std::string::npos)
       << run.output;

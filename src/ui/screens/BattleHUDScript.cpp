@@ -73,7 +73,6 @@ struct BattleHUDScript {
     UpdateGold(mediatorName, path);
     ShowBossHP(mediatorName, path, false);
     if (EntityData* data = HeroData(); data != nullptr && exp != nullptr) Bind(*exp, data->exp_data);
-    BattleLevelUICtrl::ReportRunStart();
     return true;
   }
   // The analytics record of a run that ended in its game over: the world as
