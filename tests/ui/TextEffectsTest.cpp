@@ -160,10 +160,10 @@ TEST_F(TextEffectsTest, TintTileSpriteAndIconLooks) {
   sprite->rect = {0, 0, 32, 16};
   tiled->texture = sprite;
   Steps(1);
-  EXPECT_EQ(tiled->uvRect, engine::Rect{0, 0, 100.0f / 32, 40.0f / 16});
+  EXPECT_EQ(tiled->uvRect, (engine::Rect{0, 0, 100.0f / 32, 40.0f / 16}));
   floor->GetComponent<engine::RectTransform>()->SetSizeDelta({64, 64});
   Steps(1);
-  EXPECT_EQ(tiled->uvRect, engine::Rect{0, 0, 2, 4});
+  EXPECT_EQ(tiled->uvRect, (engine::Rect{0, 0, 2, 4}));
 
   // A sprite at 40 % from its start, its colour kept.
   engine::Ref<engine::GameObject> glow = engine::GameObject::Create("Glow");
