@@ -135,7 +135,8 @@ TEST_F(SoldierRoomTest, SoldiersFireTheirOwnPatterns) {
     for (const Fire& f : by[soldier])
       if (f.id == id && f.splitsInto != 0) own.insert(f.splitsInto);
     for (const Fire& f : by[soldier]) EXPECT_TRUE(own.count(f.id)) << f.id;
-    std::erase_if(by[soldier], [&](const Fire& f) { return f.id != id; });
+    const auto weaponId = id;
+    std::erase_if(by[soldier], [weaponId](const Fire& f) { return f.id != weaponId; });
   }
   // The ring of 1005 leaves on one tick, a quarter turn apart; the burst of
   // 1006 turns a quarter per shot on later ticks; 1011 rings eight.

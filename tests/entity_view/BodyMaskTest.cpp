@@ -42,7 +42,7 @@ void WritePng(const fs::path& file) {
 
 // A content folder with two body textures and the game's squash controller.
 fs::path BodyContent() {
-  const fs::path root = fs::temp_directory_path() / ("roomfall-bodymask-" + std::to_string(::getpid()));
+  fs::path root = fs::temp_directory_path() / ("roomfall-bodymask-" + std::to_string(::getpid()));
   WritePng(root / "Game/ModelsTexture/vfx_ice.png");
   WritePng(root / "Game/ModelsTexture/skin2.png");
   const fs::path jelly = fs::path(HitEdit::kJellyController).concat(".json");

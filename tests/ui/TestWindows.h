@@ -37,11 +37,13 @@ class LoggedWindow : public WindowMediator {
 };
 
 // One class per window table row the tests open.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a class name and its panel's
 #define UITEST_WINDOW(Class, Panel)          \
   class Class : public LoggedWindow {        \
    public:                                   \
     Class() : LoggedWindow(Panel, #Class) {} \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 UITEST_WINDOW(MainModuleMediator, "MainUIPanel")
 UITEST_WINDOW(SettingMediator, "SettingUIPanel")
 UITEST_WINDOW(CharModuleMediator, "CharacterUIPanel2")

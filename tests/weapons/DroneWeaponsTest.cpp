@@ -12,6 +12,7 @@
 #include "entities/BodyMaskBase.h"
 #include "entities/EElementType.h"
 #include "entities/EntityBabyBase.h"
+#include "tables/generated/Weapon_weapon.h"
 #include "weapons/DroneWeapons.h"
 
 namespace weaponstest {

@@ -12,6 +12,7 @@
 #include "entities/EntityBabyBase.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
+#include "tables/generated/Weapon_weapon.h"
 #include "weapons/BulletPools.h"
 #include "weapons/PetBullets.h"
 #include "weapons/PetWeapons.h"

@@ -8,6 +8,7 @@
 #include "entities/EntityAttributeBase.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LineRenderer.h"
+#include "tables/generated/Weapon_weapon.h"
 #include "weapons/Bullet1003.h"
 #include "weapons/Bullet1056.h"
 #include "weapons/Bullet3006.h"
