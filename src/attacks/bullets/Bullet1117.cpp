@@ -1,6 +1,8 @@
 // The extending beam.
 #include "attacks/bullets/Bullet1117.h"
 
+#include <algorithm>
+
 #include "entities/EntityBase.h"
 #include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
@@ -44,6 +46,8 @@ void Bullet1117::OnInit() {
 void Bullet1117::UpdateBoxColloder(Vector3 size) { UpdateBoxColloder(size.z); }
 
 void Bullet1117::UpdateBoxColloder(float l) {
+  // A beam measured to a point behind its start has no length.
+  l = std::max(l, 0.0f);
   length_ = l;
   if (mBoxCollider == nullptr) return;
   const Vector3 s = mBoxCollider->size();
