@@ -35,12 +35,12 @@ inline TableTool::TableSource::Bytes ContentTable(const std::string& file) {
 // row of that key and win its index, so the test's rows must name other ids.
 inline TableTool::TableSource::Bytes ContentTableWith(const std::string& file, const std::string& csv) {
   TableTool::TableSource::Bytes content = ContentTable(file);
-  const TableTool::TableSpec* spec = TableTool::TableSchema::FindByFile(file);
-  EXPECT_NE(spec, nullptr) << file;
-  if (spec == nullptr || content.size() < 4) return content;
+  const TableTool::TableSpec* schema = TableTool::TableSchema::FindByFile(file);
+  EXPECT_NE(schema, nullptr) << file;
+  if (schema == nullptr || content.size() < 4) return content;
   std::vector<uint8_t> extra;
   roomfall::tables::CompileError error;
-  EXPECT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*spec, csv, file, extra, error)) << error.Text();
+  EXPECT_TRUE(roomfall::tables::TableCompiler::CompileCsv(*schema, csv, file, extra, error)) << error.Text();
   if (extra.size() < 4) return content;
   auto count = [](const std::vector<uint8_t>& b) {
     return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
