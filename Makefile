@@ -1,5 +1,5 @@
 # Thin front door to CMake. Every target installs missing packages first.
-.PHONY: deps game play test test-release test-dev bench format format-check lint fuzz-smoke art clean
+.PHONY: deps game play test test-release test-dev session bench format format-check lint fuzz-smoke art clean
 
 JOBS ?= $(shell nproc)
 # Tests that open a window need a display: without one, the suites run under
@@ -39,15 +39,21 @@ play: game
 	build/release/bin/roomfall --content $(CONTENT)
 
 test-release: release
-	$(XVFB) ctest --preset release -j $(JOBS) -LE window
+	$(XVFB) ctest --preset release -j $(JOBS) -LE 'window|session'
 	$(XVFB_LARGE) ctest --preset release -j $(JOBS) -L window
 
 test-dev: dev
-	$(XVFB) ctest --preset dev -j $(JOBS) -LE window
+	$(XVFB) ctest --preset dev -j $(JOBS) -LE 'window|session'
 	$(XVFB_LARGE) ctest --preset dev -j $(JOBS) -L window
 
 # The release suite, then the same suite under the sanitisers.
 test: test-release test-dev
+
+# An evening of play in the optimised game, sitting after sitting on one
+# data folder (label `session`): it plays for about ten minutes, so the suites
+# above leave it out.
+session: release
+	$(XVFB) ctest --preset release -L session --output-on-failure
 
 bench: release
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
