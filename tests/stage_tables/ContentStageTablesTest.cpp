@@ -50,9 +50,9 @@ TEST_F(ContentStageTablesTest, ChapterOneLoadsCleanlyAndEndsInABossRoom) {
   // Chapter 2 is the survivor arena, chapter 3 the shrine's rooms, chapter 4
   // one of wave rooms: three monster waves 10 s apart, two boss waves 20 s
   // apart, its last room a boss room; chapters 5 to 8 plain runs again,
-  // chapter 9 a second survivor arena.
-  EXPECT_EQ(stage.Chapters().maxChapter, 9);
-  for (int32_t c = 6; c <= 8; ++c) {
+  // chapter 9 a second survivor arena, chapter 10 a plain run of guardians.
+  EXPECT_EQ(stage.Chapters().maxChapter, 10);
+  for (int32_t c : {6, 7, 8, 10}) {
     EXPECT_FALSE(stage.Chapters().is_wave_room(c)) << c;
     EXPECT_FALSE(stage.Chapters().is_survivor_room(c)) << c;
   }
