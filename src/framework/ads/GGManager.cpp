@@ -1,4 +1,4 @@
-#include "services/ads/GGManager.h"
+#include "framework/ads/GGManager.h"
 
 #include <string>
 
