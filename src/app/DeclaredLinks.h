@@ -45,8 +45,8 @@ inline constexpr std::array kDeclaredLinks = {
     DeclaredLink{"framework/links/SdkManagerLink.h", LinkKind::BaseToGame, "services (SdkManager's reports)"},
     // ---- Subsystems not built yet ----
     DeclaredLink{"battle/links/ServiceLink.h", LinkKind::NotBuiltYet,
-                 "services (breadcrumbs, analytics, the web view, crash-report keys, the store review; a desktop "
-                 "does not vibrate)"},
+                 "services (breadcrumbs and report lines, analytics, the web view, crash-report keys, the store "
+                 "review, the notch height, the application's life-cycle reactions; a desktop does not vibrate)"},
     DeclaredLink{"battle/links/SideModeLink.h", LinkKind::NotBuiltYet,
                  "side_modes (survivor, challenges, parkour, wave and dungeon rooms)"},
     DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the intro cut-scene, the power banner)"},

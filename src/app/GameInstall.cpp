@@ -1,6 +1,7 @@
 #include "app/GameInstall.h"
 
 #include "app/GameWiring.h"
+#include "battle/AchieveConditionCache.h"
 #include "battle/BattleFrameOrder.h"
 #include "battle/GameLogic.h"
 #include "entity_view/BodyMask.h"
@@ -8,7 +9,6 @@
 #include "maps/LayerManager.h"
 #include "platform/core/ResetRegistry.h"
 #include "save/LocalSave.h"
-#include "screens/achieve/AchieveConditionCache.h"
 #include "screens/chest/ModeChest.h"
 #include "screens/guide/GuideMaskView.h"
 #include "services/SdkManager.h"

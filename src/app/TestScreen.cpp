@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "battle/EventChest1Proxy.h"
 #include "battle/GameLogic.h"
 #include "battle/GameManager.h"
 #include "battle/ReleaseManager.h"
@@ -13,7 +14,6 @@
 #include "maps/MapCreator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "side_modes/EventChest1Proxy.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
@@ -19,7 +20,6 @@
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
 #include "save/LocalSave.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
 

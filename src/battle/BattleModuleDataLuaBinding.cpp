@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleModuleData.h"
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameModeBase.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GameModeLevel.h"
@@ -34,7 +35,6 @@
 #include "platform/script/LuaState.h"
 #include "platform/script/LuaVectorValue.h"
 #include "save/LocalSave.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "tables/generated/LocalModelManager.h"
 #include "tables/generated/Soldier_soldierModel.h"
 

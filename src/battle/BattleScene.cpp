@@ -5,6 +5,7 @@
 #include "battle/GameLogic.h"
 #include "battle/HoldManager.h"
 #include "battle/ReleaseManager.h"
+#include "battle/links/ServiceLink.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
@@ -14,7 +15,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
-#include "services/ApplicationEvent.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void FromTemplate(const char* path) {
 
 void BattleScene::Build() {
   // The application's life-cycle reactions and play time, for the whole run.
-  ApplicationEvent::EnsureCreated();
+  ServiceLink::Get().StartApplicationEvents();
   if (GameLogic::Hold() == nullptr) {
     engine::GameObject* hold = engine::GameObject::Create("HoldManager").Get();
     engine::DontDestroyOnLoad(hold);

@@ -12,7 +12,7 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/LocalSave.h"
-#include "screens/guide/GuideOneCtrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/window/EventSystemCtrl.h"
 #include "ui/window/WindowID.h"
 #include "ui/window/WindowUI.h"

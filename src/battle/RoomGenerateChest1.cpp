@@ -5,10 +5,10 @@
 #include <charconv>
 
 #include "battle/BattleModuleData.h"
+#include "battle/EventChest1Proxy.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomControlBase.h"
-#include "side_modes/EventChest1Proxy.h"
-#include "side_modes/GameTurnTableCtrl.h"
+#include "battle/TurnTableType.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Stage_Level_activitylevel.h"
 #include "ui/mvc/Facade.h"

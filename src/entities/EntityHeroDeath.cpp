@@ -15,6 +15,7 @@
 #include "entity_view/AnimatorBase.h"
 #include "entity_view/HeroAttackControl.h"
 #include "entity_view/MoveControl.h"
+#include "framework/ads/GGManager.h"
 #include "framework/data/SoundManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/startup/GameDebugger.h"
@@ -24,7 +25,6 @@
 #include "platform/tween/Tweens.h"
 #include "save/LocalSave.h"
 #include "save/snapshot/BattleInBase.h"
-#include "services/ads/GGManager.h"
 
 namespace {
 

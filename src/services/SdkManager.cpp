@@ -1,10 +1,10 @@
 #include "services/SdkManager.h"
 
+#include "framework/ads/GGManager.h"
 #include "save/net/NetSaveLink.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsManage.h"
 #include "services/ads/AdsRequestHelper.h"
-#include "services/ads/GGManager.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsFacades.h"
 #include "services/analytics/AnalyticsServiceManage.h"
@@ -36,6 +36,7 @@
 #include "save/PlayerPrefsMgr.h"
 #include "save/ProgressLink.h"
 #include "save/net/NetSaveLink.h"
+#include "services/ApplicationEvent.h"
 #include "services/device/DeviceInfo.h"
 #include "services/device/PlatformHelper.h"
 
@@ -239,6 +240,13 @@ void SdkManager::Install() {
   };
   // A store review is the game's own store page (a setting), in the browser.
   battle.RequestStoreReview = [] { RateUrlManager::OpenAppUrl(); };
+  battle.ReportLog = [](const std::string& name, const std::string& message) { ReportLog(name, message, ""); };
+  battle.GetFringeHeight = [] { return PlatformHelper::GetFringeHeight(); };
+  battle.StartApplicationEvents = [] { ApplicationEvent::EnsureCreated(); };
+  battle.send_event_mysteries = [](const std::string& step) {
+    const int32_t none[8] = {};
+    send_event_mysteries(step, 0, 0, 0, none, 0, 0, "", "");
+  };
   // The desktop's local services: the analytics log, the local profile
   // sign-in and the cloud bucket's address from the environment.
   AnalyticsBackends::Install();

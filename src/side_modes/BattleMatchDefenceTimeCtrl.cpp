@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleModuleData.h"
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "entities/EntityHero.h"
@@ -17,7 +18,6 @@
 #include "platform/widgets/RectTransform.h"
 #include "services/device/PlatformHelper.h"
 #include "side_modes/BattleMatchDefenceTime_ConditionCtrl.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "ui/mvc/Notification.h"
 #include "ui/screens/BattleHUDWidgets.h"
 #include "ui/screens/PopWindowUICtrl.h"

@@ -4,11 +4,11 @@
 
 #include <charconv>
 
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameLogic.h"
 #include "entities/EntityBase.h"
 #include "framework/util/Utils.h"
 #include "platform/core/GameObject.h"
-#include "side_modes/ChallengeModeBase.h"
 
 namespace {
 EntityBase* ChallengeConditionHero() {

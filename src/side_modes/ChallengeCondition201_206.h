@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "side_modes/ChallengeConditionBase.h"
+#include "battle/ChallengeConditionBase.h"
 
 class EntityBase;
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/ChallengeModeBase.h"
 #include "framework/util/XRandom.h"
-#include "side_modes/ChallengeModeBase.h"
 
 class BattleMatchDefenceTime_ConditionCtrl;
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "battle/EventChest1Proxy.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomGenerateBase.h"
 #include "platform/core/ClassRegistry.h"
@@ -13,7 +14,6 @@
 #include "platform/tween/Sequence.h"
 #include "screens/hub/HubParts.h"
 #include "services/SdkManager.h"
-#include "side_modes/EventChest1Proxy.h"
 #include "tables/queries/DropRolls.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"

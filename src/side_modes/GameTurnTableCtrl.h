@@ -14,33 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/TurnTableType.h"
 #include "framework/clocks/SequencePool.h"
 #include "side_modes/TurnTableSlot.h"
 #include "side_modes/TurnTableSlotWheel.h"
-
-// The kind of a wheel slot.
-enum class TurnTableType : int32_t {
-  eInvalid = 0,
-  ExpBig = 1,
-  ExpSmall = 2,
-  PlayerSkill = 3,
-  EventSkill = 4,
-  HPAdd = 5,
-  Empty = 6,
-  BigEquip = 7,
-  SmallEquip = 8,
-  Boss = 9,
-  Hitted = 10,
-  Gold = 11,
-  Diamond = 12,
-  Get = 13,
-  Reward_Gold2 = 14,
-  Reward_Gold3 = 15,
-  Reward_Item2 = 16,
-  Reward_Item3 = 17,
-  Reward_All2 = 18,
-  Reward_All3 = 19,
-};
 
 // One slot's content. `value`: int32_t for the experience kinds, the skill
 // kinds and EventSkill; int64_t for Gold and Diamond; empty otherwise.

@@ -13,6 +13,7 @@
 
 #include "battle/BattleModuleData.h"
 #include "battle/BattleModuleMediator.h"
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "entities/EntityHero.h"
@@ -21,7 +22,6 @@
 #include "platform/core/Transform.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "ui/screens/BattleChallengeUICtrl101.h"
 #include "ui/screens/BattleLevelAchieveCtrl.h"
 

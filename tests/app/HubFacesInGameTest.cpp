@@ -20,7 +20,6 @@
 #include "save/LocalSave.h"
 #include "save/progress/HarvestData.h"
 #include "screens/guide/GuideMaskView.h"
-#include "screens/guide/GuideOneCtrl.h"
 #include "screens/hub/MainModuleMediator.h"
 #include "screens/hub/MainUIPages.h"
 #include "screens/hub/StageListUICtrl.h"
@@ -28,6 +27,7 @@
 #include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/window/MediatorBase.h"
 #include "ui/window/WindowUI.h"
 

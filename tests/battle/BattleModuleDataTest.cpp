@@ -8,6 +8,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleModuleData.h"
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameLogic.h"
 #include "battle/GameModeGold1.h"
 #include "battle/GuideManager.h"
@@ -18,7 +19,6 @@
 #include "save/progress/HarvestData.h"
 #include "save/snapshot/BattleInBase.h"
 #include "save/stages/Stage.h"
-#include "side_modes/ChallengeModeBase.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/widgets/RectTransform.h"
-#include "screens/guide/GuideOneCtrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/widgets/HighLightMask.h"
 
 namespace {

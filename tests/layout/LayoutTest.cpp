@@ -2,7 +2,8 @@
 // (platform) includes only itself; the base goes framework, tables, then the
 // framework's table readers (framework/data), then save, each including only
 // those before it; the game folders may include the base, the engine and one
-// another; app sits on top. A call that must go up goes through a link.
+// another; the side modes, the meta screens and the services' windows sit
+// above the game, and app on top. A call that must go up goes through a link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ constexpr std::array kFloors = {
     Floor{"save", 4},       Floor{"entities", 5},  Floor{"entity_view", 5}, Floor{"weapons", 5},
     Floor{"battle", 5},     Floor{"maps", 5},      Floor{"ui", 5},          Floor{"ai", 5},
     Floor{"ai_moves", 5},   Floor{"skills", 5},    Floor{"attacks", 5},     Floor{"stage_tables", 5},
-    Floor{"side_modes", 5}, Floor{"screens", 5},   Floor{"services", 5},    Floor{"app", 6},
+    Floor{"side_modes", 6}, Floor{"screens", 6},   Floor{"services", 6},    Floor{"app", 7},
 };
 
 // The folder a path under src/ belongs to ("framework/data/GameConfig.h" ->
@@ -117,6 +118,15 @@ TEST(Layout, IncludesUpAFloorOrAgainstTheBaseOrderAreRefused) {
       {"battle/GameLogic.cpp", "save/LocalSave.h", true},
       {"battle/GameLogic.cpp", "app/GameApp.h", false},
       {"app/GameApp.cpp", "services/SdkManager.h", true},
+      // The side modes, meta screens and services stand on the game and on
+      // each other; the game reaches none of them.
+      {"side_modes/GoldDungeon.cpp", "battle/GameLogic.h", true},
+      {"screens/hub/MainUICtrl.cpp", "side_modes/GameTurnTableCtrl.h", true},
+      {"services/SdkManager.cpp", "screens/hub/HubParts.h", true},
+      {"battle/RoomGenerateChest1.cpp", "side_modes/GameTurnTableCtrl.h", false},
+      {"ui/window/UIResourceCreator.cpp", "screens/equip/EquipOneCtrl.h", false},
+      {"skills/effects/SkillAlone2026_2037.cpp", "services/SdkManager.h", false},
+      {"side_modes/GoldDungeon.cpp", "app/GameApp.h", false},
       {"save/LocalSave.cpp", "LocalSave.h", false},
       {"save/LocalSave.cpp", "nowhere/Thing.h", false},
   };

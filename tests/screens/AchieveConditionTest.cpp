@@ -2,6 +2,7 @@
 // type adds after a run, its in-battle answer and its texts, the argument
 // reports, and an achievement whose type has no condition.
 #include "../ui/UiFixture.h"
+#include "battle/AchieveConditionCache.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "battle/GuideManager.h"
@@ -17,7 +18,6 @@
 #include "save/ProgressLink.h"
 #include "save/SaveFiles.h"
 #include "save/parts/SaveDataParts.h"
-#include "screens/achieve/AchieveConditionCache.h"
 #include "screens/achieve/AchieveConditions.h"
 #include "tables/QueryTables.h"
 #include "tables/TableSource.h"

@@ -3,6 +3,7 @@
 // collected) without touching the table's list, a row's look in each state,
 // the reward strip's layout, and collecting once.
 #include "../ui/UiFixture.h"
+#include "battle/AchieveConditionCache.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -12,7 +13,6 @@
 #include "save/SaveFiles.h"
 #include "save/parts/SaveDataParts.h"
 #include "save/stages/Stage.h"
-#include "screens/achieve/AchieveConditionCache.h"
 #include "screens/achieve/AchieveUICtrl.h"
 #include "stage_tables/StageTables.h"
 #include "tables/QueryTables.h"

@@ -12,7 +12,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/VertexHelper.h"
 #include "screens/guide/GuideArrowCtrl.h"
-#include "screens/guide/GuideOneCtrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/widgets/HighLightMask.h"
 #include "ui/window/WindowUI.h"
 

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "framework/LogCapture.h"
+#include "framework/ads/GGManager.h"
 #include "framework/startup/ScriptBindings.h"
 #include "platform/script/LuaState.h"
 #include "services/ServicesFixture.h"
-#include "services/ads/GGManager.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "../ui/UiFixture.h"
 #include "battle/BattleModuleData.h"
+#include "battle/ChallengeConditionBase.h"
 #include "battle/GameLogic.h"
 #include "framework/links/GameLogic.h"
 #include "framework/links/SdkManager.h"
@@ -24,7 +25,6 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "side_modes/BattleMatchDefenceTime_ConditionCtrl.h"
-#include "side_modes/ChallengeConditionBase.h"
 #include "side_modes/ChallengeMode101_106.h"
 #include "side_modes/MatchDefenceTimeUICtrl.h"
 #include "stage_tables/StageTables.h"

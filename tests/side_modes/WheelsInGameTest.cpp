@@ -11,6 +11,7 @@
 
 #include "InGameFixture.h"
 #include "battle/BattleModuleData.h"
+#include "battle/EventChest1Proxy.h"
 #include "battle/GameLogic.h"
 #include "battle/RoomGenerateBase.h"
 #include "entities/EntityData.h"
@@ -18,7 +19,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/widgets/Text.h"
-#include "side_modes/EventChest1Proxy.h"
 #include "side_modes/EventChest1UICtrl.h"
 #include "side_modes/GameThreeMediator.h"
 #include "side_modes/GameTurnTableUICtrl.h"

@@ -11,11 +11,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "side_modes/EventFirstGoldUICtrl.h"
 #include "tables/queries/GoodsData.h"
 #include "ui/screens/BattleAchieveUICtrl.h"
 #include "ui/screens/EventAngelUICtrl.h"
 #include "ui/screens/EventDemonUICtrl.h"
-#include "ui/screens/EventFirstGoldUICtrl.h"
 
 namespace {
 

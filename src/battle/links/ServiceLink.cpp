@@ -14,6 +14,9 @@ ServiceLink::Hooks ServiceLinkDefaults() {
   h.ShowWebView = engine::StandIn("battle/links/ServiceLink.h:ShowWebView", [](const std::string&) {});
   h.OpenBrowser = engine::StandIn("battle/links/ServiceLink.h:OpenBrowser", [](const std::string&) {});
   h.RequestStoreReview = engine::StandIn("battle/links/ServiceLink.h:RequestStoreReview", [] {});
+  h.ReportLog = engine::StandIn("battle/links/ServiceLink.h:ReportLog", [](const std::string&, const std::string&) {});
+  h.GetFringeHeight = engine::StandIn("battle/links/ServiceLink.h:GetFringeHeight", [] { return 0.0f; });
+  h.StartApplicationEvents = engine::StandIn("battle/links/ServiceLink.h:StartApplicationEvents", [] {});
   // ---- From the run flow's link ----
   h.EnterBattleCallBack = engine::StandIn("battle/links/ServiceLink.h:EnterBattleCallBack", [](int) {});
   // ---- From the hero's link ----
@@ -24,6 +27,8 @@ ServiceLink::Hooks ServiceLinkDefaults() {
   h.send_event_game_end =
       engine::StandIn("battle/links/ServiceLink.h:send_event_game_end",
                       [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {});
+  h.send_event_mysteries =
+      engine::StandIn("battle/links/ServiceLink.h:send_event_mysteries", [](const std::string&) {});
   return h;
 }
 const engine::ResetRegistry::Entry kServiceLinkReset("battle.ServiceLink", &ServiceLink::Reset);

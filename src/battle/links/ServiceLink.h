@@ -23,6 +23,14 @@ class ServiceLink {
     // Opens an address in the system's browser.
     std::function<void(const std::string&)> OpenBrowser;
     std::function<void()> RequestStoreReview;
+    // A report line (name, message); written only while breadcrumbs are
+    // enabled.
+    std::function<void(const std::string&, const std::string&)> ReportLog;
+    // The screen's notch height the top bars keep clear of (0: none).
+    std::function<float()> GetFringeHeight;
+    // Makes the application's life-cycle reactions and play time (kept
+    // across scenes) unless they run already.
+    std::function<void()> StartApplicationEvents;
     // ---- From the run flow's link ----
     // A code for the scripts' battle-entry callback (1: a run's set-up begins).
     std::function<void(int)> EnterBattleCallBack;
@@ -37,6 +45,9 @@ class ServiceLink {
     // world; end 0: game over, 1: left from the pause window).
     std::function<void(int32_t, int32_t)> send_event_game_start;
     std::function<void(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)> send_event_game_end;
+    // The mystery shop's analytics record of a step with no goods named yet
+    // (the window's "APPEAR").
+    std::function<void(const std::string&)> send_event_mysteries;
   };
   static Hooks& Get();
   static void Reset();

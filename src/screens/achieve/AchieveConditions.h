@@ -3,7 +3,7 @@
 // boss (1005) or one monster (1006). Each reads its own arguments once.
 #pragma once
 
-#include "screens/achieve/AchieveConditionBase.h"
+#include "battle/AchieveConditionBase.h"
 
 class AchieveCondition1001 final : public AchieveConditionBase {
  public:

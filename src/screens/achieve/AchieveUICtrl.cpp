@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/AchieveConditionCache.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/resources/ResourceManager1.h"
 #include "framework/startup/GameDebugger.h"
@@ -18,7 +19,6 @@
 #include "save/LocalSave.h"
 #include "save/parts/SaveData.h"
 #include "save/parts/SaveDataParts.h"
-#include "screens/achieve/AchieveConditionCache.h"
 #include "screens/hub/HubParts.h"
 #include "stage_tables/StageTables.h"
 #include "tables/QueryTables.h"

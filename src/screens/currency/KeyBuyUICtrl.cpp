@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "framework/ads/GGManager.h"
 #include "framework/data/GameConfig.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
@@ -19,7 +20,6 @@
 #include "save/progress/HarvestData.h"
 #include "screens/currency/CurrencyFlyCtrl.h"
 #include "screens/hub/HubParts.h"
-#include "services/ads/GGManager.h"
 #include "services/windows/AdInsideUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/widgets/GoldTextCtrl.h"

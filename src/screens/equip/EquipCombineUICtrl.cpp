@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ads/GGManager.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/links/SdkManager.h"
 #include "framework/resources/ResourceManager1.h"
@@ -27,7 +28,6 @@
 #include "screens/equip/EquipOneCtrl.h"
 #include "screens/hub/HubParts.h"
 #include "services/SdkManager.h"
-#include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/TipsUIManager.h"

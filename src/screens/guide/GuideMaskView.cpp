@@ -8,7 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/ProgressLink.h"
-#include "screens/guide/GuideOneCtrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/window/UIResourceCreator.h"
 
 namespace {

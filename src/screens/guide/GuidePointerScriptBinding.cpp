@@ -17,8 +17,8 @@
 #include "platform/script/LuaBinding.h"
 #include "platform/script/LuaState.h"
 #include "platform/widgets/RectTransform.h"
-#include "screens/guide/GuideOneCtrl.h"
 #include "ui/mvc/Facade.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/window/WindowMediator.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/ads/GGManager.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/data/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "save/protocol/ProtocolRequests.h"
 #include "screens/hub/HubParts.h"
 #include "services/SdkManager.h"
-#include "services/ads/GGManager.h"
 #include "services/windows/AdInsideUICtrl.h"
 #include "ui/widgets/ButtonCtrl.h"
 #include "ui/window/WindowUI.h"

@@ -6,6 +6,7 @@
 #include "battle/GameLogic.h"
 #include "battle/ReleaseManager.h"
 #include "battle/ReleaseModeManager.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EElementType.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityBase.h"
@@ -17,7 +18,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/TrailRenderer.h"
-#include "services/SdkManager.h"
 #include "skills/SkillHelper.h"
 #include "tables/generated/Skill_skill.h"
 #include "tables/generated/Weapon_weapon.h"
@@ -90,15 +90,15 @@ void SkillAlone1118::OnInstall() {
   };
   if (arg(0) == nullptr || !ReadInt(*arg(0), bulletid)) {
     bulletid = m_SkillData != nullptr ? m_SkillData->SkillIcon : 0;
-    SdkManager::dotLogStrMsg(kBreadcrumb, SkillToString(1));
+    ServiceLink::Get().dotLogStrMsg(kBreadcrumb, SkillToString(1));
   }
   if (arg(1) == nullptr || !ReadInt(*arg(1), bulletcnt)) {
     bulletcnt = 1;
-    SdkManager::dotLogStrMsg(kBreadcrumb, SkillToString(2));
+    ServiceLink::Get().dotLogStrMsg(kBreadcrumb, SkillToString(2));
   }
   if (arg(2) == nullptr || !ReadFloat(*arg(2), hitratio)) {
     hitratio = 0.6f;
-    SdkManager::dotLogStrMsg(kBreadcrumb, SkillToString(3));
+    ServiceLink::Get().dotLogStrMsg(kBreadcrumb, SkillToString(3));
   }
   if (args != nullptr && args->size() > 3) ballType = (*args)[3];
   if (m_Entity != nullptr && m_Entity->m_EntityData)

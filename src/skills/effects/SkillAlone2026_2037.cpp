@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/GameLogic.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityAction.h"
 #include "entities/EntityAttributeBase.h"
 #include "entities/EntityBase.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "services/SdkManager.h"
 #include "skills/BuffCtrl.h"
 #include "skills/SkillHelper.h"
 #include "skills/buffs/BuffAloneBase.h"
@@ -282,7 +282,7 @@ SkillAlone2032::~SkillAlone2032() {
 void SkillAlone2032::OnInstall() {
   scale = EffectArg(*this, 0, scale);
   if (Answered<Msgs::MsgOnSkillBeforePoison>() || Answered<Msgs::MsgOnSkillBeforePoisonArea>()) return;
-  SdkManager::ReportLog("SkillAlone", "SkillAlone2032", "");
+  ServiceLink::Get().ReportLog("SkillAlone", "SkillAlone2032");
   hooked_ = true;
   Listen(this, &SkillAlone2032::OnBeforePoison);
   Listen(this, &SkillAlone2032::OnBeforePoisonArea);
@@ -306,7 +306,7 @@ SkillAlone2033::~SkillAlone2033() {
 void SkillAlone2033::OnInstall() {
   damageMul = EffectArg(*this, 0, damageMul);
   if (Answered<Msgs::MsgOnSkillAfterPoison>()) return;
-  SdkManager::ReportLog("SkillAlone", "SkillAlone2033", "");
+  ServiceLink::Get().ReportLog("SkillAlone", "SkillAlone2033");
   hooked_ = true;
   Listen(this, &SkillAlone2033::OnAfterPoison);
 }
@@ -337,7 +337,7 @@ SkillAlone2035::~SkillAlone2035() {
 
 void SkillAlone2035::OnInstall() {
   if (Answered<Msgs::MsgOnSkillBeforePoison>()) return;
-  SdkManager::ReportLog("SkillAlone", "SkillAlone2035", "");
+  ServiceLink::Get().ReportLog("SkillAlone", "SkillAlone2035");
   auto* buffs = m_Entity != nullptr ? dynamic_cast<BuffCtrl*>(m_Entity->BuffCtrl()) : nullptr;
   if (BuffAloneBase* rain = buffs != nullptr ? buffs->GetBuff(kPoisonRain) : nullptr)
     rain->AddBuffCheckFrequency(1, "Check");

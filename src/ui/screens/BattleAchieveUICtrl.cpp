@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "battle/AchieveConditionBase.h"
+#include "battle/AchieveConditionCache.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "framework/data/SpriteManager.h"
@@ -20,8 +22,6 @@
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
-#include "screens/achieve/AchieveConditionBase.h"
-#include "screens/achieve/AchieveConditionCache.h"
 #include "stage_tables/StageTables.h"
 #include "tables/generated/Achieve_AchieveModel.h"
 #include "tables/generated/LocalModelManager.h"

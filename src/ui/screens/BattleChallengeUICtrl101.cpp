@@ -1,6 +1,7 @@
 #include "ui/screens/BattleChallengeUICtrl101.h"
 
 #include "battle/BattleModuleData.h"
+#include "battle/ChallengeModeBase.h"
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
 #include "entities/EntityBase.h"
@@ -14,7 +15,6 @@
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/RectTransform.h"
-#include "side_modes/ChallengeModeBase.h"
 #include "ui/screens/PopWindowUICtrl.h"
 
 void ChallengeHideCtrl::Init() {

@@ -1,13 +1,12 @@
 #include "ui/screens/BattleHUDWidgets.h"
 
-#include "services/device/PlatformHelper.h"
-
 #include <algorithm>
 #include <any>
 #include <cmath>
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "framework/data/LanguageManager.h"
@@ -154,7 +153,7 @@ void BattleExpCtrl::update_ui(const ProgressAniManager::TransferData& step) {
 void BattleExpCtrl::SetFringe() {
   if (rectTransform == nullptr) return;
   const engine::Vector2 at = rectTransform->anchoredPosition();
-  rectTransform->SetAnchoredPosition({at.x, at.y - PlatformHelper::GetFringeHeight()});
+  rectTransform->SetAnchoredPosition({at.x, at.y - ServiceLink::Get().GetFringeHeight()});
 }
 
 void BattleExpCtrl::Show(bool show) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/AchieveConditionCache.h"
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"
 #include "framework/data/LanguageManager.h"
@@ -16,7 +17,6 @@
 #include "platform/res/ObjectTemplate.h"
 #include "platform/widgets/Text.h"
 #include "save/parts/SaveDataParts.h"
-#include "screens/achieve/AchieveConditionCache.h"
 #include "tables/generated/Achieve_Achieve.h"
 
 void BattleConditionUIBase::Init(const LocalSave::AchieveDataOne& record) {

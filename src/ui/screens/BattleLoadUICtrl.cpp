@@ -2,6 +2,7 @@
 
 #include "battle/GameLogic.h"
 #include "battle/GameNode.h"
+#include "framework/ads/GGManager.h"
 #include "framework/data/LanguageManager.h"
 #include "framework/util/Utils.h"
 #include "platform/anim/Animator.h"
@@ -15,7 +16,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Text.h"
-#include "services/ads/GGManager.h"
 #include "ui/mvc/Facade.h"
 #include "ui/window/WindowUI.h"
 

@@ -2,6 +2,7 @@
 // hero's first touch and goes, and the figure that opens it on every entry.
 #include "ui/window/EventWindowCtrl.h"
 
+#include "battle/links/ServiceLink.h"
 #include "entities/EntityManager.h"
 #include "framework/driver/Updater.h"
 #include "maps/GoodsEventEmojiCtrl.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/res/ComponentTypes.h"
 #include "platform/tween/Tweens.h"
-#include "services/SdkManager.h"
 #include "ui/window/WindowUI.h"
 
 namespace {
@@ -50,8 +50,7 @@ void EventWindowCtrl::Awake() {
   starttime = Zek::Util::Updater::AliveTime();
   if (windowID == WindowID::WindowID_EventBlackShop) {
     anispeed = 1.5f;
-    const int32_t none[8] = {};
-    SdkManager::send_event_mysteries("APPEAR", 0, 0, 0, none, 0, 0, "", "");
+    ServiceLink::Get().send_event_mysteries("APPEAR");
   }
 }
 

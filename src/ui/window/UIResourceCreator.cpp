@@ -5,9 +5,8 @@
 #include "platform/core/Object.h"
 #include "platform/res/Instantiate.h"
 #include "platform/res/ObjectTemplate.h"
-#include "screens/equip/EquipOneCtrl.h"
-#include "screens/guide/GuideOneCtrl.h"
 #include "ui/screens/BlackItemOnectrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 #include "ui/widgets/PropOneEquip.h"
 #include "ui/widgets/UILineCtrlOne.h"
 #include "ui/window/WindowReports.h"
@@ -49,12 +48,6 @@ engine::GameObject* UIResourceCreator::GetEquipOne_UP(engine::GameObject* parent
   return Create(kEquipOneUp, parent).Get();
 }
 
-EquipOneCtrl* UIResourceCreator::GetEquip(engine::GameObject* parent) { return Get<EquipOneCtrl>(kEquip, parent); }
-
 GuideNoMaskCtrl* UIResourceCreator::GetGuideNoMask(engine::GameObject* parent) {
   return Get<GuideNoMaskCtrl>(kGuideNoMask, parent);
-}
-
-EquipWearCtrl* UIResourceCreator::GetEquipWear(engine::GameObject* parent) {
-  return Get<EquipWearCtrl>(kEquipWear, parent);
 }

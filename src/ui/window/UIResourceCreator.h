@@ -32,9 +32,17 @@ class UIResourceCreator {
   PropOneEquip* GetPropOneEquip(engine::GameObject* parent = nullptr);
   BlackItemOnectrl* GetBlackShopOne(engine::GameObject* parent = nullptr);
   engine::GameObject* GetEquipOne_UP(engine::GameObject* parent = nullptr);
-  EquipOneCtrl* GetEquip(engine::GameObject* parent = nullptr);
   GuideNoMaskCtrl* GetGuideNoMask(engine::GameObject* parent = nullptr);
-  EquipWearCtrl* GetEquipWear(engine::GameObject* parent = nullptr);
+  // The equipment screens' items. Their classes sit with those screens, so
+  // these are made where a screen calls them, with its class complete.
+  template <class T = EquipOneCtrl>
+  T* GetEquip(engine::GameObject* parent = nullptr) {
+    return Get<T>(kEquip, parent);
+  }
+  template <class T = EquipWearCtrl>
+  T* GetEquipWear(engine::GameObject* parent = nullptr) {
+    return Get<T>(kEquipWear, parent);
+  }
 
   // A new instance of the template at `path`, or null (reported).
   engine::Ref<engine::GameObject> Create(const std::string& path, engine::GameObject* parent = nullptr);

@@ -1,5 +1,5 @@
 // The ad wheel: a spin for a watched ad.
-#include "ui/screens/EventAdTurnTableUICtrl.h"
+#include "side_modes/EventAdTurnTableUICtrl.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "screens/achieve/AchieveConditionCache.h"
+#include "battle/AchieveConditionCache.h"
 
 #include "battle/BattleModuleData.h"
 #include "battle/GameLogic.h"

@@ -1,4 +1,4 @@
-#include "screens/achieve/AchieveConditionBase.h"
+#include "battle/AchieveConditionBase.h"
 
 #include <charconv>
 

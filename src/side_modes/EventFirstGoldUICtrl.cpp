@@ -1,5 +1,5 @@
 // The first-gold wheel: the chapter's money slots on the shared wheel.
-#include "ui/screens/EventFirstGoldUICtrl.h"
+#include "side_modes/EventFirstGoldUICtrl.h"
 
 #include <charconv>
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "screens/achieve/AchieveConditionBase.h"
+#include "battle/AchieveConditionBase.h"
 
 class AchieveConditionCache {
  public:

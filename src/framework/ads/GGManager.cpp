@@ -1,4 +1,4 @@
-#include "services/ads/GGManager.h"
+#include "framework/ads/GGManager.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-const engine::ResetRegistry::Entry kGGManagerReset("services.GGManager", &GGManager::Reset);
+const engine::ResetRegistry::Entry kGGManagerReset("framework.GGManager", &GGManager::Reset);
 
 int32_t GetWudian() { return GGManager::wudian; }
 void SetWudian(int32_t v) { GGManager::wudian = v; }

@@ -1,8 +1,8 @@
 // The challenge condition's common part: its fields, its result and its text.
-#include "side_modes/ChallengeConditionBase.h"
+#include "battle/ChallengeConditionBase.h"
 
+#include "battle/ChallengeModeBase.h"
 #include "framework/data/LanguageManager.h"
-#include "side_modes/ChallengeModeBase.h"
 
 void ChallengeConditionBase::Init(int32_t id, std::string arg, ChallengeModeBase* mode) {
   ID = id;

@@ -1,5 +1,5 @@
 // The reward wheel: six reward kinds on the shared wheel.
-#include "ui/screens/EventRewardTurnUICtrl.h"
+#include "side_modes/EventRewardTurnUICtrl.h"
 
 #include <memory>
 #include <vector>

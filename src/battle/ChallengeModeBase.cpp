@@ -1,10 +1,11 @@
 // The challenge mode's common part: the arguments, the conditions, the
 // countdown timer, the one outcome and the reward.
-#include "side_modes/ChallengeModeBase.h"
+#include "battle/ChallengeModeBase.h"
 
 #include <charconv>
 
 #include "battle/BattleModuleData.h"
+#include "battle/ChallengeConditionBase.h"
 #include "battle/GameLogic.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
@@ -15,7 +16,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
-#include "side_modes/ChallengeConditionBase.h"
 #include "ui/window/WindowUI.h"
 
 ChallengeModeBase::ChallengeModeBase() = default;

@@ -1,5 +1,5 @@
 // The screen tutorial's pointer.
-#include "screens/guide/GuideOneCtrl.h"
+#include "ui/widgets/GuideOneCtrl.h"
 
 #include <algorithm>
 
