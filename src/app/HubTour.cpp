@@ -48,7 +48,11 @@ constexpr LeavesHub kLeavesHub[] = {
     {WindowID::WindowID_Challenge, "mInfoCtrl/Button_Challenge"},
 };
 
+// Whether a tour path ends with `end`, whichever of its same-named
+// siblings the last step is.
 bool EndsWith(std::string_view text, std::string_view end) {
+  const std::size_t mark = text.rfind('#');
+  if (mark != std::string_view::npos && text.find('/', mark) == std::string_view::npos) text = text.substr(0, mark);
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
@@ -67,6 +71,31 @@ engine::GameObject* PanelOf(WindowID id) {
   return window ? window->Panel() : nullptr;
 }
 
+// A child's step in a tour path: its name, and "#k" after it for the k-th
+// (from 1) of the siblings of the same name that come before it, so that
+// the three offers of a shop row built from one template are three buttons.
+std::string StepOf(engine::Transform* parent, std::size_t index) {
+  const std::string& name = parent->GetChild(index)->gameObject()->name();
+  std::size_t before = 0;
+  for (std::size_t i = 0; i < index; ++i)
+    if (parent->GetChild(i)->gameObject()->name() == name) ++before;
+  return before == 0 ? name : name + "#" + std::to_string(before);
+}
+
+// The object a tour path names below `at`, or null.
+engine::Transform* FindPath(engine::Transform* at, std::string_view path) {
+  while (at != nullptr && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    engine::Transform* next = nullptr;
+    for (std::size_t i = 0; i < at->childCount() && next == nullptr; ++i)
+      if (StepOf(at, i) == step) next = at->GetChild(i);
+    at = next;
+  }
+  return at;
+}
+
 // The objects below `at` with a button, depth first in child order, by
 // their paths below the panel.
 void CollectButtons(engine::Transform* at, const std::string& path, std::vector<std::string>& out) {
@@ -74,7 +103,8 @@ void CollectButtons(engine::Transform* at, const std::string& path, std::vector<
     engine::Transform* child = at->GetChild(i);
     engine::GameObject* object = child->gameObject();
     if (!object->activeInHierarchy()) continue;
-    const std::string childPath = path.empty() ? object->name() : path + "/" + object->name();
+    const std::string step = StepOf(at, i);
+    const std::string childPath = path.empty() ? step : path + "/" + step;
     if (object->GetComponent<ButtonCtrl>() != nullptr || object->GetComponent<engine::Button>() != nullptr)
       out.push_back(childPath);
     CollectButtons(child, childPath, out);
@@ -187,7 +217,7 @@ void HubTour::AddShown(Level& level) {
 bool HubTour::Tap(const Key& key) {
   if (!WindowUI::IsWindowOpened(key.window)) return false;
   engine::GameObject* panel = PanelOf(key.window);
-  engine::Transform* at = panel != nullptr ? panel->transform()->Find(key.path) : nullptr;
+  engine::Transform* at = panel != nullptr ? FindPath(panel->transform(), key.path) : nullptr;
   if (at == nullptr || !at->gameObject()->activeInHierarchy()) return false;
   if (auto* button = at->gameObject()->GetComponent<ButtonCtrl>()) return EventWindowPilot::Tap(button);
   auto* button = at->gameObject()->GetComponent<engine::Button>();
