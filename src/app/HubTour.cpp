@@ -47,8 +47,17 @@ constexpr LeavesHub kLeavesHub[] = {
     {WindowID::WindowID_Active, "ActiveDiff"},
     {WindowID::WindowID_Challenge, "mInfoCtrl/Button_Challenge"},
 };
+// In the run, the answer that leaves it for the hub: the tour goes home
+// through it only at the end of the run's windows.
+constexpr LeavesHub kLeavesRun = {WindowID::WindowID_PopWindow, "Button_Sure"};
+// The battle screen's pause button.
+constexpr LeavesHub kPause = {WindowID::WindowID_Battle, "Button_Pause"};
 
+// Whether a tour path ends with `end`, whichever of its same-named
+// siblings the last step is.
 bool EndsWith(std::string_view text, std::string_view end) {
+  const std::size_t mark = text.rfind('#');
+  if (mark != std::string_view::npos && text.find('/', mark) == std::string_view::npos) text = text.substr(0, mark);
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
@@ -57,7 +66,7 @@ bool Closes(std::string_view path) {
   std::string lower(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower.find("close") != std::string::npos || lower.find("shadow") != std::string::npos ||
-         lower.find("back") != std::string::npos;
+         lower.find("back") != std::string::npos || lower.find("continue") != std::string::npos;
 }
 
 engine::GameObject* PanelOf(WindowID id) {
@@ -67,6 +76,31 @@ engine::GameObject* PanelOf(WindowID id) {
   return window ? window->Panel() : nullptr;
 }
 
+// A child's step in a tour path: its name, and "#k" after it for the k-th
+// (from 1) of the siblings of the same name that come before it, so that
+// the three offers of a shop row built from one template are three buttons.
+std::string StepOf(engine::Transform* parent, std::size_t index) {
+  const std::string& name = parent->GetChild(index)->gameObject()->name();
+  std::size_t before = 0;
+  for (std::size_t i = 0; i < index; ++i)
+    if (parent->GetChild(i)->gameObject()->name() == name) ++before;
+  return before == 0 ? name : name + "#" + std::to_string(before);
+}
+
+// The object a tour path names below `at`, or null.
+engine::Transform* FindPath(engine::Transform* at, std::string_view path) {
+  while (at != nullptr && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    engine::Transform* next = nullptr;
+    for (std::size_t i = 0; i < at->childCount() && next == nullptr; ++i)
+      if (StepOf(at, i) == step) next = at->GetChild(i);
+    at = next;
+  }
+  return at;
+}
+
 // The objects below `at` with a button, depth first in child order, by
 // their paths below the panel.
 void CollectButtons(engine::Transform* at, const std::string& path, std::vector<std::string>& out) {
@@ -74,7 +108,8 @@ void CollectButtons(engine::Transform* at, const std::string& path, std::vector<
     engine::Transform* child = at->GetChild(i);
     engine::GameObject* object = child->gameObject();
     if (!object->activeInHierarchy()) continue;
-    const std::string childPath = path.empty() ? object->name() : path + "/" + object->name();
+    const std::string step = StepOf(at, i);
+    const std::string childPath = path.empty() ? step : path + "/" + step;
     if (object->GetComponent<ButtonCtrl>() != nullptr || object->GetComponent<engine::Button>() != nullptr)
       out.push_back(childPath);
     CollectButtons(child, childPath, out);
@@ -95,8 +130,17 @@ void HubTour::AfterFrame() {
     if (WindowUI::IsWindowOpened(WindowID::WindowID_Main) && ++hubFrames_ >= kSettleFrames) Start();
     return;
   }
-  if (InRun()) {
-    engine::Log::Warning("hub tour: a tap started a run; the tour ends at " + std::to_string(taps_) + " taps");
+  if (phase_ == Phase::eToRun) {
+    StepToRun();
+    return;
+  }
+  if (phase_ == Phase::eToHub) {
+    StepToHub();
+    return;
+  }
+  if (InRun() != (phase_ == Phase::eRun)) {
+    engine::Log::Warning(std::string("hub tour: a tap ") + (InRun() ? "started a run" : "ended the run") +
+                         "; the tour ends at " + std::to_string(taps_) + " taps");
     over_ = true;
     return;
   }
@@ -110,10 +154,107 @@ void HubTour::AfterFrame() {
 void HubTour::Start() {
   started_ = true;
   EssentialKit::SetWebView(std::make_unique<TourWebView>());
-  Level hub;
-  hub.windows = OpenWindows();
-  hub.buttons = Buttons(hub.windows);
-  levels_.push_back(std::move(hub));
+  PushOpenWindows();
+}
+
+void HubTour::PushOpenWindows() {
+  Level level;
+  level.windows = OpenWindows();
+  level.before = level.windows;
+  level.buttons = Buttons(level.windows);
+  levels_.push_back(std::move(level));
+}
+
+bool HubTour::FindButton(WindowID window, std::string_view end, Key& out) {
+  engine::GameObject* panel = PanelOf(window);
+  if (panel == nullptr) return false;
+  std::vector<std::string> paths;
+  CollectButtons(panel->transform(), "", paths);
+  for (const std::string& path : paths)
+    if (EndsWith(path, end)) {
+      out = Key{window, path};
+      return true;
+    }
+  return false;
+}
+
+void HubTour::NextPhase() {
+  levels_.clear();
+  phaseFrames_ = 0;
+  Key key;
+  if (phase_ == Phase::eHub && FindButton(WindowID::WindowID_Main, "Button_Start", key) && Tap(key)) {
+    engine::Log::Info("hub tour: tap " + std::to_string(static_cast<int32_t>(key.window)) + " " + key.path);
+    ++taps_;
+    phase_ = Phase::eToRun;
+    return;
+  }
+  if (phase_ == Phase::eRun) {
+    // Pause again, ask to go home and answer yes.
+    wayHome_.clear();
+    hubFrames_ = 0;
+    Key pause;
+    if (FindButton(kPause.window, kPause.path, pause)) wayHome_.push_back(pause);
+    wayHome_.push_back(Key{WindowID::WindowID_Pause, "Button_Home"});
+    wayHome_.push_back(Key{kLeavesRun.window, std::string(kLeavesRun.path)});
+    phase_ = Phase::eToHub;
+    return;
+  }
+  if (phase_ == Phase::eHub) engine::Log::Warning("hub tour: the hub has no start button to tap");
+  over_ = true;
+  engine::Log::Info("hub tour: " + std::to_string(taps_) + " taps, " + std::to_string(seen_.size()) + " windows seen");
+}
+
+void HubTour::StepToRun() {
+  if (++phaseFrames_ > kRunFrames) {
+    engine::Log::Warning("hub tour: the run did not come up to be paused");
+    over_ = true;
+    return;
+  }
+  Key pause;
+  if (!InRun() || !FindButton(kPause.window, kPause.path, pause)) return;
+  if (++wait_ < kSettleFrames) return;
+  wait_ = 0;
+  // The run's level holds the pause button alone: the rest of the battle
+  // screen plays the run.
+  Level run;
+  run.windows = {kPause.window};
+  run.before = OpenWindows();
+  run.buttons = {pause};
+  met_.insert(pause);
+  levels_.push_back(std::move(run));
+  phase_ = Phase::eRun;
+}
+
+void HubTour::StepToHub() {
+  if (++phaseFrames_ > kRunFrames) {
+    engine::Log::Warning("hub tour: the way home did not bring the hub back");
+    over_ = true;
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  if (!wayHome_.empty()) {
+    Key key = wayHome_.front();
+    wayHome_.erase(wayHome_.begin());
+    Key found;
+    if (FindButton(key.window, key.path, found)) key = found;
+    if (!Tap(key)) {
+      engine::Log::Warning("hub tour: on the way home, " + key.path + " of window " +
+                           std::to_string(static_cast<int32_t>(key.window)) + " could not be tapped");
+      over_ = true;
+      return;
+    }
+    engine::Log::Info("hub tour: tap " + std::to_string(static_cast<int32_t>(key.window)) + " " + key.path);
+    ++taps_;
+    wait_ = kLookFrames;
+    return;
+  }
+  if (InRun() || !WindowUI::IsWindowOpened(WindowID::WindowID_Main)) return;
+  if (++hubFrames_ < 2 * kSettleFrames) return;
+  phase_ = Phase::eBackHome;
+  PushOpenWindows();
 }
 
 void HubTour::Step() {
@@ -144,9 +285,7 @@ void HubTour::Step() {
     return;
   }
   if (levels_.size() == 1) {
-    over_ = true;
-    engine::Log::Info("hub tour: " + std::to_string(taps_) + " taps, " + std::to_string(seen_.size()) +
-                      " windows seen");
+    NextPhase();
     return;
   }
   Close(level);
@@ -163,7 +302,8 @@ std::vector<HubTour::Key> HubTour::Buttons(const std::vector<WindowID>& windows)
     CollectButtons(panel->transform(), "", paths);
     for (const std::string& path : paths) {
       const bool leaves = std::any_of(std::begin(kLeavesHub), std::end(kLeavesHub),
-                                      [&](const LeavesHub& l) { return l.window == id && EndsWith(path, l.path); });
+                                      [&](const LeavesHub& l) { return l.window == id && EndsWith(path, l.path); }) ||
+                          (kLeavesRun.window == id && EndsWith(path, kLeavesRun.path));
       if (leaves || !met_.insert(Key{id, path}).second) continue;
       (Closes(path) ? last : first).push_back(Key{id, path});
     }
@@ -187,7 +327,7 @@ void HubTour::AddShown(Level& level) {
 bool HubTour::Tap(const Key& key) {
   if (!WindowUI::IsWindowOpened(key.window)) return false;
   engine::GameObject* panel = PanelOf(key.window);
-  engine::Transform* at = panel != nullptr ? panel->transform()->Find(key.path) : nullptr;
+  engine::Transform* at = panel != nullptr ? FindPath(panel->transform(), key.path) : nullptr;
   if (at == nullptr || !at->gameObject()->activeInHierarchy()) return false;
   if (auto* button = at->gameObject()->GetComponent<ButtonCtrl>()) return EventWindowPilot::Tap(button);
   auto* button = at->gameObject()->GetComponent<engine::Button>();

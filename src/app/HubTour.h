@@ -6,12 +6,17 @@
 // windows a tap opens it goes through the same way, then closes them again,
 // until every button it found was tapped once. The buttons that leave the
 // hub for a run are left, and so are the ones that close their window,
-// until the rest of the window was gone through.
+// until the rest of the window was gone through. Last, it starts the
+// chosen chapter with the hub's start button, pauses the run with the
+// battle screen's pause button, goes through the pause window the same
+// way (its question whether to go home answered "no"), then pauses again
+// and goes home through it, and goes through what the hub shows then.
 #pragma once
 
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/window/WindowID.h"
@@ -28,6 +33,9 @@ class HubTour {
   static constexpr std::size_t kMaxDepth = 6;
   // A tour that taps more than this many buttons ends there.
   static constexpr int32_t kMaxTaps = 2000;
+  // Frames the run is given to come up and start before it is paused, and
+  // the way home to bring the hub back.
+  static constexpr int32_t kRunFrames = 1200;
 
   // After each frame of the engine while the tour plays.
   void AfterFrame();
@@ -55,8 +63,21 @@ class HubTour {
     std::size_t next = 0;
   };
 
+  // Where the tour is: the hub's windows; on the way into the run; the
+  // pause window; on the way home; the hub as the run left it.
+  enum class Phase { eHub, eToRun, eRun, eToHub, eBackHome };
+
   void Start();
   void Step();
+  // The level of the open windows' buttons not met before.
+  void PushOpenWindows();
+  // At the end of a phase's windows: starts the next phase, or ends.
+  void NextPhase();
+  // The frames on the way into the run and home again.
+  void StepToRun();
+  void StepToHub();
+  // The first button of `window` whose path ends with `end`.
+  static bool FindButton(WindowID window, std::string_view end, Key& out);
   // The buttons of `windows` not met before, the closing ones last.
   std::vector<Key> Buttons(const std::vector<WindowID>& windows);
   // Adds the buttons a tap brought up in the level's own windows (a page
@@ -73,6 +94,9 @@ class HubTour {
   std::set<Key> met_;
   std::set<WindowID> seen_;
   std::vector<WindowID> before_;  // open before the last tap
+  Phase phase_ = Phase::eHub;
+  std::vector<Key> wayHome_;  // the taps that leave the run for the hub
+  int32_t phaseFrames_ = 0;
   bool started_ = false;
   bool over_ = false;
   bool tapped_ = false;

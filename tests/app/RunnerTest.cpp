@@ -237,9 +237,12 @@ TEST_F(Runner, ActedIdsNameWhatTheRunLoadedWhatActedAndWhichClassesItMade) {
 
 // The hub tour taps every button of the hub and of what they open, and ends
 // on its own, back at the hub: the side buttons' windows, the shop's chest
-// chooser, the hero page's item info and merge, the settings with the
-// language and credits windows and the currency bar's key purchase are all
-// seen, and nothing leaves the hub for a run.
+// chooser and gold packs' confirmation, the hero page's item info and merge,
+// the settings with the language and credits windows and the currency bar's
+// key purchase are all seen; last it starts the run, pauses it, asks to go
+// home and stays, then goes home through the pause window. A tap that
+// starts a run before that, or a way home that does not bring the hub
+// back, is a warning of the tour.
 TEST_F(Runner, TheHubTourOpensTheWindowsOfTheHubAndEndsOnItsOwn) {
   RunResult r = RunRoomfall("--headless --start hub --hub-tour --seed 1 " + Common());
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -248,9 +251,8 @@ TEST_F(Runner, TheHubTourOpensTheWindowsOfTheHubAndEndsOnItsOwn) {
   std::istringstream seen(r.output.substr(r.output.find("windows seen:", line) + 13));
   std::set<int> windows;
   for (int id = 0; seen >> id;) windows.insert(id);
-  for (int id : {1, 4, 6, 23, 30, 37, 42, 44, 45, 50, 51, 54})
+  for (int id : {1, 3, 4, 6, 20, 22, 23, 24, 30, 37, 42, 44, 45, 50, 51, 54, 68})
     EXPECT_EQ(windows.count(id), 1u) << "window " << id << "\n" << r.output;
-  EXPECT_EQ(windows.count(3), 0u) << "the battle window: the tour left the hub\n" << r.output;
   EXPECT_EQ(r.output.find("[warning] hub tour"), std::string::npos) << r.output;
 }
 
