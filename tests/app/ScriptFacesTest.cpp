@@ -2076,7 +2076,9 @@ TEST_F(ScriptFacesTest, TheHubsFaceOpensTheUnlockWindowOnAChapter) {
     EXPECT_EQ(window->mTransfer.StageID, 2);
   }
   WindowUI::CloseWindow(WindowID::WindowID_UnlockStage);
-  game.SetGameState(before);
+  // Leaving the battle state released the run's managers, the game manager
+  // among them: the state goes back on the one the run has now.
+  GameLogic::Game()->SetGameState(before);
 }
 
 // Files written and read by a script land in the game's data folder and read
