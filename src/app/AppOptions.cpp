@@ -38,7 +38,7 @@ const char* UsageText() {
          "                [--mode main|survivor|wave|crystal|material|gold|parkour|chest|cellar|challenge] "
          "[--challenge ID]\n"
          "                [--chapter N] [--start hub|chapter] [--hub-tour] [--network auto|on|off] [--acted-ids FILE]\n"
-         "                [--server FILE] [--profile NAME]\n"
+         "                [--server FILE] [--profile NAME] [--pilot-skills families|rare]\n"
          "                [--test-screen ChooseSkill|GameOver|Revive|Pause|HeroDeath|Boss[:ID]|Wheel|Cups|Chest|none] "
          "[--verbose]";
 }
@@ -51,6 +51,8 @@ const char* HelpText() {
          "  --headless          run without a window (needs --autopilot, --frames or --keys to have something to "
          "play)\n"
          "  --autopilot         the hero plays the run by itself; the run record is printed last, as one JSON line\n"
+         "  --pilot-skills R    the auto-pilot's level-up picks: families (steps of the families it holds first,\n"
+         "                      the default) or rare (the rarest skill offered that it does not hold yet first)\n"
          "  --frames N          stop after N frames (a headless or auto-pilot run has a cap of its own)\n"
          "  --seed S            the seed of the run's chance: one seed plays the same run frame for frame\n"
          "  --content DIR       the content root (default: the one the build assembles next to the program)\n"
@@ -123,6 +125,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.verbose = true;
     } else if ((name == "--help" || name == "-h") && !inlineValue) {
       o.help = true;
+    } else if (name == "--pilot-skills") {
+      if (!value(v)) return result;
+      if (v != "families" && v != "rare") {
+        result.error = "--pilot-skills takes families or rare, got '" + v + "'";
+        return result;
+      }
+      o.pilotSkills = v;
     } else if (name == "--frames") {
       if (!value(v)) return result;
       int64_t n = 0;
@@ -243,6 +252,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.hubTour && (o.autopilot || o.start != "hub" || !o.demo.empty())) {
     result.error = "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo";
+    return result;
+  }
+  if (o.pilotSkills != "families" && !o.autopilot) {
+    result.error = "--pilot-skills picks the auto-pilot's skills: it needs --autopilot";
     return result;
   }
   if ((o.mode == "challenge") != (o.challenge != 0)) {

@@ -26,6 +26,11 @@ struct AppOptions {
   bool verbose = false;  // info lines on the console too
   // The hero's auto-pilot walks the chapter; the run record is printed last.
   bool autopilot = false;
+  // How the auto-pilot takes level-up skills: "families" (the default: the
+  // next step of a skill family it holds first) or "rare" (the rarest offer
+  // it does not hold yet first, as a player who tries what seldom comes
+  // would).
+  std::string pilotSkills = "families";
   // Taps every button of the hub and of the windows they open, once each,
   // and ends when it has (HubTour); with --start hub.
   bool hubTour = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -150,8 +151,12 @@ std::string RunRecord::ToJson() const {
       roomsCleared, waves, kills, bossKilled, level, gold, goalPart, result, frames, seconds, digest);
 }
 
-AutoPilotRun::AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed)
-    : autopilot_(autopilot), answerEventWindows_(answerEventWindows), seed_(seed), style_(StyleFor(seed)) {}
+AutoPilotRun::AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed, SkillPick pick)
+    : autopilot_(autopilot),
+      answerEventWindows_(answerEventWindows),
+      seed_(seed),
+      style_(StyleFor(seed)),
+      pick_(pick) {}
 
 AutoPilotRun::~AutoPilotRun() {
   if (watching_ && Facade::HasCore(Facade::DEFAULT_KEY)) Facade::Instance()->RemoveMediator("AutoPilotRunWatcher");
@@ -439,12 +444,30 @@ int32_t AutoPilotRun::OfferToTake(const std::array<int32_t, 3>& offers, const st
   return -1;
 }
 
+int32_t AutoPilotRun::RareOfferToTake(const std::array<int32_t, 3>& offers, const std::array<int32_t, 3>& weights,
+                                      const std::set<int32_t>& heldSkills, uint64_t seed, int32_t choice) {
+  const uint64_t first = (seed % 3 + static_cast<uint64_t>(std::max(choice, 0)) % 3) % 3;
+  int32_t best = -1;
+  int32_t fallback = -1;
+  for (uint64_t k = 0; k < 3; ++k) {
+    const size_t i = static_cast<size_t>((first + k) % 3);
+    if (offers[i] == 0) continue;
+    if (fallback < 0) fallback = static_cast<int32_t>(i);
+    if (heldSkills.count(offers[i]) != 0) continue;
+    // A skill outside the pool has no weight: the commonest of all.
+    const auto rarity = [&](size_t reel) { return weights[reel] > 0 ? weights[reel] : INT32_MAX; };
+    if (best < 0 || rarity(i) < rarity(static_cast<size_t>(best))) best = static_cast<int32_t>(i);
+  }
+  return best >= 0 ? best : fallback;
+}
+
 void AutoPilotRun::TakeSkillOffer() {
   ChooseSkillUICtrl* choice = engine::FindObjectOfType<ChooseSkillUICtrl>();
   if (choice == nullptr) return;
   // The skill each reel shows: its landed (middle) symbol's.
   std::array<int32_t, 3> offers{};
   std::array<int32_t, 3> families{};
+  std::array<int32_t, 3> weights{};
   TableTool::Skill_slotinModel* slots = TableTool::LocalModelManager::Instance().Skill_slotin();
   for (size_t i = 0; i < offers.size(); ++i) {
     const ChooseSkillButtonCtrl* reel = choice->chooseskillbutton[i];
@@ -453,12 +476,17 @@ void AutoPilotRun::TakeSkillOffer() {
       if (one != nullptr && one->endindex == 1 && !one->bStart) offers[i] = one->skillid;
     const auto* row = slots != nullptr && offers[i] != 0 ? slots->GetBeanById(offers[i]) : nullptr;
     families[i] = row != nullptr ? row->Team : 0;
+    weights[i] = row != nullptr ? row->Weight : 0;
   }
   std::set<int32_t> held;
+  std::set<int32_t> heldSkills;
   if (EntityHero* hero = Hero(); hero != nullptr && slots != nullptr)
-    for (int32_t id : hero->GetSkillList())
+    for (int32_t id : hero->GetSkillList()) {
+      heldSkills.insert(id);
       if (const auto* row = slots->GetBeanById(id); row != nullptr && row->Team >= 1) held.insert(row->Team);
-  int32_t reel = OfferToTake(offers, families, held, seed_, choicesTaken_);
+    }
+  int32_t reel = pick_ == SkillPick::Rare ? RareOfferToTake(offers, weights, heldSkills, seed_, choicesTaken_)
+                                          : OfferToTake(offers, families, held, seed_, choicesTaken_);
   // Reels that have not landed (the wait ran out) show no skill: the first
   // reel is tapped, as before.
   if (reel < 0) reel = 0;

@@ -91,9 +91,13 @@ class AutoPilotRun {
     }
   }
 
+  // How the pilot takes a skill of a skill choice: Families (OfferToTake)
+  // or Rare (RareOfferToTake).
+  enum class SkillPick { Families, Rare };
+
   // answerEventWindows: the pilot answers the rooms' event windows. seed: the
   // run's seed, which varies the pilot's skill choices between runs.
-  AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed = 0);
+  AutoPilotRun(bool autopilot, bool answerEventWindows, uint64_t seed = 0, SkillPick pick = SkillPick::Families);
   ~AutoPilotRun();
   AutoPilotRun(const AutoPilotRun&) = delete;
   AutoPilotRun& operator=(const AutoPilotRun&) = delete;
@@ -122,6 +126,15 @@ class AutoPilotRun {
   // generators, so a seeded run stays the same. -1 when no reel has a skill.
   static int32_t OfferToTake(const std::array<int32_t, 3>& offers, const std::array<int32_t, 3>& families,
                              const std::set<int32_t>& held, uint64_t seed, int32_t choice);
+  // The reel the Rare pick takes: of the reels whose skill the hero does not
+  // hold yet (`heldSkills`), the one whose skill comes seldomest (the least
+  // `weights[i]`, its draw weight in the level-up pool; 0 for a skill the
+  // pool does not hold, which counts as the commonest); of a tie, the first
+  // from reel (seed + choice) mod 3 on. When the hero holds every offered
+  // skill, the reel of that turn as OfferToTake has it. -1 when no reel has
+  // a skill.
+  static int32_t RareOfferToTake(const std::array<int32_t, 3>& offers, const std::array<int32_t, 3>& weights,
+                                 const std::set<int32_t>& heldSkills, uint64_t seed, int32_t choice);
 
  private:
   void Watch();
@@ -163,6 +176,7 @@ class AutoPilotRun {
   uint64_t seed_ = 0;
   int32_t choicesTaken_ = 0;
   Style style_ = Style::Close;
+  SkillPick pick_ = SkillPick::Families;
   // The kiting style's stick: held now, the frames it has been held, the
   // frames left before it may be taken again, and where the hero stood at
   // the last check that it still gets away.

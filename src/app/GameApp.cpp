@@ -309,7 +309,9 @@ void GameApp::StartContent() {
       if (reply) reply(confirmed);
     };
   }
-  run_ = std::make_unique<AutoPilotRun>(options_.autopilot, options_.pilotAnswersEventWindows, options_.seed);
+  run_ = std::make_unique<AutoPilotRun>(
+      options_.autopilot, options_.pilotAnswersEventWindows, options_.seed,
+      options_.pilotSkills == "rare" ? AutoPilotRun::SkillPick::Rare : AutoPilotRun::SkillPick::Families);
   run_->SetPlaysFromHub(options_.pilotPlaysFromHub && options_.headless && options_.start == "hub");
   testScreen_ = std::make_unique<TestScreen>();
   if (options_.hubTour) hubTour_ = std::make_unique<HubTour>();

@@ -34,6 +34,8 @@ TEST(AppOptions, ParsesEveryFlagInBothSpellings) {
   EXPECT_FALSE(r.options.fixedStep);
   EXPECT_EQ(r.options.chapter, 0);
   EXPECT_EQ(ParseOptions({"--chapter=3", "--mode", "main"}).options.chapter, 3);
+  EXPECT_EQ(r.options.pilotSkills, "families");
+  EXPECT_EQ(ParseOptions({"--autopilot", "--pilot-skills=rare"}).options.pilotSkills, "rare");
   auto windowed = ParseOptions({"--screenshot", "s.png", "--fixed-step", "--network", "on"});
   ASSERT_TRUE(windowed.ok()) << windowed.error;
   EXPECT_EQ(windowed.options.screenshot, "s.png");
@@ -118,6 +120,9 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
       {{"--hub-tour"}, "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo"},
       {{"--hub-tour", "--start", "hub", "--autopilot"},
        "--hub-tour tours the hub: it needs --start hub, and cannot be used with --autopilot or --demo"},
+      {{"--autopilot", "--pilot-skills", "Rare"}, "--pilot-skills takes families or rare, got 'Rare'"},
+      {{"--autopilot", "--pilot-skills"}, "missing value for --pilot-skills"},
+      {{"--pilot-skills", "rare"}, "--pilot-skills picks the auto-pilot's skills: it needs --autopilot"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

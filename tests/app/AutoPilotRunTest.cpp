@@ -150,6 +150,35 @@ TEST(AutoPilotRunTest, ThePilotsSkillPickFollowsHeldFamiliesThenTheSeed) {
     EXPECT_EQ(app::AutoPilotRun::OfferToTake(c.offers, c.families, c.held, c.seed, c.choice), c.reel) << c.what;
 }
 
+// The rare pick: the skill of the least draw weight that the hero does not
+// hold yet; a tie, and an offer every reel of which the hero holds, turn
+// with the seed and the choice as the family pick does; a skill outside the
+// pool (weight 0) comes after every pool skill.
+TEST(AutoPilotRunTest, TheRarePickTakesTheSeldomestSkillNotHeldYet) {
+  struct Case {
+    const char* what;
+    std::array<int32_t, 3> offers;
+    std::array<int32_t, 3> weights;
+    std::set<int32_t> held;
+    uint64_t seed;
+    int32_t choice;
+    int32_t reel;
+  };
+  const Case cases[] = {
+      {"the least weight", {1001, 1002, 1003}, {40, 20, 25}, {}, 0, 0, 1},
+      {"a held skill is passed over however rare", {1001, 1002, 1003}, {40, 20, 25}, {1002}, 0, 0, 2},
+      {"a tie turns with the seed", {1001, 1002, 1003}, {25, 25, 25}, {}, 1, 0, 1},
+      {"a tie turns with the choice", {1001, 1002, 1003}, {25, 25, 25}, {}, 1, 1, 2},
+      {"a tie among the rarest only", {1001, 1002, 1003}, {20, 40, 20}, {}, 1, 0, 2},
+      {"a skill outside the pool comes last", {1001, 1002, 1003}, {0, 60, 0}, {}, 0, 0, 1},
+      {"every skill held: the turn's reel", {1001, 1002, 1003}, {20, 40, 60}, {1001, 1002, 1003}, 2, 0, 2},
+      {"an empty reel passes to the next", {1001, 0, 1003}, {40, 0, 60}, {1001}, 1, 0, 2},
+      {"no skill on any reel", {0, 0, 0}, {0, 0, 0}, {}, 0, 0, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::AutoPilotRun::RareOfferToTake(c.offers, c.weights, c.held, c.seed, c.choice), c.reel) << c.what;
+}
+
 // The pilot's style by seed: the close and kiting seeds of the runs of six
 // seeds keep their styles where the far style takes its own seeds, so every
 // seed whose record the project keeps plays as before (a style that changed

@@ -79,7 +79,7 @@ TEST_F(AchieveWindowTest, TenChapterPagesUntilStageElevenAndEveryTableChapterThe
   // The pager makes the pages near the view only: the first one is up.
   ASSERT_FALSE(w->Pages().empty());
   EXPECT_EQ(w->Pages()[0]->mStageID, 1);
-  EXPECT_EQ(w->Pages()[0]->mList.size(), 6u);
+  EXPECT_EQ(w->Pages()[0]->mList.size(), 8u);
   // Chapter 3 has no achievements: an empty page.
   w->mScrollInt->GotoInt(2, false);
   Steps(2);
@@ -95,7 +95,8 @@ TEST_F(AchieveWindowTest, TenChapterPagesUntilStageElevenAndEveryTableChapterThe
 }
 
 TEST_F(AchieveWindowTest, APageListsCollectableThenInProgressThenCollectedAndLeavesTheTableAsItWas) {
-  // Chapter 1's ids 1, 2, 4, 5, 6, 7 (targets 10, 3001, 30, 1, 1, 1).
+  // Chapter 1's ids 1, 2, 4, 5, 6, 7, 9, 10 (targets 10, 3001, 30, 1, 1, 1,
+  // 1, 40).
   Progress(5, 1);         // finished
   Progress(7, 4);         // finished
   Progress(4, 12);        // in progress
@@ -103,15 +104,15 @@ TEST_F(AchieveWindowTest, APageListsCollectableThenInProgressThenCollectedAndLea
   Progress(6, 0, true);   // collected without finishing
   TableTool::AchievementLists::Instance().Init();
   const Ids table = TableTool::AchievementLists::Instance().GetStageList(1, true);
-  ASSERT_EQ(table, (Ids{1, 2, 4, 5, 6, 7}));
+  ASSERT_EQ(table, (Ids{1, 2, 4, 5, 6, 7, 9, 10}));
   AchieveUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Pages()[0]->mList, (Ids{5, 7, 2, 4, 1, 6}));
+  EXPECT_EQ(w->Pages()[0]->mList, (Ids{5, 7, 2, 4, 9, 10, 1, 6}));
   // The page's recycling list shows one row per id, in that order, out of
   // the 40 it makes at first.
   Ids shown;
   for (AchieveOneCtrl* r : w->Pages()[0]->Rows()) shown.push_back(r->mAchieveID);
-  EXPECT_EQ(shown, (Ids{5, 7, 2, 4, 1, 6}));
+  EXPECT_EQ(shown, (Ids{5, 7, 2, 4, 9, 10, 1, 6}));
   ASSERT_NE(w->Pages()[0]->mInfinity, nullptr);
   EXPECT_EQ(w->Pages()[0]->mInfinity->infinity->displayItemCount(), 40);
   EXPECT_EQ(TableTool::AchievementLists::Instance().GetStageList(1, true), table);
@@ -136,6 +137,10 @@ TEST_F(AchieveWindowTest, ARowShowsItsStateTextsAndRewards) {
   EXPECT_TRUE(Shown(running->mProgressCtrl->gameObject()));
   EXPECT_EQ(running->Text_Progress->text(), "0/1");
   EXPECT_EQ(rows[6]->Text_Info->text(), "完成挑战4");  // a challenge reads its index
+  // The kills of one boss and of one monster name them.
+  EXPECT_EQ(rows[9]->Text_Info->text(), "Defeat the boss Volleyer");
+  EXPECT_EQ(rows[10]->Text_Info->text(), "Defeat 40 of Slime");
+  EXPECT_EQ(rows[10]->Text_Progress->text(), "0/40");
   // Two rewards: the last one at 0, the first left of it.
   ASSERT_EQ(running->mUsed, 2u);
   AchieveOneCtrl* taken = rows[1];
@@ -174,7 +179,7 @@ TEST_F(AchieveWindowTest, AnAchievementWithoutAConditionIsReportedOnceAndLeftOff
   Progress(6, 1);
   AchieveUICtrl* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Pages()[0]->mList, (Ids{1, 2, 4, 5, 7}));
+  EXPECT_EQ(w->Pages()[0]->mList, (Ids{1, 2, 4, 5, 7, 9, 10}));
   WindowUI::CloseWindow(WindowID::WindowID_Achieve);
   Open();
   row->CondType = type;

@@ -22,6 +22,22 @@ constexpr int kSeedRound = 12;
 constexpr int kStyleSeeds[] = {1, 4, 10};
 constexpr const char* kStyleNames[] = {"close", "kiting", "far"};
 
+// Runs whose pilot takes the rarest level-up skill offered that it does not
+// hold yet (--pilot-skills rare), each a first play of its chapter, at seeds
+// chosen from a wider sweep because they meet bosses and take skills that
+// the pairs above do not.
+struct RarePickRun {
+  int chapter;
+  int seed;
+};
+constexpr RarePickRun kRarePickRuns[] = {
+    {1, 1003}, {1, 1004}, {1, 1008}, {1, 1009}, {1, 1012}, {1, 1016}, {1, 1017}, {1, 1020}, {1, 1027}, {1, 1028},
+    {1, 1032}, {1, 1033}, {1, 1037}, {1, 1038}, {1, 1039}, {1, 1041}, {3, 1003}, {3, 1007}, {3, 1008}, {3, 1028},
+    {3, 1035}, {4, 1016}, {4, 1019}, {4, 1045}, {5, 1008}, {6, 1002}, {6, 1004}, {6, 1006}, {6, 1008}, {6, 1010},
+    {6, 1011}, {6, 1016}, {6, 1023}, {6, 1024}, {6, 1029}, {6, 1039}, {6, 1044}, {7, 1008}, {7, 1015}, {7, 1019},
+    {7, 1023}, {7, 1046}, {8, 1009}, {8, 1011}, {8, 1022}, {8, 1032}, {8, 1040}, {8, 1044},
+};
+
 }  // namespace
 
 const std::vector<std::string>& CensusRuns::SideModes() {
@@ -49,6 +65,12 @@ std::vector<CensusRun> CensusRuns::FromContent(const std::filesystem::path& cont
       runs.push_back({folder + "-first", folder, seed, args});
       runs.push_back({folder + "-later", folder, seed + 1, args});
     }
+  }
+  for (const RarePickRun& run : kRarePickRuns) {
+    if (stage.Chapters().GetBeanByChapter(run.chapter) == nullptr) continue;
+    const std::string name = "chapter-" + std::to_string(run.chapter) + "-rare-" + std::to_string(run.seed);
+    runs.push_back(
+        {name, name, run.seed, {"--autopilot", "--chapter", std::to_string(run.chapter), "--pilot-skills", "rare"}});
   }
   if (runs.empty()) {
     *problem = "the content at " + contentRoot.string() + " lists no chapter";

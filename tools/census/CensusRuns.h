@@ -4,7 +4,8 @@
 // each of the auto-pilot's three styles, one run of every side mode, one of
 // every challenge of the activity table, and the hub tour, which opens every
 // window a player can open from the hub (on the save of the first chapter's
-// close pair).
+// close pair); besides, a few first plays of chapters whose pilot takes the
+// rarest level-up skills offered, at seeds that meet what the rest miss.
 #pragma once
 
 #include <filesystem>
