@@ -15,6 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "screens/currency/CurrencyFlyCtrl.h"
 #include "side_modes/ChallengeConditionBase.h"
 #include "ui/window/WindowUI.h"
 
@@ -143,7 +144,13 @@ void ChallengeModeBase::GetRewards() {
   if (rewardClaimed_) return;
   if (rewardtype == 1 && rewardid == 1) {
     rewardClaimed_ = true;
-    if (LocalSave::HasInstance()) LocalSave::Instance().Modify_Gold(rewardcount, false);
+    if (!LocalSave::HasInstance()) return;
+    // The gold flies into the currency bar, which raises the shown gold coin
+    // by coin; with no bar up (a run's game over) nothing would raise it, so
+    // the shown gold moves with the gold at once.
+    const bool flies = CurrencyFlyCtrl::HasBar();
+    LocalSave::Instance().Modify_Gold(rewardcount, !flies);
+    if (flies) CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, rewardcount, nullptr, nullptr, false);
   }
 }
 

@@ -1,11 +1,12 @@
 // The hub a player comes back to after a run whose game over stopped the
-// game's time: what steps by the frame's scaled delta there moves again, as
-// the challenges window opened right after a win, which scrolls on to the
-// next challenge and shows its card again.
+// game's time, a won challenge: the challenge's gold shows on the hub's
+// currency bar, and what steps by the frame's scaled delta there moves again,
+// as the challenges window opened right after the win.
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,12 @@
 #include "framework/startup/LuaClient.h"
 #include "platform/core/Transform.h"
 #include "platform/script/LuaState.h"
+#include "platform/widgets/Text.h"
 #include "save/LocalSave.h"
+#include "save/parts/UserInfo.h"
 #include "screens/challenge/ChallengeUICtrl.h"
+#include "screens/currency/CurrencyUICtrl.h"
+#include "stage_tables/StageTables.h"
 #include "ui/mvc/Facade.h"
 #include "ui/widgets/ScrollRectBase.h"
 #include "ui/window/MediatorBase.h"
@@ -25,13 +30,23 @@ namespace {
 
 class HubAfterARunInGameTest : public InGameFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override {}
+  // From the hub, once it stands, the run that `start` starts; the test
+  // screen ends it with its game over, whose button leads back to the hub.
+  void RunAndComeBack(const std::function<void()>& start) {
+    pilotPlaysFromHub = false;
     ASSERT_NO_FATAL_FAILURE(StartGame({"--start", "hub", "--test-screen", "GameOver"}));
-    // The pilot taps the hub's Play; the test screen ends the run with its
-    // game over.
+    ASSERT_TRUE(StepUntil(
+        [] {
+          return WindowUI::IsWindowOpened(WindowID::WindowID_Main) &&
+                 !WindowUI::IsWindowOpened(WindowID::WindowID_Login) && CurrencyModuleMediator::Open() != nullptr;
+        },
+        900))
+        << "the hub did not open";
+    gold = LocalSave::Instance().GetGold();
+    start();
     ASSERT_TRUE(StepUntil([] { return WindowUI::IsWindowOpened(WindowID::WindowID_GameOver); }, 1200))
         << "the run did not end";
-    // The result's button.
     engine::LuaState* lua = LuaClient::GetMainState();
     ASSERT_NE(lua, nullptr);
     auto leave = lua->DoString("WindowUI.LeaveBattle('Main')");
@@ -45,14 +60,31 @@ class HubAfterARunInGameTest : public InGameFixture {
     auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("ChallengeMediator"));
     return m ? dynamic_cast<ChallengeUICtrl*>(m->ctrl()) : nullptr;
   }
+  int64_t gold = 0;  // the wallet before the run
 };
 
-TEST_F(HubAfterARunInGameTest, TheChallengesLadderAfterAWinScrollsOnToTheNextChallenge) {
-  EXPECT_GT(Zek::Util::Updater::delta(), 0.0f);
-
+// The first challenge, won: its gold shows on the hub's currency bar as in
+// the wallet, and the challenges window, opened right after the win, scrolls
+// on to the next challenge and shows its card.
+TEST_F(HubAfterARunInGameTest, AWonChallengesGoldShowsAndItsLadderMovesOn) {
+  ASSERT_NO_FATAL_FAILURE(RunAndComeBack([] { ASSERT_TRUE(ChallengeInfoCtrl::StartChallenge(2101)); }));
+  const TableTool::Stage_Level_activity* row = TableTool::StageTables::Instance().Activities().GetBeanById(2101);
+  ASSERT_TRUE(row != nullptr && row->Reward.size() == 3u);
+  ASSERT_EQ(row->Reward[0], 1);  // a currency,
+  ASSERT_EQ(row->Reward[1], 1);  // gold
   LocalSave& save = LocalSave::Instance();
-  const int32_t beaten = save.Challenge_GetID();
-  save.ChallengeSucceed();
+  ASSERT_EQ(save.Challenge_GetID(), 2102) << "the test screen's game over wins the challenge";
+  ASSERT_TRUE(save.Challenge_IsFirstIn());
+
+  EXPECT_EQ(save.GetGold(), gold + row->Reward[2]);
+  auto bar = CurrencyModuleMediator::Open();
+  ASSERT_TRUE(bar);
+  auto* ctrl = dynamic_cast<CurrencyUICtrl*>(bar->ctrl());
+  ASSERT_TRUE(ctrl != nullptr && ctrl->Text_Gold != nullptr);
+  EXPECT_EQ(save.GetUserInfo()->Show_Gold, save.GetGold());
+  EXPECT_EQ(ctrl->Text_Gold->text(), std::to_string(save.GetGold()));
+
+  EXPECT_GT(Zek::Util::Updater::delta(), 0.0f);
   WindowUI::ShowWindow(WindowID::WindowID_Challenge);
   ChallengeUICtrl* ladder = Challenges();
   ASSERT_NE(ladder, nullptr);
@@ -62,8 +94,8 @@ TEST_F(HubAfterARunInGameTest, TheChallengesLadderAfterAWinScrollsOnToTheNextCha
   Step(120);
   EXPECT_FALSE(save.Challenge_IsFirstIn());
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Mask));
-  EXPECT_EQ(ladder->mScrollRect->CurrentPage(), beaten + 1 - ChallengeUICtrl::kFirstID);
-  EXPECT_EQ(ladder->mInfoCtrl->m_ID, beaten + 1);
+  EXPECT_EQ(ladder->mScrollRect->CurrentPage(), 2102 - ChallengeUICtrl::kFirstID);
+  EXPECT_EQ(ladder->mInfoCtrl->m_ID, 2102);
   EXPECT_FLOAT_EQ(ladder->mInfoCtrl->transform()->localScale().x, 1.0f) << "the next challenge's card is not shown";
 }
 
