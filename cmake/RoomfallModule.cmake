@@ -238,11 +238,18 @@ function(roomfall_test label)
     # A crash of the leak checker's own tracer at exit reruns the program once.
     set_target_properties(test_${label} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/lsan-retry)
   endif()
+  # The sanitisers make the whole runs played inside a test several times
+  # slower: their tree gives each test three times the time.
+  if(ROOMFALL_SANITIZE)
+    set(timeout 1800)
+  else()
+    set(timeout 600)
+  endif()
   gtest_discover_tests(test_${label}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${label} TIMEOUT 600)
+    PROPERTIES LABELS ${label} TIMEOUT ${timeout})
   if(T_WINDOW_TESTS)
     gtest_discover_tests(test_${label}
       DISCOVERY_MODE PRE_TEST
@@ -250,7 +257,7 @@ function(roomfall_test label)
       TEST_FILTER "${T_WINDOW_TESTS}"
       TEST_SUFFIX "@large-screen"
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS window TIMEOUT 600)
+      PROPERTIES LABELS window TIMEOUT ${timeout})
   endif()
 endfunction()
 

@@ -19,6 +19,12 @@ endif()
 if(ROOMFALL_WERROR)
   target_compile_options(roomfall_warnings INTERFACE -Werror)
 endif()
+# Under the sanitisers GCC's flow analysis sees through fewer stores and
+# reports std::regex's own std::function members as maybe-uninitialized; the
+# optimised tree keeps the warning.
+if(ROOMFALL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(roomfall_warnings INTERFACE -Wno-maybe-uninitialized)
+endif()
 
 # The sanitiser tree's objects carry line tables only (-g1): the sanitisers'
 # stack traces need no more, and full debug information made the tree's

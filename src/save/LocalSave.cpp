@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/ResetRegistry.h"
 #include "save/SaveFiles.h"
 #include "save/SaveJsonText.h"
 #include "save/equip/BoxDropEquip.h"
@@ -76,6 +77,13 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 const std::array<engine::Color, 10> LocalSaveParts::QualityColors = {
     Rgb(226, 226, 226), Rgb(226, 226, 226), Rgb(105, 217, 99), Rgb(58, 191, 227), Rgb(215, 108, 255),
     Rgb(215, 108, 255), Rgb(254, 228, 17),  Rgb(255, 235, 14), Rgb(255, 235, 14), Rgb(255, 235, 14)};
+
+// The save outlives a game restarted in one process, but the windows that
+// listen to its gold and card events do not: a reset drops their callbacks.
+const engine::ResetRegistry::Entry kLocalSaveEventsReset("save.LocalSave events", [] {
+  LocalSave::GoldUpdateEvent().Clear();
+  LocalSave::CardUpdateEvent().Clear();
+});
 
 engine::Event<>& LocalSave::CardUpdateEvent() {
   static engine::Event<> event;

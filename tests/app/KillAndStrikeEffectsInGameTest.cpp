@@ -195,11 +195,15 @@ TEST_F(KillAndStrikeEffectsInGameTest, StrikesOnTheirClocksHitTheNearestEnemy) {
     Step(1);
   }
   EXPECT_TRUE(monster->getBuffType(SkillAlone1043::kBuff));
-  // Taken away, the line and the turret go.
+  // Taken away, the line goes back to the effect pool and the turret goes
+  // (the effect itself is freed with its skill, so its line is watched
+  // through a handle of its own).
+  const engine::Ref<engine::GameObject> fireLine = fire->line;
+  ASSERT_TRUE(fireLine);
   hero->RemoveSkill(1101043);
   hero->RemoveSkill(1101044);
-  EXPECT_FALSE(fire->line);
   Step(1);
+  EXPECT_TRUE(!fireLine || !fireLine->activeInHierarchy());
   EXPECT_EQ(engine::FindObjectsOfType<SkillAlone1044>().size(), 0u);
 }
 

@@ -2063,11 +2063,10 @@ TEST_F(ScriptFacesTest, AScriptPagesAViewAndRefitsAList) {
 
 // The hub's script face announces a chapter: the unlock window opens on it.
 TEST_F(ScriptFacesTest, TheHubsFaceOpensTheUnlockWindowOnAChapter) {
-  // Between runs, as on the hub; the run's state comes back at the end. (The
-  // window's opening leaves the run, which lets its game manager go: it is
-  // looked up again afterwards.)
-  const GameManager::GameState before = GameLogic::Game()->GetGameState();
-  GameLogic::Game()->SetGameState(GameManager::GameState::eMain);
+  // Between runs, as on the hub; the run's state comes back at the end.
+  GameManager& game = *GameLogic::Game();
+  const GameManager::GameState before = game.GetGameState();
+  game.SetGameState(GameManager::GameState::eMain);
   Run("MainHub.ShowUnlockStage(2)");
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_UnlockStage));
   auto m = std::dynamic_pointer_cast<MediatorBase>(Facade::Instance()->RetrieveMediator("UnlockStageMediator"));
@@ -2077,7 +2076,9 @@ TEST_F(ScriptFacesTest, TheHubsFaceOpensTheUnlockWindowOnAChapter) {
     EXPECT_EQ(window->mTransfer.StageID, 2);
   }
   WindowUI::CloseWindow(WindowID::WindowID_UnlockStage);
-  if (GameManager* game = GameLogic::Game()) game->SetGameState(before);
+  // Leaving the battle state released the run's managers, the game manager
+  // among them: the state goes back on the one the run has now.
+  GameLogic::Game()->SetGameState(before);
 }
 
 // Files written and read by a script land in the game's data folder and read

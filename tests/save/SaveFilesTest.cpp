@@ -382,7 +382,9 @@ TEST_F(SaveFilesTest, AWrongFieldTakesThePreviousCopysValueAndTheCopyStays) {
     EXPECT_EQ(savetest::ReadFile(dataDir_ / "Save" / "localsave.txt.bad"), damagedBytes);
     EXPECT_EQ(stored(MainFile())["userInfo"].value("Gold", int64_t{-1}), c.loaded);
     EXPECT_EQ(stored(MainFile())["userInfo"].value("Level", 0), 9);
-    if (c.withCopy) EXPECT_EQ(stored(backup)["userInfo"].value("Level", 0), 3);
+    if (c.withCopy) {
+      EXPECT_EQ(stored(backup)["userInfo"].value("Level", 0), 3);
+    }
     // The next write keeps the mended record as the copy.
     save.Data().userInfo.Gold += 5;
     save.Data().userInfo.Refresh();

@@ -103,7 +103,9 @@ class ModesBackToHubDesktop : public DesktopGameFixture {
       const GameRun run = DesktopGameFixture::Play(900, c.start + " " + back, c.name, c.args);
       ASSERT_EQ(run.exitCode, 0) << run.output;
       EXPECT_EQ(ModesBackCount(run.output, "TestScreen: GameOver"), 1) << run.output;
-      if (!c.sign.empty()) EXPECT_NE(run.output.find(c.sign), std::string::npos) << run.output;
+      if (!c.sign.empty()) {
+        EXPECT_NE(run.output.find(c.sign), std::string::npos) << run.output;
+      }
       EXPECT_EQ(ModesBackCount(run.output, "ReleaseManager: the run is torn down"), 1) << run.output;
       EXPECT_EQ(ModesBackCount(run.output, "[script] Main: ready"), 2) << run.output;
       EXPECT_EQ(run.output.find("[error] ErrName"), std::string::npos) << run.output;
@@ -120,9 +122,9 @@ TEST_F(ModesBackToHubDesktop, TheChaptersAndSideModesComeBackToALiveHubAndAreTor
   BackToTheHub({
       {"main", "", Play(60), 0, false, "[script] start chapter"},
       {"survivor", "--mode survivor", Play(60), 0, false, "[survivor] wave 1 of"},
-      {"wave", "--mode wave", Play(60)},
-      {"gold", "--mode gold", Play(60)},
-      {"material", "--mode material", Play(60)},
+      {"wave", "--mode wave", Play(60), 0, false, ""},
+      {"gold", "--mode gold", Play(60), 0, false, ""},
+      {"material", "--mode material", Play(60), 0, false, ""},
       {"crystal", "--mode crystal", Play(60), 0, false, "[crystal dungeon]"},
       {"parkour", "--mode parkour", Play(60), 0, false, "[parkour] ParkourRankData"},
   });
@@ -139,14 +141,14 @@ TEST_F(ModesBackToHubDesktop, TheActivitiesGameModesComeBackToALiveHubAndAreTorn
 // A challenge of each game mode the challenges run in.
 TEST_F(ModesBackToHubDesktop, EachChallengesGameModeComesBackToALiveHubAndIsTornDown) {
   BackToTheHub({
-      {"challenge_level", "", Challenge(), 2101},
-      {"challenge_bombs", "", Challenge(), 2107},
+      {"challenge_level", "", Challenge(), 2101, false, ""},
+      {"challenge_bombs", "", Challenge(), 2107, false, ""},
       {"challenge_match", "", Challenge(), 2108, true, "[script] match opponent named"},
-      {"challenge_101", "", Challenge(), 2109},
-      {"challenge_102", "", Challenge(), 2110},
-      {"challenge_103", "", Challenge(), 2111},
-      {"challenge_104", "", Challenge(), 2112},
-      {"challenge_fly", "", Challenge(), 2113},
+      {"challenge_101", "", Challenge(), 2109, false, ""},
+      {"challenge_102", "", Challenge(), 2110, false, ""},
+      {"challenge_103", "", Challenge(), 2111, false, ""},
+      {"challenge_104", "", Challenge(), 2112, false, ""},
+      {"challenge_fly", "", Challenge(), 2113, false, ""},
   });
 }
 

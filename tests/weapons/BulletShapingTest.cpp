@@ -341,8 +341,12 @@ TEST_F(BulletShapingTest, TheCurveSpeedMultipliesTheStepAndStretchesItsDepth) {
     const float before = b->CurrentDistance;
     Steps(1);
     const float step = b->CurrentDistance - before;
-    if (i <= 40) EXPECT_LE(step, last + 1e-5f) << i;
-    if (i > 43) EXPECT_NEAR(step, travel, 1e-4f) << i;
+    if (i <= 40) {
+      EXPECT_LE(step, last + 1e-5f) << i;
+    }
+    if (i > 43) {
+      EXPECT_NEAR(step, travel, 1e-4f) << i;
+    }
     last = step;
   }
   EXPECT_GT(first, 2 * travel);

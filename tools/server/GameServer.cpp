@@ -42,26 +42,19 @@ std::string ItemReply(int16_t status, std::vector<CEquipmentItem> items = {}) {
 }
 
 // The transaction id of the requests that carry one.
-bool TransactionOf(CProtocolBase& request, uint32_t& trans) {
-  if (auto* r = dynamic_cast<CReqItemPacket*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CItemUpgarde*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CDiamondToCoin*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CEquipTrans*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CLifeTransPacket*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CReqObtainTreasure*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CInAppPurchase*>(&request))
-    trans = r->m_nTransID;
-  else if (auto* r = dynamic_cast<CEquipCompositeTrans*>(&request))
-    trans = r->m_nTransID;
-  else
-    return false;
+template <typename Packet>
+bool TakeTransaction(CProtocolBase& request, uint32_t& trans) {
+  auto* packet = dynamic_cast<Packet*>(&request);
+  if (packet == nullptr) return false;
+  trans = packet->m_nTransID;
   return true;
+}
+
+bool TransactionOf(CProtocolBase& request, uint32_t& trans) {
+  return TakeTransaction<CReqItemPacket>(request, trans) || TakeTransaction<CItemUpgarde>(request, trans) ||
+         TakeTransaction<CDiamondToCoin>(request, trans) || TakeTransaction<CEquipTrans>(request, trans) ||
+         TakeTransaction<CLifeTransPacket>(request, trans) || TakeTransaction<CReqObtainTreasure>(request, trans) ||
+         TakeTransaction<CInAppPurchase>(request, trans) || TakeTransaction<CEquipCompositeTrans>(request, trans);
 }
 
 // The server's records of what the player owns: the items the request
