@@ -589,13 +589,18 @@ local function CountPlay()
   GameLogic.UpdateDiffcultValue(PLAY_COUNT, PlayerPrefsEncrypt.GetInt(PLAY_COUNT, 1) + 1)
 end
 
--- Starts the chosen chapter and shows its battle screen.
+-- Starts the chosen chapter and shows its battle screen; a fresh run that
+-- has reached the first stage with a shop opens it, whether it starts at
+-- the game's start or from the hub's Play.
 local function StartChapter()
   SetChapterDifficulty()
   CountPlay()
   GameLogic.PlayBattle_Main()
   if not ShowBattleScreen() then
     Framework.LogWarning("[script] the battle window did not open")
+  end
+  if FirstShop.Offered() then
+    ShowFirstShop()
   end
 end
 
@@ -953,10 +958,6 @@ function Main()
       end
     else
       StartChapter()
-    end
-    -- A fresh run that has reached the first stage with a shop opens it.
-    if FirstShop.Offered() then
-      ShowFirstShop()
     end
   end
   Log("Main: ready")

@@ -49,7 +49,8 @@ inline constexpr std::array kDeclaredLinks = {
                  "review, the notch height, the application's life-cycle reactions; a desktop does not vibrate)"},
     DeclaredLink{"battle/links/SideModeLink.h", LinkKind::NotBuiltYet,
                  "side_modes (survivor, challenges, parkour, wave and dungeon rooms)"},
-    DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet, "screens (the intro cut-scene, the power banner)"},
+    DeclaredLink{"battle/links/ScreenLink.h", LinkKind::NotBuiltYet,
+                 "screens (the intro cut-scene, the power banner, the currency bar)"},
     // ---- Scaffolding inside the game floor ----
 };
 

@@ -413,6 +413,11 @@ void GameWiring::MetaScreens() {
     if (ctrl != nullptr) ctrl->Play(std::move(end), first, last);
   };
   // The combat-power banner the scripts ask the battle service point for.
+  // A challenge's gold reward flies into the currency bar when one is up.
+  ScreenLink::Get().CurrencyBarOpen = [] { return CurrencyFlyCtrl::HasBar(); };
+  ScreenLink::Get().PlayGoldFly = [](int64_t gold) {
+    CurrencyFlyCtrl::PlayGet(CurrencyType::Gold, gold, nullptr, nullptr, false);
+  };
   ScreenLink::Get().InitPowerUpdate = [](engine::GameObject* banner, int64_t before, int64_t after) {
     if (auto* ctrl = banner != nullptr ? banner->GetComponent<PowerUpdateCtrl>() : nullptr) ctrl->Init(before, after);
   };

@@ -7,6 +7,7 @@
 #include "battle/BattleModuleData.h"
 #include "battle/ChallengeConditionBase.h"
 #include "battle/GameLogic.h"
+#include "battle/links/ScreenLink.h"
 #include "framework/links/SdkManager.h"
 #include "framework/util/Utils.h"
 #include "maps/RunLootSave.h"
@@ -143,7 +144,13 @@ void ChallengeModeBase::GetRewards() {
   if (rewardClaimed_) return;
   if (rewardtype == 1 && rewardid == 1) {
     rewardClaimed_ = true;
-    if (LocalSave::HasInstance()) LocalSave::Instance().Modify_Gold(rewardcount, false);
+    if (!LocalSave::HasInstance()) return;
+    // The gold flies into the currency bar, which raises the shown gold coin
+    // by coin; with no bar up (a run's game over) nothing would raise it, so
+    // the shown gold moves with the gold at once.
+    const bool flies = ScreenLink::Get().CurrencyBarOpen();
+    LocalSave::Instance().Modify_Gold(rewardcount, !flies);
+    if (flies) ScreenLink::Get().PlayGoldFly(rewardcount);
   }
 }
 

@@ -3,10 +3,15 @@
 // main script opens its window with one offer per ready-shop row; an offer is bought
 // only when the wallet holds its price, which it then loses, and the potion
 // reaches the hero and the run record; the button that sets off closes it.
+// A run the hub's Play starts is offered the shop as one started at the
+// game's start is, and the hub itself never tries to open it.
 #include <gtest/gtest.h>
+
+#include "InGameFixture.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -132,6 +137,37 @@ TEST_F(FirstShopInGameTest, AFreshRunOffersThePotionsAndChargesTheirPrice) {
   game_->StepHeadless();
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventFirstShop));
   EXPECT_NE(GameLogic::Self(), nullptr);
+}
+
+// The hub's Play of a player whose chosen run has reached the first stage
+// with a shop (the wave halls, the parkour course), or has not (the first
+// chapter), the pilot tapping Play once the hub has stood for a moment.
+class FirstShopFromTheHubTest : public InGameFixture {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(FirstShopFromTheHubTest, TheHubsPlayOpensTheShopOfARunThatHasReachedIt) {
+  struct Case {
+    const char* mode;
+    bool offered;
+  };
+  for (const Case& c : std::vector<Case>{{"main", false}, {"wave", true}, {"parkour", true}}) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_NO_FATAL_FAILURE(StartGame({"--start", "hub", "--mode", c.mode}));
+    ASSERT_TRUE(StepUntil([] { return WindowUI::IsWindowOpened(WindowID::WindowID_Main); }, 600))
+        << "the hub did not open";
+    EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventFirstShop));
+    ASSERT_TRUE(StepUntil([] { return GameLogic::Self() != nullptr; }, 1200)) << "the run did not start";
+    EXPECT_EQ(GameLogic::BattleData().Level_CurrentStage() >= GameConfig::GetFirstShopStartStage(), c.offered);
+    EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_EventFirstShop), c.offered);
+    EXPECT_EQ(Problems("first shop"), 0);
+    EXPECT_EQ(game->Stop(), 0);
+    game.reset();
+    engine::Log::RemoveListener(listener);
+    listener = 0;
+    problems.clear();
+  }
 }
 
 }  // namespace

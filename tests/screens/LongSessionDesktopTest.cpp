@@ -87,9 +87,8 @@ class LongSession : public DesktopGameFixture {
     std::string args;   // the mode's options after --start hub
     std::string start;  // the taps that start the run from the hub
     Out out = Out::End;
-    int homeAt = 400;     // Pause-Home-OK from this frame on
-    int chapter = 1;      // the chapter the hub's card shows after it
-    bool ladder = false;  // a challenge comes back to the challenges window
+    int homeAt = 400;  // Pause-Home-OK from this frame on
+    int chapter = 1;   // the chapter the hub's card shows after it
   };
 
   static std::string Play() { return ClickAt(60, 0, -170); }
@@ -118,9 +117,11 @@ class LongSession : public DesktopGameFixture {
     std::string keys;
     for (const Button& b : buttons) {
       // The key script's pointer jumps: a first click brings it over the
-      // button, as a hand would hover before it taps.
-      keys += ClickAt(at, b.x, b.y) + " " + ClickAt(at + 30, b.closeX, b.closeY) + " " +
-              ClickAt(at + 32, b.closeX, b.closeY) + " ";
+      // button, as a hand would hover before it taps. The tap waits out the
+      // half second a window's entry may hold the input for (the challenges
+      // window right after a win).
+      keys += ClickAt(at, b.x, b.y) + " " + ClickAt(at + 50, b.closeX, b.closeY) + " " +
+              ClickAt(at + 52, b.closeX, b.closeY) + " ";
       at += 80;
     }
     return keys;
@@ -202,8 +203,6 @@ class LongSession : public DesktopGameFixture {
         back = s.homeAt + 500;
         break;
     }
-    // The challenges window a challenge comes back to is closed first.
-    if (s.ladder) keys += " " + ClickAt(back - 60, 560, 255) + " " + ClickAt(back - 58, 560, 255);
     keys += " " + HubButtons(back);
     return DesktopGameFixture::Play(back + kHubTour + 60, keys, s.name, s.args + " --test-screen " + screen);
   }
@@ -237,7 +236,9 @@ TEST_F(LongSession, EveryChapterAndModeFromTheHubLeavesItWhole) {
       {"crystal_home", "", Activity(3), Out::Home, 600},
       {"cellar_end", "", Activity(4), Out::End},
       {"chest_end", "", Activity(5), Out::End},
-      {"challenge_end", "", Challenge(), Out::End, 400, 1, true},
+      // A challenge comes back to the hub; its win gives the challenge's
+      // gold, and the challenges window then opens on its entry.
+      {"challenge_end", "", Challenge(), Out::End},
       {"after_the_side_modes", "", Play(), Out::Home},
       {"wave_end", "--mode wave", Play(), Out::End, 400, 4},
       {"parkour_end", "--mode parkour", Play(), Out::End, 400, 4},

@@ -11,6 +11,9 @@ ScreenLink::Hooks Defaults() {
                                    [](engine::GameObject*, std::function<void()>, int, int) {});
   h.InitPowerUpdate =
       engine::StandIn("battle/links/ScreenLink.h:InitPowerUpdate", [](engine::GameObject*, int64_t, int64_t) {});
+  // ---- The currency bar ----
+  h.CurrencyBarOpen = engine::StandIn("battle/links/ScreenLink.h:CurrencyBarOpen", [] { return false; });
+  h.PlayGoldFly = engine::StandIn("battle/links/ScreenLink.h:PlayGoldFly", [](int64_t) {});
   return h;
 }
 const engine::ResetRegistry::Entry kScreenLinkReset("battle.ScreenLink", &ScreenLink::Reset);

@@ -23,6 +23,13 @@ class ScreenLink {
     // end action never runs.
     std::function<void(engine::GameObject*, std::function<void()>, int, int)> PlayCutScene;
     std::function<void(engine::GameObject*, int64_t, int64_t)> InitPowerUpdate;
+
+    // ---- The currency bar ----
+    // Whether the currency bar is up, and the gold flying into it (which
+    // raises its shown gold coin by coin). Without the screens there is no
+    // bar and nothing flies.
+    std::function<bool()> CurrencyBarOpen;
+    std::function<void(int64_t)> PlayGoldFly;
   };
   static Hooks& Get();
   static void Reset();

@@ -28,6 +28,11 @@ void Updater::UpdaterDeinit() {
   u->released_ = true;
   current_ = nullptr;
   bCreate = false;
+  // No driver steps the frame delta any more: the last one's (0 when the run
+  // ended with the time stopped, as at its game over) would freeze whatever
+  // steps by it between runs, so it goes back to its value before the first
+  // frame.
+  delta_ = kDeltaBeforeTheFirstFrame;
   engine::Destroy(u->gameObject());
 }
 

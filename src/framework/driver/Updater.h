@@ -54,7 +54,8 @@ class Updater : public engine::Component {
   static float deltaIgnoreTime();
   // Sum of the unscaled deltas of every frame on which the passes ran.
   static float GetAliveTime() { return _unscaleAliveTime; }
-  // The current frame's scaled delta (0.016 before the first frame).
+  // The current frame's scaled delta (0.016 before the first frame, and
+  // again once UpdaterDeinit has let the driver go).
   static float delta() { return delta_; }
 
   // ---- Explosion throttle ---------------------------------------------------------
@@ -93,7 +94,8 @@ class Updater : public engine::Component {
 
   // The live driver; cleared by UpdaterDeinit and when its object dies.
   static inline Updater* current_ = nullptr;
-  static inline float delta_ = 0.016f;
+  static constexpr float kDeltaBeforeTheFirstFrame = 0.016f;
+  static inline float delta_ = kDeltaBeforeTheFirstFrame;
 
   UpdateSet onUpdateSet, onUpdateIgnoreTimeSet, onUpdateUISet, onUpdateUIIgnoreTimeSet;
   PlainSet onLateUpdateSet, onFixedUpdateSet;
